@@ -1,0 +1,17 @@
+#include "support/Support.h"
+
+#include <QTest>
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace velk::test {
+
+bool eventually(const std::function<bool()>& condition, int milliseconds)
+{
+    return QTest::qWaitFor(condition, milliseconds);
+}
+
+} // namespace velk::test
