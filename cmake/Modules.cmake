@@ -77,6 +77,7 @@ function(velk_add_qml_module name)
     qt_add_qml_module(velk_${name} URI velkcup.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml
         OUTPUT_DIRECTORY "${QT_QML_OUTPUT_DIRECTORY}/velkcup/${name}" NO_PLUGIN NO_LINT ${cache}
         DEPENDENCIES QtQuick QML_FILES ${qml} RESOURCES ${resources})
+    set_property(GLOBAL APPEND PROPERTY VELK_QML_MODULES velk_${name})
 endfunction()
 
 function(velk_link_whole target)
@@ -84,6 +85,16 @@ function(velk_link_whole target)
         set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
         target_link_libraries(${target} PRIVATE ${library})
     endforeach()
+endfunction()
+
+# Gives a program every scene of the app, once all modules are known.
+function(velk_link_app target)
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL velk_link_modules ${target})")
+endfunction()
+
+function(velk_link_modules target)
+    get_property(modules GLOBAL PROPERTY VELK_QML_MODULES)
+    velk_link_whole(${target} ${modules})
 endfunction()
 
 # Adds every sub-folder that has a build file.

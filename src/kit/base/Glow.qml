@@ -1,0 +1,7 @@
+import QtQuick
+
+// A pool of warm light, to put behind what stands on the stage.
+Image {
+    source: "glow.svg"
+    sourceSize: Qt.size(256, 256)
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.kit
+
+// A button and the spinner that takes its place while its work runs (see VelkUIHelp::ToggleOKLoader).
+Item {
+    id: pair
+
+    property alias text: button.text
+    property alias glyph: button.glyph
+    property alias kind: button.kind
+    property alias buttonName: button.objectName
+    property alias spinnerName: spinner.objectName
+
+    signal clicked
+
+    Layout.fillWidth: true
+    implicitHeight: button.implicitHeight
+
+    Button {
+        id: button
+        objectName: "BoutonOK"
+        anchors.fill: parent
+        visible: !spinner.visible
+        text: qsTrId("OK")
+        onClicked: pair.clicked()
+    }
+    Spinner { id: spinner; objectName: "loadingCircle"; anchors.centerIn: parent; visible: false }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.kit
+
+// A row of Tab items of equal width.
+Rectangle {
+    default property alias tabs: row.data
+
+    Layout.fillWidth: true
+    implicitHeight: Theme.tapTarget
+    radius: Theme.radius
+    color: Surface.wash
+
+    RowLayout { id: row; anchors.fill: parent; spacing: 0 }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import velkcup.kit
+
+// Holds the screen while something is being sent.
+Popup {
+    Spinner {}
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.kit
+
+Item {
+    id: spinner
+
+    property int size: 36
+
+    Layout.alignment: Qt.AlignCenter
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: qsTrId("Loading")
+
+    Image {
+        objectName: "Progress"
+        anchors.centerIn: parent
+        width: spinner.size
+        height: spinner.size
+        source: "spinner.svg"
+        sourceSize: Qt.size(spinner.size * 2, spinner.size * 2)
+
+        // 200 degrees a second.
+        NumberAnimation on rotation { from: 0; to: 360; duration: 1800; loops: Animation.Infinite; running: spinner.visible }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import velkcup.kit
+
+MessagePopup {
+    glyph: "check"
+    tone: Tone.Success
+}

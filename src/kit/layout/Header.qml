@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.kit
+
+// The bar at the top of a page: `leading` icons, a title, and `actions`.
+Rectangle {
+    property alias title: title.text
+    property alias subtitle: subtitle.text
+    property alias titleName: title.objectName
+    property alias subtitleName: subtitle.objectName
+    property alias leading: leading.data
+    property alias actions: actions.data
+
+    implicitHeight: Theme.headerHeight
+    color: Surface.ground
+    Surface.dark: true
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.small
+        anchors.rightMargin: Theme.small
+        spacing: Theme.tiny
+
+        Row { id: leading }
+        ColumnLayout {
+            Layout.leftMargin: leading.width > 0 ? 0 : Theme.small
+            spacing: 1
+
+            Label { id: title; objectName: "Title"; role: Label.Heading; lines: 1; Accessible.role: Accessible.Heading }
+            Label { id: subtitle; objectName: "Subtitle"; visible: text !== ""; role: Label.Caption; lines: 1 }
+        }
+        Row { id: actions }
+    }
+}

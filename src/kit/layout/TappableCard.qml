@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.kit
+
+// A card that is tapped as a whole; give it a `contentItem`.
+Tappable {
+    id: card
+
+    property bool selected: false
+
+    Layout.fillWidth: true
+    padding: Theme.medium
+
+    background: Rectangle {
+        radius: card.radius
+        color: Surface.card
+        border.color: card.selected ? Theme.accent : Surface.line
+        border.width: card.selected ? 2 : Surface.dark ? 0 : 1
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.kit
+
+// A recycling grid; its delegates are Tile items, or anything `cellWidth` by `cellHeight`.
+GridView {
+    id: grid
+
+    property int columns: Math.max(3, Math.floor(width / 150))
+    // Height over width of a cell.
+    property real cellRatio: 1.25
+
+    function scrollToTop() {
+        positionViewAtBeginning();
+        contentY = originY - topMargin;
+    }
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.leftMargin: Theme.medium
+    Layout.rightMargin: Theme.medium
+    topMargin: Theme.small
+    bottomMargin: Theme.medium
+    cellWidth: Math.max(1, Math.floor(width / columns))
+    cellHeight: Math.max(1, Math.round(cellWidth * cellRatio))
+    clip: true
+    reuseItems: true
+    currentIndex: -1
+    boundsBehavior: Flickable.StopAtBounds
+    Accessible.role: Accessible.List
+
+    ScrollHint { view: grid }
+}

@@ -1,0 +1,64 @@
+#include "platform/scene/Handles.h"
+
+#include "platform/scene/Screen.h"
+
+#include <QAbstractItemModel>
+#include <QQmlProperty>
+
+namespace velk::ui {
+namespace {
+
+// Qt reports an item as not visible under a hidden parent, so the flag is kept on the item beside it.
+constexpr auto ownShownFlag = "_velk_shown";
+
+} // namespace
+
+Object::Object(Screen* screen, QString path) : m_path(std::move(path))
+{
+    screen->m_handles.push_back(this);
+}
+
+bool Object::shown() const
+{
+    if (!m_item)
+        return false;
+    const bool underHiddenParent = m_item->parentItem() && !m_item->parentItem()->isVisible();
+    return underHiddenParent ? get(ownShownFlag).toBool() : m_item->isVisible();
+}
+
+void Object::setShown(bool shown) const
+{
+    if (m_item)
+        m_item->setProperty(ownShownFlag, shown);
+    set("visible", shown);
+}
+
+QVariant Object::get(const char* property) const
+{
+    return m_item ? m_item->property(property) : QVariant();
+}
+
+void Object::set(const char* property, const QVariant& value) const
+{
+    if (m_item && !QQmlProperty::write(m_item, property, value))
+        qWarning("Cannot set %s of %s", property, qPrintable(m_item->objectName()));
+}
+
+void Object::call(const char* function) const
+{
+    if (m_item)
+        QMetaObject::invokeMethod(m_item, function);
+}
+
+void Choice::setOptions(const QStringList& options) const
+{
+    set("options", options);
+    setIndex(0);
+}
+
+void List::setModel(QAbstractItemModel* model) const
+{
+    set("model", QVariant::fromValue<QObject*>(model));
+}
+
+} // namespace velk::ui

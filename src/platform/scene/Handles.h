@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+
+class QAbstractItemModel;
+
+namespace velk {
+class Screen;
+}
+
+/// Typed handles on the named objects of a scene. A controller declares them as members,
+/// `ui::Label title{this, "Title"};`, and they are bound before its `start` runs.
+/// What is set through a handle never counts as a user's edit.
+namespace velk::ui {
+
+class Object {
+public:
+    /// `path` is an object name or a path "A/B". A scene that lacks it fails to load.
+    Object(Screen* screen, QString path);
+    /// A handle on an item that is already at hand, such as a row.
+    explicit Object(QQuickItem* item) : m_item(item) {}
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    /// The object's own flag, whether or not its parents are shown.
+    bool shown() const;
+    void setShown(bool shown) const;
+    void show() const { setShown(true); }
+    void hide() const { setShown(false); }
+    void setEnabled(bool enabled) const { set("enabled", enabled); }
+
+    QQuickItem* item() const { return m_item; }
+    QVariant get(const char* property) const;
+    /// Replaces the property's value, and its binding if it has one.
+    void set(const char* property, const QVariant& value) const;
+
+protected:
+    void call(const char* function) const;
+
+private:
+    friend class velk::Screen;
+
+    QString m_path;
+    QPointer<QQuickItem> m_item;
+};
+
+/// Anything with a `text`: a label, a button, a popup's message.
+class Label : public Object {
+public:
+    using Object::Object;
+    QString text() const { return get("text").toString(); }
+    void setText(const QString& text) const { set("text", text); }
+};
+
+class Field : public Label {
+public:
+    using Label::Label;
+    /// The text as the field's filter displays it; `text` is the raw one.
+    QString shownText() const { return get("shownText").toString(); }
+    QString placeholder() const { return get("placeholder").toString(); }
+    void setPlaceholder(const QString& text) const { set("placeholder", text); }
+    void setLabel(const QString& text) const { set("label", text); }
+    void clear() const { setText(""); }
+    void focus() const { call("startEditing"); }
+};
+
+class Choice : public Object {
+public:
+    using Object::Object;
+    QStringList options() const { return get("options").toStringList(); }
+    /// Also selects the first option.
+    void setOptions(const QStringList& options) const;
+    int index() const { return get("index").toInt(); }
+    void setIndex(int index) const { set("index", index); }
+    QString text() const { return options().value(index()); }
+    void setLabel(const QString& text) const { set("label", text); }
+};
+
+class Toggle : public Label {
+public:
+    using Label::Label;
+    bool isOn() const { return get("checked").toBool(); }
+    void setOn(bool on) const { set("checked", on); }
+};
+
+class Picture : public Object {
+public:
+    using Object::Object;
+    QImage image() const { return get("image").value<QImage>(); }
+    void setImage(const QImage& image) const { set("image", image); }
+};
+
+/// A list, a grid or a scrolling column.
+class List : public Object {
+public:
+    using Object::Object;
+    void setModel(QAbstractItemModel* model) const;
+    void scrollToTop() const { call("scrollToTop"); }
+};
+
+} // namespace velk::ui

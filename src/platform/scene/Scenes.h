@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include <deque>
+#include <memory>
+
+class QQmlComponent;
+
+namespace velk {
+
+class Screen;
+
+/// The stack of open scenes. Changes are made once the current event has been handled, in the order asked.
+class Scenes : public QObject {
+    Q_OBJECT
+
+public:
+    using Factory = std::unique_ptr<Screen> (*)();
+
+    Scenes();
+    ~Scenes() override;
+
+    static void define(const QString& name, const QString& qmlFile, Factory factory);
+    static QStringList defined();
+
+    /// Scenes open as children of `stage`. Without a stage (no window), only their names are tracked.
+    void setStage(QQuickItem* stage) { m_stage = stage; }
+
+    /// Replaces every open scene.
+    void load(const QString& name);
+    /// Opens a scene on top of the others, unless it is open by then.
+    void add(const QString& name);
+    /// Does nothing for a scene that is not open.
+    void unload(const QString& name);
+    /// Closes everything at once; for shutting down.
+    void closeAll();
+
+    bool isLoaded(const QString& name) const { return names().contains(name); }
+    /// The base scene.
+    QString active() const { return names().value(0); }
+    /// From the base up.
+    QStringList names() const;
+    bool changesPending() const { return !m_changes.empty(); }
+
+    /// The topmost controller that is a T (a controller class or an interface) and, when a name is given,
+    /// bears that object name.
+    template <class T>
+    T* find(const QString& objectName = {}) const
+    {
+        for (QObject* controller : controllersFromTop(objectName)) {
+            if (T* found = dynamic_cast<T*>(controller))
+                return found;
+        }
+        return nullptr;
+    }
+
+    /// The first shown object with this name or path, from the top scene down.
+    QQuickItem* findObject(const QString& path) const;
+    QList<QQuickItem*> rootsFromTop() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    struct Open;
+    struct Change {
+        enum Kind { Load, Add, Unload } kind;
+        QString name;
+    };
+
+    void ask(Change change);
+    void applyChanges();
+    void apply(const Change& change);
+    void open(const QString& name);
+    std::unique_ptr<QQuickItem> createRoot(const QString& qmlFile, Screen* controller);
+    void close(size_t position);
+    void giveInputToTop();
+    QList<QObject*> controllersFromTop(const QString& objectName) const;
+
+    QPointer<QQuickItem> m_stage;
+    std::vector<Open> m_open;
+    std::deque<Change> m_changes;
+    QHash<QString, QPointer<QQmlComponent>> m_components;
+};
+
+Scenes& scenes();
+
+} // namespace velk
