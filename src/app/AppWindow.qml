@@ -1,12 +1,11 @@
 import QtQuick
+import velkcup.app
 import velkcup.kit
 
 Window {
     id: window
 
     readonly property alias stage: stage
-
-    signal backKeyPressed
 
     title: "Velkcup"
     minimumWidth: 280
@@ -21,7 +20,7 @@ Window {
         scale: Math.max(0.1, Math.min(window.width / 414, window.height / 736))
         transformOrigin: Item.TopLeft
         focus: true
-        Keys.onBackPressed: window.backKeyPressed()
-        Keys.onEscapePressed: window.backKeyPressed()
+        Keys.onBackPressed: BackKey.press()
+        Keys.onEscapePressed: BackKey.press()
     }
 }

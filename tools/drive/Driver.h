@@ -72,6 +72,8 @@ public:
     void pick(const QString& file);
     /// The files handed to the share sheet so far.
     QStringList sharedFiles() const;
+    /// The links opened in the browser so far.
+    QStringList openedLinks() const;
     /// Sends the app to the background and brings it back.
     void resume();
     void sleep(double seconds);

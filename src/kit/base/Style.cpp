@@ -1,6 +1,6 @@
 #include "kit/base/Style.h"
 
-#include "frame/core/style/VelkStyleManager.h"
+#include "frame/core/VelkStyleManager.h"
 
 namespace velk {
 

@@ -1,6 +1,6 @@
 #include "kit/base/Surface.h"
 
-#include "frame/core/style/VelkStyleManager.h"
+#include "frame/core/VelkStyleManager.h"
 
 namespace velk {
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "frame/core/SingletonClass.h"
+#include "platform/async/Failure.h"
+
+#include <QPointer>
+
+#include <functional>
+
+namespace velk {
+
+/// The one place where failed back-end calls are reported. A lost connection opens "NoConnexion", whose
+/// button repeats the operation; a refused token refresh signs the user out; the rest is the caller's to show.
+class VelkErrorHandler : public SingletonClass<VelkErrorHandler> {
+public:
+    using Operation = std::function<void()>;
+
+    /// `repeat` starts the operation named `originMethod` again; it is never run once `originScript` is gone.
+    void HandleError(const Failure& error, const QObject* originScript, const QString& originMethod, Operation repeat = {});
+    void RetryScene(const QString& activeScene);
+    void Retry();
+
+    // The failure that last opened the overlay
+    QString SceneName;
+    QString ErrorMessage;
+
+private:
+    QPointer<const QObject> OriginScript;
+    QString OriginMethod;
+    Operation m_repeat;
+};
+
+/// Short for `VelkErrorHandler::Instance().HandleError(...)`.
+void reportFailure(const Failure& error, const QObject* origin, const QString& operation,
+                   VelkErrorHandler::Operation repeat = {});
+
+/// No answer came, so that reporting this failure opens "NoConnexion".
+bool isConnectionLost(const Failure& error);
+
+} // namespace velk

@@ -1,0 +1,83 @@
+#include "journeys/support/Journey.h"
+
+#include "drive/Commands.h"
+
+namespace velk::test {
+namespace {
+
+struct Kit : Journey {
+    void SetUp() override
+    {
+        options.firstScene = "Gallery";
+        launch();
+    }
+    void expectAnswer(const QString& line, const QString& start)
+    {
+        EXPECT_THAT(execute(*this, line).toStdString(), testing::StartsWith(start.toStdString())) << line.toStdString();
+    }
+};
+
+TEST_F(Kit, FieldsReportOnlyTheUsersEditsAndKeepRawTextApart)
+{
+    picture("kit-inputs");
+    for (const char* name : {"Name", "Notes"}) {
+        tap(name);
+        item(name)->setProperty("text", "filled by code");
+        EXPECT_NE(text("Echo"), "filled by code");
+        type(name, QString("<b>Zoé</b> in ") + name);
+        expectText("Echo", QString("<b>Zoé</b> in ") + name);
+    }
+
+    type("Date", "12x06/2027999");
+    expectText("Date", "12/06/2027");
+    expectText("Echo", "12062027");
+    for (int presses = 0; presses < 5; ++presses)
+        press(Qt::Key_Backspace);
+    expectText("Date", "12/0");
+
+    tap("Distance");
+    picture("kit-choice");
+    press(Qt::Key_Escape);
+    choose("Distance", 40);
+    expectText("Echo", "41 km");
+}
+
+TEST_F(Kit, RowsAreFoundByNameThroughRecyclingAndFiltering)
+{
+    tap("List");
+    picture("kit-list");
+    tap("Row180");
+    expectText("Subtitle", "Runner 180");
+    type("Search", "17");
+    expectHidden("Row180");
+    tap("Row17");
+    expectText("Subtitle", "Runner 17");
+    tap("ClearSearch");
+    expectShown("Row2");
+    tap("Invert");
+    tap("Grid");
+    picture("kit-grid");
+}
+
+TEST_F(Kit, TheDriverRefusesWhatIsHiddenOrCovered)
+{
+    tap("Pieces");
+    picture("kit-pieces");
+    tap("Invert");
+    picture("kit-pieces-dark");
+    tap("Ask");
+    picture("kit-popup");
+
+    const int patience = std::exchange(options.patience, 300);
+    for (const char* line : {"tap Fail", "tap Name", "tap Nothing", "hold Ask", "jump"})
+        expectAnswer(line, "error ");
+    options.patience = patience;
+
+    expectAnswer("shown Question/Confirm", "ok true");
+    expectAnswer("tap \"Question/Cancel\"", "ok");
+    expectAnswer("shown Question", "ok false");
+    expectAnswer("scenes", "ok Gallery");
+}
+
+} // namespace
+} // namespace velk::test

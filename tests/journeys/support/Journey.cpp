@@ -1,0 +1,114 @@
+#include "journeys/support/Journey.h"
+
+#include "frame/core/VelkParameters.h"
+#include "platform/device/DataFolder.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+
+namespace velk::test {
+
+extern const bool needsDisplay = true;
+
+namespace {
+
+QtMessageHandler printMessage = nullptr;
+
+void checkMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const bool verbose = qEnvironmentVariableIsSet("VELK_VERBOSE");
+    const bool fromApp = qstrcmp(context.category, "velkcup") == 0;
+    const bool fromMachine = message.startsWith("QStandardPaths") || message.contains("dbus", Qt::CaseInsensitive);
+    if (fromApp ? message.startsWith("Missing ") : type != QtDebugMsg && type != QtInfoMsg && !fromMachine)
+        ADD_FAILURE() << "Warning: " << message.toStdString();
+    else if (message.contains(demo::password))
+        ADD_FAILURE() << "A password is in the log: " << message.toStdString();
+    else if (verbose || !fromApp)
+        printMessage(type, context, message);
+}
+
+} // namespace
+
+Journey::Journey(const QString& seed) : server(seed)
+{
+    printMessage = qInstallMessageHandler(checkMessage);
+    QLoggingCategory::setFilterRules("velkcup.info=true");
+
+    options.apiUrl = server.apiUrl();
+    options.dataFolder = folder.path();
+    options.locale = qEnvironmentVariable("VELK_LOCALE", "fr-FR");
+    // Journeys run side by side under software rendering, where a step can be slow without being wrong.
+    options.patience = 20'000;
+    if (const QStringList sides = qEnvironmentVariable("VELK_SIZE").split('x'); sides.size() == 2)
+        options.size = {sides[0].toInt(), sides[1].toInt()};
+}
+
+Journey::~Journey()
+{
+    qInstallMessageHandler(printMessage);
+}
+
+void Journey::TearDown()
+{
+    if (HasFailure() && running()) {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        const QDir failures(QCoreApplication::applicationDirPath() + "/failures");
+        const QString file = failures.filePath(QString("%1.%2.png").arg(test->test_suite_name(), test->name()).replace('/', '-'));
+        if (failures.mkpath(".") && screenshot().save(file))
+            std::cout << "Screenshot: " << file.toStdString() << std::endl;
+    }
+    quit();
+}
+
+void Journey::launchSignedIn(const QString& email)
+{
+    quit();
+    DataFolder(folder.path()).writeValue(VelkParameters::RefreshTokenFileName, server.signIn(email)["refresh_token"].toString());
+    launch();
+}
+
+void Journey::expectText(const QString& name, const QString& expected)
+{
+    expectEventually(name, testing::Eq(expected.toStdString()));
+}
+
+void Journey::expectTextContains(const QString& name, const QString& part)
+{
+    expectEventually(name, testing::HasSubstr(part.toStdString()));
+}
+
+void Journey::expectEventually(const QString& name, const testing::Matcher<std::string>& matcher)
+{
+    // Expected texts are French: pictures in another language must get past them.
+    if (qEnvironmentVariableIsSet("VELK_LOCALE"))
+        return idle();
+    const QDeadlineTimer deadline(options.patience);
+    waitUntil(name, [&] { return matcher.Matches(text(name).toStdString()) || deadline.hasExpired(); });
+    EXPECT_THAT(text(name).toStdString(), matcher) << "The text of " << name.toStdString();
+}
+
+void Journey::expectHidden(const QString& name)
+{
+    waitUntil(name + " to go", [&] { return !shown(name); });
+}
+
+void Journey::expectScenes(const QStringList& expected)
+{
+    waitUntil("the scenes " + expected.join(' '), [&] { return openScenes() == expected; });
+}
+
+Standin::Request Journey::expectRequest(const QString& method, const QString& path, int count)
+{
+    QList<Standin::Request> requests;
+    waitUntil(QString("%1 x %2 %3").arg(count).arg(method, path),
+              [&] { return (requests = server.requests(method, path)).size() >= count; });
+    return requests.last();
+}
+
+void Journey::picture(const QString& name)
+{
+    if (const QString shots = qEnvironmentVariable("VELK_SHOTS"); !shots.isEmpty() && QDir().mkpath(shots))
+        shot(QDir(shots).filePath(name + ".png"));
+}
+
+} // namespace velk::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "standin_support/Standin.h"
+#include "support/Support.h"
+
+#include <QTemporaryDir>
+
+namespace velk::test {
+
+/// The whole app, in French, against a stand-in back end of its own. Arrange, `launch`, then drive it.
+/// A step that cannot be done ends the test, and leaves a screenshot in the build's "failures" folder.
+/// So does a Qt or QML warning, a missing translation, or a secret in the log.
+class Journey : public testing::Test, public drive::Driver {
+protected:
+    explicit Journey(const QString& seed = "demo");
+    ~Journey() override;
+    void TearDown() override;
+
+    /// Starts the app as it would after an earlier sign-in to this account.
+    void launchSignedIn(const QString& email);
+
+    // These wait for what they expect.
+    void expectText(const QString& name, const QString& expected);
+    void expectTextContains(const QString& name, const QString& part);
+    void expectShown(const QString& name) { item(name); }
+    void expectHidden(const QString& name);
+    /// The open scenes, from the base up.
+    void expectScenes(const QStringList& expected);
+    /// The latest of the matching requests, once there are `count` of them.
+    Standin::Request expectRequest(const QString& method, const QString& path, int count = 1);
+
+    /// With VELK_SHOTS set to a folder, saves a screenshot there. VELK_SIZE ("375x812") and VELK_LOCALE
+    /// change what is pictured.
+    void picture(const QString& name);
+
+    Standin server;
+    QTemporaryDir folder;
+
+private:
+    void expectEventually(const QString& name, const testing::Matcher<std::string>& matcher);
+};
+
+} // namespace velk::test

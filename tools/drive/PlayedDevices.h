@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/device/Browser.h"
+#include "platform/device/Gallery.h"
+#include "platform/device/ShareSheet.h"
+
+/// Devices that need a person, played by the driver.
+namespace velk::drive {
+
+class PlayedGallery : public Gallery {
+public:
+    Promise<QString> pickImage() override;
+    /// Answers the open request, or else the next one.
+    void pick(const QString& file);
+
+private:
+    Promise<QString> m_answer;
+    bool m_asked = false;
+};
+
+/// Keeps what is shared as files in the data folder.
+class PlayedShareSheet : public ShareSheet {
+public:
+    Promise<bool> share(const QImage& picture) override;
+    Promise<bool> share(const QString& mediaPath) override;
+
+    QStringList files;
+
+private:
+    QString nextFile(const QString& extension);
+};
+
+class PlayedBrowser : public Browser {
+public:
+    QStringList links;
+
+protected:
+    bool launch(const QUrl& url) override;
+};
+
+} // namespace velk::drive
