@@ -6,7 +6,8 @@ namespace velk::http {
 
 const char* nameOf(HttpMethod method)
 {
-    constexpr std::array names{"GET", "POST", "PATCH", "PUT", "DELETE", "HEAD", "OPTIONS", "TRACE", "CONNECT"};
+    constexpr std::array names{"GET",  "POST",    "PATCH", "PUT",    "DELETE",
+                               "HEAD", "OPTIONS", "TRACE", "CONNECT"};
     return names.at(static_cast<std::size_t>(method));
 }
 

@@ -21,7 +21,8 @@ bool fits(Number number)
     else if constexpr (std::integral<Number>)
         return std::in_range<Target>(number);
     else
-        return std::trunc(number) == number && number >= Limits::min() && number < std::ldexp(1.0, Limits::digits);
+        return std::trunc(number) == number && number >= Limits::min() &&
+               number < std::ldexp(1.0, Limits::digits);
 }
 
 /// Fills a record as the parser goes, without building a document. A handler that returns false stops it.
@@ -42,7 +43,10 @@ public:
     bool number_unsigned(number_unsigned_t number) override { return storeNumber(number); }
     bool number_float(number_float_t number, const string_t&) override { return storeNumber(number); }
     bool binary(binary_t&) override { return false; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override
+    {
+        return false;
+    }
 
     bool start_array(std::size_t) override { return open<ListRef>(); }
     bool end_array() override { return close(); }
@@ -92,7 +96,9 @@ private:
     bool storeNumber(Number number)
     {
         const Value target = next();
-        const auto storeAs = [&]<class T>(T) { return fits<T>(number) && store(target, static_cast<T>(number)); };
+        const auto storeAs = [&]<class T>(T) {
+            return fits<T>(number) && store(target, static_cast<T>(number));
+        };
         return storeAs(int()) || storeAs(quint64()) || storeAs(float()) || storeAs(double());
     }
 
@@ -122,7 +128,10 @@ private:
         return true;
     }
 
-    void field(std::string_view name, Value value, bool* came) override { m_members.push_back({name, value, came}); }
+    void field(std::string_view name, Value value, bool* came) override
+    {
+        m_members.push_back({name, value, came});
+    }
 
     std::vector<Open> m_open;
     std::vector<Member> m_members; ///< Of all open records, the innermost last.

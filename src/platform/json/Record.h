@@ -8,20 +8,20 @@
 #include <variant>
 
 /// Lists the members of a record that travel as JSON. Their names are the keys, written in this order.
-#define VELK_RECORD(...) \
-    template <class Visitor> \
-    void visitFields(Visitor& visitor) \
-    { \
-        visitor.fields(#__VA_ARGS__, __VA_ARGS__); \
+#define VELK_RECORD(...)                                                                                     \
+    template <class Visitor>                                                                                 \
+    void visitFields(Visitor& visitor)                                                                       \
+    {                                                                                                        \
+        visitor.fields(#__VA_ARGS__, __VA_ARGS__);                                                           \
     }
 
 /// The same for a record that adds members to `Base`, whose own come first.
-#define VELK_DERIVED_RECORD(Base, ...) \
-    template <class Visitor> \
-    void visitFields(Visitor& visitor) \
-    { \
-        Base::visitFields(visitor); \
-        visitor.fields(#__VA_ARGS__, __VA_ARGS__); \
+#define VELK_DERIVED_RECORD(Base, ...)                                                                       \
+    template <class Visitor>                                                                                 \
+    void visitFields(Visitor& visitor)                                                                       \
+    {                                                                                                        \
+        Base::visitFields(visitor);                                                                          \
+        visitor.fields(#__VA_ARGS__, __VA_ARGS__);                                                           \
     }
 
 namespace velk::json {
@@ -30,7 +30,10 @@ class Visitor;
 struct Value;
 
 template <class T>
-concept Record = requires(T record, Visitor& visitor) { record.visitFields(visitor); };
+concept Record = requires(T record, Visitor& visitor)
+{
+    record.visitFields(visitor);
+};
 
 /// A member whose content, of whatever type, is passed over when reading.
 struct Unread {};
@@ -56,7 +59,8 @@ template <class T>
 Value valueOf(T& member)
 {
     if constexpr (Record<T>)
-        return RecordRef{&member, [](void* self, Visitor& visitor) { static_cast<T*>(self)->visitFields(visitor); }};
+        return RecordRef{&member,
+                         [](void* self, Visitor& visitor) { static_cast<T*>(self)->visitFields(visitor); }};
     else
         return &member;
 }
@@ -68,7 +72,9 @@ Value valueOf(QList<T>& member)
     return ListRef{
         &member,
         [](const void* self) { return static_cast<const List*>(self)->size(); },
-        [](const void* self, qsizetype i) { return valueOf(const_cast<T&>(static_cast<const List*>(self)->at(i))); },
+        [](const void* self, qsizetype i) {
+            return valueOf(const_cast<T&>(static_cast<const List*>(self)->at(i)));
+        },
         [](void* self) { return valueOf(static_cast<List*>(self)->emplaceBack()); },
     };
 }

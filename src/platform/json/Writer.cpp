@@ -17,7 +17,10 @@ public:
     Node object = Node::object();
 
 private:
-    void field(std::string_view name, Value value, bool*) override { object[std::string(name)] = toNode(value); }
+    void field(std::string_view name, Value value, bool*) override
+    {
+        object[std::string(name)] = toNode(value);
+    }
 };
 
 struct NodeMaker {

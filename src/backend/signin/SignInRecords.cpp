@@ -1,0 +1,18 @@
+#include "backend/signin/SignInRecords.h"
+
+#include "backend/call/Redactor.h"
+#include "platform/json/Json.h"
+
+namespace velk {
+
+QString toText(const VelkConnectionBody& body)
+{
+    return redacted(json::write(body, json::Layout::Indented));
+}
+
+QString toText(const VelkConnectionResponse& response)
+{
+    return redacted(json::write(response, json::Layout::Indented));
+}
+
+} // namespace velk
