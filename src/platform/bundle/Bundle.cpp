@@ -40,7 +40,8 @@ std::shared_ptr<const Bundle> Bundle::read(const QByteArray& bytes, QString* err
         gltf::NodeReader reader(file);
         auto bundle = std::make_shared<Bundle>();
         for (const int root : reader.roots()) {
-            const QString name = QString::fromStdString(gltf::at(file.nodes, root).name);
+            const std::string& given = gltf::at(file.nodes, root).name;
+            const QString name = given.empty() ? QString::number(root) : QString::fromStdString(given);
             if (reader.isPicture(root))
                 bundle->m_pictures.emplace(name, std::make_shared<Picture>(reader.picture(root)));
             else

@@ -11,7 +11,7 @@ namespace {
 
 // Texts are laid out at one large size and scaled as outlines: font sizes are whole pixels, boxes are not.
 constexpr int em = 100;
-constexpr qreal lineHeight = 1.15 * em;
+constexpr qreal lineHeight = 1.22 * em;
 constexpr int mostLines = 12;
 constexpr int mostCharacters = 1000;
 
@@ -89,7 +89,7 @@ void Text::paint(QPainter& painter) const
 
     QPainterPath outline;
     outline.setFillRule(Qt::WindingFill);
-    qreal baseline = -block.height() / 2 + 0.91 * em;
+    qreal baseline = -block.height() / 2 + 0.97 * em;
     for (const QString& line : block.lines) {
         outline.addText(side * (room - metrics.horizontalAdvance(line)) - room / 2, baseline, font, line);
         baseline += lineHeight;
