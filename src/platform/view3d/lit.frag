@@ -19,14 +19,14 @@ float softbox(vec3 direction, vec2 facing, float halfWidth, float bottom, float 
 vec3 studio(vec3 direction, float rough)
 {
     float blur = 0.03 + 1.3 * rough * rough;
-    float walls = mix(0.07, 0.26, smoothstep(-0.55 - blur, 0.1 + blur, direction.y));
+    float walls = mix(0.05, 0.2, smoothstep(-0.55 - blur, 0.1 + blur, direction.y));
     float ceiling = smoothstep(0.72 - blur, 0.78 + blur, direction.y);
     // A flat face turned to the viewer reflects this glow, which keeps its engraving readable.
     float glow = smoothstep(0.2, 1.0, dot(direction, vec3(-0.35, 0.2, 0.915)));
-    float key = softbox(direction, vec2(-0.66, 0.75), 0.2, -0.6, 0.6, blur);
+    float key = softbox(direction, vec2(-0.74, 0.67), 0.16, -0.6, 0.6, blur);
     float fill = softbox(direction, vec2(0.77, 0.64), 0.13, -0.7, 0.5, blur);
     float rims = softbox(vec3(abs(direction.x), direction.yz), vec2(0.87, -0.5), 0.16, -0.75, 0.6, blur);
-    return vec3(walls + 0.55 * glow * glow + 1.7 * ceiling) + key * vec3(2.3, 2.2, 2.05)
+    return vec3(walls + 0.65 * glow * glow + 1.7 * ceiling) + key * vec3(2.9, 2.8, 2.6)
          + fill * vec3(1.25, 1.3, 1.4) + rims * vec3(1.3, 1.35, 1.5);
 }
 
@@ -57,7 +57,7 @@ vec3 toDisplay(vec3 light)
     float peak = max(light.r, max(light.g, light.b));
     float excess = max(peak - 0.75, 0.0);
     float shown = min(peak, 0.75) + 0.25 * excess / (excess + 0.25);
-    vec3 color = mix(light * shown / max(peak, 0.0001), vec3(shown), excess / (excess + 3.5));
+    vec3 color = mix(light * shown / max(peak, 0.0001), vec3(shown), excess / (excess + 2.8));
     return pow(color, vec3(1.0 / 2.2));
 }
 
@@ -80,10 +80,12 @@ void MAIN()
         discard;
 
     vec3 toEye = normalize(-viewPosition);
-    vec3 facing = mix(vec3(0.04), albedo, metal);
+    // Half of what real enamel reflects: more would veil dark plates and the lettering on them.
+    vec3 facing = mix(vec3(0.018), albedo, metal);
     float grazing = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 5.0);
-    vec3 fresnel = mix(facing, max(vec3(0.6 - 0.6 * rough), facing), grazing);
-    vec3 mirrorImage = studio(reflect(-toEye, normal), rough);
+    vec3 fresnel = mix(facing, max(vec3(0.4 - 0.4 * rough), facing), grazing);
+    // Overstating the perspective brings the walls close, so that light sweeps across even a flat face.
+    vec3 mirrorImage = studio(reflect(normalize(viewPosition * vec3(2.0, 1.2, 1.0)), normal), rough);
     // Dim reflections in a metal have bounced off it more than once, which deepens their colour.
     fresnel *= mix(vec3(1.0), facing / max(max(facing.r, facing.g), max(facing.b, 0.001)),
                    0.55 * metal * (1.0 - smoothstep(0.1, 1.4, mirrorImage.g)));
