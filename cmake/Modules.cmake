@@ -38,12 +38,21 @@ function(velk_find_files result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
+# CMake 3.25 does not run moc again when a target merely gains a file, so its stamp is removed then.
+function(velk_rescan_when_changed target sources)
+    if(NOT sources STREQUAL "$CACHE{${target}_SCANNED}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+        set(${target}_SCANNED "${sources}" CACHE INTERNAL "")
+    endif()
+endfunction()
+
 # velk_add_library(<name> [FOLDERS ...] [EXCLUDE regex] [DEPENDS ...] [PRIVATE ...]) makes velk_<name>.
 function(velk_add_library name)
     cmake_parse_arguments(ARG "" "EXCLUDE" "FOLDERS;DEPENDS;PRIVATE" ${ARGN})
     velk_find_files(sources FOLDERS ${ARG_FOLDERS} EXTENSIONS h cpp EXCLUDE "${ARG_EXCLUDE}")
     add_library(velk_${name} STATIC ${sources})
     set_target_properties(velk_${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    velk_rescan_when_changed(velk_${name} "${sources}")
     velk_use_qt(velk_${name})
     target_link_libraries(velk_${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE})
 endfunction()

@@ -27,6 +27,7 @@ public:
     static constexpr const char* FirstScenePreferenceFileName = "firstscene.txt";
     static constexpr const char* LastEmailFileName = "lastemail.txt";
     static constexpr const char* IdUserFileName = "userid.txt";
+    static constexpr const char* BundleCacheFolderName = "bundles";
 
     static constexpr const char* CatalogType = "Catalog";
     static constexpr const char* CustomType = "Custom";

@@ -1,0 +1,67 @@
+#include "frame/core/I18n.h"
+
+#include "frame/core/Resources.h"
+#include "platform/device/Log.h"
+#include "platform/service/Service.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace velk {
+
+I18n::I18n() : KeyTable("locale", Layout::Grouped, "Locales/", "en-US", {"en-US", "fr-FR", "es-ES"}) {}
+
+I18n& I18n::Instance()
+{
+    return service<I18n>();
+}
+
+QStringList I18n::offeredLocales()
+{
+    return {"en-US", "fr-FR"};
+}
+
+QString I18n::GetLocale()
+{
+    return Instance().code();
+}
+
+void I18n::SetLocale(const QString& newLocale)
+{
+    Configure({.code = newLocale});
+}
+
+void I18n::SetPath(const QString& localePath)
+{
+    Configure({.path = localePath});
+}
+
+void I18n::Configure(const Settings& settings)
+{
+    Instance().configure(settings);
+}
+
+const QList<PhoneCode>& I18n::PhoneCodes()
+{
+    QList<PhoneCode>& codes = Instance().m_phoneCodes;
+    if (!codes.isEmpty())
+        return codes;
+    const QJsonArray countries =
+        QJsonDocument::fromJson(readResource("PhoneCodes/CountryCodes.json").value_or("")).array();
+    for (const QJsonValue country : countries)
+        codes.append({country["code"].toString(), country["dial_code"].toString()});
+    if (codes.isEmpty())
+        log::error("I18n | the dialling codes are missing or malformed");
+    return codes;
+}
+
+QString I18n::__(const QString& key, const QVariantList& args)
+{
+    const QString text = lookUp(key, args);
+    if (text.isNull() && logsMissing())
+        log::warning("Missing translation for:" + key);
+    return text;
+}
+
+} // namespace velk

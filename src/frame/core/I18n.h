@@ -1,0 +1,47 @@
+#pragma once
+
+#include "frame/core/KeyTable.h"
+
+namespace velk {
+
+struct PhoneCode {
+    QString code;      ///< the country's, such as "FR"
+    QString dial_code; ///< "+" and digits
+};
+
+/// The translation table of the current locale, and the dialling codes.
+class I18n : public KeyTable {
+public:
+    I18n();
+
+    static I18n& Instance();
+    /// The languages offered to the user, which are fewer than those that have a table.
+    static QStringList offeredLocales();
+
+    static QString GetLocale();
+    static void SetLocale(const QString& newLocale);
+    static void SetPath(const QString& localePath);
+    static void Configure(const Settings& settings);
+    static const QList<PhoneCode>& PhoneCodes();
+
+    /// The translation of `key`; null when it is missing.
+    QString __(const QString& key, const QVariantList& args = {});
+
+private:
+    QList<PhoneCode> m_phoneCodes;
+};
+
+/// The translation of `key`, with `args` in place of "{0}", "{1}"... The first also chooses the plural form.
+template <class... Args>
+QString translate(const QString& key, const Args&... args)
+{
+    [[maybe_unused]] const auto asVariant = []<class T>(const T& value) {
+        if constexpr (std::is_arithmetic_v<T>)
+            return QVariant::fromValue(value);
+        else
+            return QVariant(value);
+    };
+    return I18n::Instance().__(key, QVariantList{asVariant(args)...});
+}
+
+} // namespace velk

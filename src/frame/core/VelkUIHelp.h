@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+/// Small operations that nearly every screen uses.
+namespace velk::VelkUIHelp {
+
+/// A screen at least twice as tall as it is wide.
+bool IsIphoneX();
+bool IsTablet();
+
+bool IsValidEmail(const QString& address);
+bool IsValidLenght(const QString& text, int length);
+bool IsDigitsOnly(const QString& text);
+QString RemoveDiacritics(const QString& text);
+/// Removes tabs, line ends and double quotes.
+QString RemoveEscapedChars(const QString& text);
+
+/// "dd/MM/yyyy" from an exchange or a French date; empty when there is none. Only a date that carries a zone
+/// mark is converted to local time.
+QString GetDate(const QString& date);
+/// "HH:mm" from the same forms; "00:00" when there is none.
+QString GetTime(const QString& date);
+
+[[nodiscard]] QImage duplicateTexture(const QImage& source);
+[[nodiscard]] QImage ScaleTexture(const QImage& source, int targetWidth, int targetHeight);
+/// Round crop of a square picture: clears what lies outside its inscribed disc grown by 2 pixels.
+[[nodiscard]] QImage ArondiImagePng(QImage sourceTex);
+
+} // namespace velk::VelkUIHelp

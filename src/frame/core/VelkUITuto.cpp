@@ -1,0 +1,91 @@
+#include "frame/core/VelkUITuto.h"
+
+#include "platform/device/DataFolder.h"
+#include "platform/device/Log.h"
+#include "platform/service/Service.h"
+
+#include <QHash>
+
+namespace velk::VelkUITuto {
+namespace {
+
+enum class Status { Unknown, ToShow, Done };
+
+struct Tutorials {
+    QHash<QString, Status> TutoStatutByName;
+};
+
+Status& statusOf(const QString& name)
+{
+    Q_ASSERT(names().contains(name));
+    return service<Tutorials>().TutoStatutByName[name];
+}
+
+QString asText(bool value)
+{
+    return value ? "True" : "False";
+}
+
+bool _GetTuto(const QString& name)
+{
+    const auto& folder = service<DataFolder>();
+    log::info("_GetTuto fullPath=" + folder.path(name));
+    const bool present = folder.exists(name);
+    log::info("_GetTuto return=" + asText(present));
+    return present;
+}
+
+void _StoreTuto(const QString& name)
+{
+    log::warning("Store tuto: " + name);
+    auto& folder = service<DataFolder>();
+    if (!folder.write(name, "Done")) {
+        log::warning("VelkUITuto _StoreTuto | Error Exception: " + folder.lastError());
+        return;
+    }
+    log::warning("VelkUITuto _StoreTuto |file writen  : " + folder.path(name));
+    statusOf(name) = Status::Done;
+}
+
+void _deleteTuto(const QString& name)
+{
+    auto& folder = service<DataFolder>();
+    log::info(folder.remove(name) ? "VelkUITuto _deleteTuto |file deleted  : " + folder.path(name)
+                                  : "VelkUITuto _deleteTuto | Error Exception: " + folder.lastError());
+}
+
+} // namespace
+
+QStringList names()
+{
+    return {"TutoApercu", "TutoList", "TutoAnim", "TutoAnim2", "TutoCar", "TutoEvent"};
+}
+
+bool TutoToShow(const QString& name)
+{
+    Status& status = statusOf(name);
+    if (status == Status::Unknown && !_GetTuto(name))
+        status = Status::ToShow;
+    log::info("tutoAlreadyShown=" + asText(status != Status::ToShow));
+    return status == Status::ToShow;
+}
+
+void TutoDone(const QString& name)
+{
+    const Status status = statusOf(name);
+    if (status == Status::ToShow) {
+        _StoreTuto(name);
+    } else if (status == Status::Unknown && !_GetTuto(name)) {
+        _StoreTuto(name);
+        log::warning("Store tuto");
+    }
+}
+
+void deleteTutos()
+{
+    log::warning("delete Tutos");
+    for (const QString& name : names())
+        _deleteTuto(name);
+}
+
+} // namespace velk::VelkUITuto

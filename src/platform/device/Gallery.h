@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/async/Promise.h"
+
+#include <memory>
+
+namespace velk {
+
+/// The user's photos. On a desktop, a file dialog.
+class Gallery {
+public:
+    static std::unique_ptr<Gallery> makeDefault();
+    virtual ~Gallery() = default;
+
+    /// The chosen picture's path; empty when the user cancels.
+    virtual Promise<QString> pickImage() = 0;
+};
+
+} // namespace velk

@@ -1,0 +1,53 @@
+#include "platform/device/PictureDecoder.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace velk {
+namespace {
+
+constexpr qint64 maxSourcePixels = 256'000'000;
+
+/// Looking at the signature ourselves keeps outside bytes away from Qt's other decoders.
+QByteArray formatOf(QIODevice& source)
+{
+    const QByteArray signature = source.peek(4);
+    if (signature == "\x89PNG")
+        return "png";
+    return signature.startsWith("\xFF\xD8\xFF") ? "jpeg" : "";
+}
+
+QImage decode(QIODevice& source, int maxSide)
+{
+    const QByteArray format = source.open(QIODevice::ReadOnly) ? formatOf(source) : "";
+    if (format.isEmpty())
+        return {};
+    QImageReader reader(&source, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+
+    const QSize size = reader.size();
+    if (size.isEmpty() || qint64(size.width()) * size.height() > maxSourcePixels)
+        return {};
+    if (size.width() > maxSide || size.height() > maxSide)
+        reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    return reader.read();
+}
+
+} // namespace
+
+QImage decodePicture(const QByteArray& bytes, int maxSide)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return decode(buffer, maxSide);
+}
+
+QImage decodePictureFile(const QString& path, int maxSide)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() ? decode(file, maxSide) : QImage();
+}
+
+} // namespace velk

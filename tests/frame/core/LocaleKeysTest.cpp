@@ -1,0 +1,54 @@
+#include "frame/core/Resources.h"
+#include "support/Support.h"
+
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace velk {
+namespace {
+
+QSet<QString> keysOf(const QString& locale)
+{
+    const auto groups = QJsonDocument::fromJson(readResource("Locales/" + locale + ".json").value()).object();
+    QHash<QString, QString> groupOfKey;
+    for (const QString& group : groups.keys()) {
+        for (const QString& key : groups[group].toObject().keys()) {
+            EXPECT_FALSE(groupOfKey.contains(key))
+                << qPrintable(locale + ": " + key + " is in both " + groupOfKey.value(key) + " and " + group);
+            groupOfKey.insert(key, group);
+        }
+    }
+    return {groupOfKey.keyBegin(), groupOfKey.keyEnd()};
+}
+
+QSet<QString> keysInUse()
+{
+    const QRegularExpression use(R"re(\b(?:qsTrId|translate|__)\(\s*["']([^"']+)["']\s*[,)])re");
+    QSet<QString> keys;
+    QDirIterator sources(PROJECT_FOLDER "/src", {"*.h", "*.cpp", "*.qml", "*.js"}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    EXPECT_TRUE(sources.hasNext());
+    while (sources.hasNext()) {
+        const QString source = readResource(sources.next()).value();
+        for (const auto& match : use.globalMatch(source))
+            keys << match.captured(1);
+    }
+    return keys;
+}
+
+TEST(LocaleKeys, EveryKeyIsDefinedOnceInEveryLocale)
+{
+    const QHash<QString, QSet<QString>> defined{
+        {"fr-FR", keysOf("fr-FR")}, {"en-US", keysOf("en-US")}, {"es-ES", keysOf("es-ES")}};
+    QSet<QString> needed = keysInUse() << "en-US"
+                                       << "fr-FR";
+    for (const auto& keys : defined)
+        needed += keys;
+    for (const auto& [locale, keys] : defined.asKeyValueRange())
+        EXPECT_EQ((needed - keys).values().join(", "), "") << "missing from " << qPrintable(locale);
+}
+
+} // namespace
+} // namespace velk

@@ -1,0 +1,100 @@
+#include "frame/core/SingletonClass.h"
+#include "frame/core/StopMarker.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/core/VelkUITuto.h"
+#include "platform/device/Preferences.h"
+#include "support/DataFolderTest.h"
+
+#include <QDir>
+
+namespace velk {
+namespace {
+
+using Parameters = test::DataFolderTest;
+using Markers = test::DataFolderTest;
+
+struct Manager : SingletonClass<Manager> {
+    void VelkAwake() override { ++Instance().wakings; }
+    int wakings = 0;
+};
+
+TEST(Singleton, IsNamedAfterItsClassAndWakesOnceAlreadyRegistered)
+{
+    EXPECT_EQ(Manager::Instance().objectName(), "Manager");
+    EXPECT_EQ(Manager::Instance().wakings, 1);
+}
+
+TEST_F(Parameters, StartOnceWithTheStoredFirstView)
+{
+    EXPECT_EQ(VelkParameters::instance(), nullptr);
+    folder().write("firstscene.txt", "Menu");
+    auto& parameters = VelkParameters::Start();
+    EXPECT_EQ(parameters.FirstScenePreference, "TrophyList");
+    parameters.SetFirstScenePreference("Carrousel");
+    EXPECT_EQ(service<Preferences>().text("CollectionMode"), "Carrousel");
+    EXPECT_EQ(VelkParameters::Start().urlsExt, "-Ios.glb");
+
+    restart();
+    EXPECT_EQ(VelkParameters::Start().FirstScenePreference, "Carrousel");
+}
+
+TEST_F(Parameters, AFailedWriteKeepsTheFirstView)
+{
+    QDir().mkpath(folder().path("firstscene.txt"));
+    VelkParameters::Start().SetFirstScenePreference("Carrousel");
+    EXPECT_EQ(VelkParameters::instance()->FirstScenePreference, "TrophyList");
+}
+
+TEST_F(Parameters, TheServerFollowsTheEnvironmentUnlessOverridden)
+{
+    EXPECT_EQ(VelkParameters::API_URL("LOCAL"), "http://127.0.0.1:5000/api/v1");
+    EXPECT_EQ(VelkParameters::API_URL("MARS"), "");
+    EXPECT_EQ(VelkParameters::ApiVersionIndicator(), "* * LOCAL * *");
+
+    VelkParameters::overrideServer("http://127.0.0.1:81/api/v1");
+    EXPECT_EQ(VelkParameters::API_URL(), "http://127.0.0.1:81/api/v1");
+    EXPECT_EQ(VelkParameters::Start().webUrl, "http://127.0.0.1:81");
+}
+
+TEST_F(Markers, ATutorialShowsUntilDoneAndReturnsOnlyAfterDeletionAndRestart)
+{
+    using namespace VelkUITuto;
+    EXPECT_TRUE(TutoToShow("TutoList") && TutoToShow("TutoList"));
+    TutoDone("TutoList");
+    EXPECT_EQ(folder().read("TutoList"), "Done");
+
+    restart();
+    EXPECT_FALSE(TutoToShow("TutoList"));
+    TutoDone("TutoCar");
+    deleteTutos();
+    EXPECT_FALSE(TutoToShow("TutoCar"));
+
+    restart();
+    EXPECT_TRUE(TutoToShow("TutoCar"));
+}
+
+TEST_F(Markers, EachPromptHasItsOwnStopMarker)
+{
+    EXPECT_TRUE(StopMarker("a-1", "R").write());
+    EXPECT_EQ(folder().read("Ra-1"), "Stop");
+    EXPECT_TRUE(StopMarker("a-1", "R").exists());
+    EXPECT_FALSE(StopMarker("a-1").exists());
+    StopMarker("a-1", "R").remove();
+    EXPECT_FALSE(StopMarker("a-1", "R").exists());
+}
+
+TEST_F(Markers, AServerIdReachesNoOtherFile)
+{
+    folder().write("refresh.txt", "token");
+    for (const char* id :
+         {"", ".", "..", "../x", "a/b", "a\\b", "a\nb", "refresh.txt", "preferences.json", "TutoCar"}) {
+        const StopMarker marker(id);
+        EXPECT_FALSE(marker.exists() || marker.write() || marker.remove()) << id;
+    }
+    EXPECT_FALSE(StopMarker("efresh.txt", "R").write());
+    EXPECT_FALSE(StopMarker("", "R").write());
+    EXPECT_EQ(folder().read("refresh.txt"), "token");
+}
+
+} // namespace
+} // namespace velk

@@ -1,0 +1,68 @@
+#include "platform/device/Gallery.h"
+#include "platform/device/ShareSheet.h"
+#include "support/DataFolderTest.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace velk {
+
+const bool test::needsDisplay = true;
+
+namespace {
+
+class DesktopDialogs : public test::DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        folder().write("photo.png", "picture");
+        qputenv("HOME", folder().root().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        m_engine.loadData("import QtQuick; Window { width: 414; height: 736; visible: true }");
+        m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
+        ASSERT_TRUE(m_window && QTest::qWaitForWindowExposed(m_window));
+    }
+
+    /// Presses `key` once the dialog's list has put the focus on the folder's one file.
+    void press(Qt::Key key)
+    {
+        ASSERT_TRUE(test::eventually([&] {
+            const QObject* focused = m_window->focusObject();
+            return focused && focused->property("file").toUrl().fileName() == "photo.png";
+        }));
+        QTest::keyClick(m_window, key);
+    }
+
+    QQmlApplicationEngine m_engine;
+    QQuickWindow* m_window = nullptr;
+};
+
+TEST_F(DesktopDialogs, TheGalleryAnswersTheChosenFile)
+{
+    const auto chosen = service<Gallery>().pickImage();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(test::eventually([&] { return chosen.settled(); }));
+    EXPECT_EQ(chosen.value(), folder().path("photo.png"));
+}
+
+TEST_F(DesktopDialogs, ACancelledShareIsNotCompleted)
+{
+    const auto shared = service<ShareSheet>().share(folder().path("photo.png"));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(test::eventually([&] { return shared.settled(); }));
+    EXPECT_FALSE(shared.value());
+}
+
+TEST_F(DesktopDialogs, ASharedPictureNeverReplacesAFile)
+{
+    const auto shared = service<ShareSheet>().share(QImage(3, 2, QImage::Format_RGB32));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(test::eventually([&] { return shared.settled(); }));
+    EXPECT_TRUE(shared.value());
+    EXPECT_EQ(QImage(folder().path("photo-2.png")).size(), QSize(3, 2));
+    EXPECT_EQ(folder().read("photo.png"), "picture");
+}
+
+} // namespace
+} // namespace velk

@@ -1,0 +1,59 @@
+#include "platform/device/Preferences.h"
+#include "support/DataFolderTest.h"
+
+#include <QFile>
+
+namespace velk {
+namespace {
+
+using Storage = test::DataFolderTest;
+
+TEST_F(Storage, AValueFileIsCreatedWithALineEndAndOverwrittenWithout)
+{
+    EXPECT_TRUE(folder().readValue("value").isNull());
+    folder().writeValue("value", "one");
+    EXPECT_EQ(folder().read("value"), "one\n");
+    folder().writeValue("value", "2");
+    EXPECT_EQ(folder().read("value"), "2");
+    folder().write("value", "a\r\nb\n");
+    EXPECT_EQ(folder().readValue("value"), "ab");
+    folder().write("value", "");
+    EXPECT_FALSE(folder().readValue("value").isNull());
+}
+
+TEST_F(Storage, AnOwnerOnlyWriteTightensAFileThatOthersCouldRead)
+{
+    folder().write("secret", "old");
+    QFile::setPermissions(folder().path("secret"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    ASSERT_TRUE(folder().write("secret", "new", DataFolder::Access::OwnerOnly));
+    EXPECT_FALSE(QFile::permissions(folder().path("secret")) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(Storage, PreferencesOutliveARestartAndACorruptFile)
+{
+    folder().write(Preferences::fileName, "{\"cut");
+    service<Preferences>().setText("text", "é\n");
+    service<Preferences>().setInteger("number", -3);
+    service<Preferences>().setFlag("flag", true);
+    EXPECT_TRUE(logged("corrupt"));
+
+    restart();
+    const auto& preferences = service<Preferences>();
+    EXPECT_EQ(preferences.text("text"), "é\n");
+    EXPECT_EQ(preferences.integer("number"), -3);
+    EXPECT_EQ(preferences.text("flag"), "True");
+    EXPECT_TRUE(preferences.flag("flag"));
+    EXPECT_FALSE(preferences.has("other") || preferences.flag("other"));
+}
+
+TEST_F(Storage, AnUnwritableFolderIsLoggedAndPreferencesHoldForTheRun)
+{
+    folder().write("file", "");
+    provide<DataFolder>(std::make_shared<DataFolder>(folder().path("file")));
+    service<Preferences>().setText("key", "value");
+    EXPECT_TRUE(logged("cannot write"));
+    EXPECT_EQ(service<Preferences>().text("key"), "value");
+}
+
+} // namespace
+} // namespace velk
