@@ -8,6 +8,8 @@
 #include "trophies/Fittings.h"
 #include "trophies/Medals.h"
 
+#include <future>
+
 namespace velk::assets {
 namespace {
 
@@ -78,19 +80,28 @@ void serveTrophy(Output& output, const QString& stem, const Model& model)
 
 void makeMedals(Output& output)
 {
-    const auto serve = [&](const QString& stem, const Model& model) { serveTrophy(output, stem, model); };
-    serve("medal-gold", starMedal({gold(), navy, {{blue, 1}, {amber, 1}, {blue, 5}, {white, 3}, {red, 3}}}));
-    serve("medal-silver", starMedal({silver(), navy, {{white, 1}, {blue, 6}, {0x6db8ee, 2}, {white, 2}}}));
-    serve("medal-bronze", starMedal({bronze(), pine, {{green, 3}, {white, 1}, {green, 5}, {amber, 2}}}));
-    serve("medal-finisher",
-          enamelMedal({silver(), teal, {{teal, 2}, {white, 1}, {0xf26a2b, 6}, {white, 1}}}));
-    serve("medal-portrait", portraitMedal({silver(), plum, {{0x5b34a6, 4}, {white, 1}, {0xd9418c, 4}}}));
-    serve("template-laurel", stickerMedal({gold(), navy, {{white, 1}, {blue, 7}, {amber, 1}, {white, 2}}}));
-    serve("template-sun", stickerMedal({gold(), wine, {{red, 4}, {0xf2782b, 3}, {amber, 3}}, Rim::Sun}));
-    serve("template-hexagon",
-          stickerMedal({silver(), teal, {{teal, 2}, {0x14a3b0, 6}, {white, 2}}, Rim::Hexagon}));
-    serve("template-rosette",
-          stickerMedal({bronze(), pine, {{white, 1}, {green, 4}, {white, 1}, {red, 3}}, Rim::Rosette}));
+    serveTrophy(output, "medal-gold",
+                starMedal({gold(), navy, {{blue, 1}, {amber, 1}, {blue, 5}, {white, 3}, {red, 3}}}));
+    serveTrophy(output, "medal-silver",
+                starMedal({silver(), navy, {{white, 1}, {blue, 6}, {0x6db8ee, 2}, {white, 2}}}));
+    serveTrophy(output, "medal-bronze",
+                starMedal({bronze(), pine, {{green, 3}, {white, 1}, {green, 5}, {amber, 2}}}));
+    serveTrophy(output, "medal-finisher",
+                enamelMedal({silver(), teal, {{teal, 2}, {white, 1}, {0xf26a2b, 6}, {white, 1}}}));
+}
+
+void makeStickerMedals(Output& output)
+{
+    serveTrophy(output, "medal-portrait",
+                portraitMedal({silver(), plum, {{0x5b34a6, 4}, {white, 1}, {0xd9418c, 4}}}));
+    serveTrophy(output, "template-laurel",
+                stickerMedal({gold(), navy, {{white, 1}, {blue, 7}, {amber, 1}, {white, 2}}}));
+    serveTrophy(output, "template-sun",
+                stickerMedal({gold(), wine, {{red, 4}, {0xf2782b, 3}, {amber, 3}}, Rim::Sun}));
+    serveTrophy(output, "template-hexagon",
+                stickerMedal({silver(), teal, {{teal, 2}, {0x14a3b0, 6}, {white, 2}}, Rim::Hexagon}));
+    serveTrophy(output, "template-rosette",
+                stickerMedal({bronze(), pine, {{white, 1}, {green, 4}, {white, 1}, {red, 3}}, Rim::Rosette}));
 }
 
 void makeAwards(Output& output)
@@ -227,14 +238,17 @@ void makeSponsors(Output& output)
 
 void makeCatalogue(Output& output)
 {
-    makeMedals(output);
-    makeAwards(output);
-    makeWelcomeTrophy(output);
-    makeBackgrounds(output);
-    makePhotos(output);
-    makeSports(output);
-    makeCustomCategories(output);
-    makeSponsors(output);
+    // Each group fills an output of its own, so the contact sheet keeps its order.
+    std::vector<std::future<Output>> groups;
+    for (auto make : {makeMedals, makeStickerMedals, makeAwards, makeWelcomeTrophy, makeBackgrounds,
+                      makePhotos, makeSports, makeCustomCategories, makeSponsors}) {
+        groups.push_back(std::async(std::launch::async, [make, own = output]() mutable {
+            make(own);
+            return own;
+        }));
+    }
+    for (std::future<Output>& group : groups)
+        output.show(group.get());
 }
 
 } // namespace velk::assets

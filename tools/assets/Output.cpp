@@ -3,14 +3,15 @@
 #include "art/Canvas.h"
 #include "model/Bundles.h"
 
+#include <QDir>
 #include <QSaveFile>
 
 namespace velk::assets {
 
 void Output::write(const QString& path, const QByteArray& bytes) const
 {
-    QSaveFile file(m_folder.filePath(path));
-    if (!m_folder.mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
+    QSaveFile file(m_folder + "/" + path);
+    if (!QDir().mkpath(QFileInfo(file.fileName()).path()) || !file.open(QIODevice::WriteOnly) ||
         file.write(bytes) != bytes.size() || !file.commit())
         qFatal("Cannot write %s", qPrintable(file.fileName()));
 }

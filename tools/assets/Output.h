@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDir>
 #include <QImage>
 
 namespace velk::assets {
@@ -16,10 +15,11 @@ public:
     void servePicture(const QString& id, const QImage& image, const char* format = "PNG") const;
 
     void show(const QImage& image) { m_shown.append(image); }
+    void show(const Output& other) { m_shown.append(other.m_shown); }
     QImage contactSheet() const;
 
 private:
-    QDir m_folder;
+    QString m_folder;
     QList<QImage> m_shown;
 };
 

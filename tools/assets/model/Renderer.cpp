@@ -29,7 +29,7 @@ float studio(QVector3D direction, float blur)
     const auto lamp = [&](QVector3D towards, float edge) {
         return smoothStep(edge - blur, std::min(1.f, edge + blur), QVector3D::dotProduct(direction, towards));
     };
-    return 0.07f + 0.3f * smoothStep(-0.5f, 0.6f, direction.y()) + 0.3f * lamp({0, 0.1f, 0.995f}, 0.8f) +
+    return 0.1f + 0.34f * smoothStep(-0.5f, 0.6f, direction.y()) + 0.42f * lamp({0, 0.1f, 0.995f}, 0.8f) +
            1.9f * lamp({-0.52f, 0.5f, 0.69f}, 0.87f) + 1.1f * lamp({0.86f, 0.05f, 0.5f}, 0.9f) +
            1.2f * lamp({0.2f, 0.96f, -0.2f}, 0.82f) + 0.8f * lamp({-0.9f, -0.3f, -0.3f}, 0.88f) +
            0.55f * lamp({0.2f, -0.8f, 0.56f}, 0.9f);

@@ -148,7 +148,7 @@ Mesh facetedStar(float radius, float height, int points)
 Mesh sunburst(float radius, int rays)
 {
     const auto pointAt = [&](int rim, int step) {
-        const float ridge = step % 2 ? 0.5f * radius / rays : 0;
+        const float ridge = step % 2 ? 0.22f * radius / rays : 0;
         return rim * QVector3D(polar(radius, 90 + 180.f * step / rays), ridge);
     };
     return surface(1, 2 * rays, pointAt, 1);

@@ -22,7 +22,7 @@ Model halfPlinth(float depth, const std::vector<Line>& lines, const Material& me
                         {0.09f, -0.86f}, {0.11f, -0.88f}, {0.11f, -0.98f}};
     const Profile moulding{{0, -0.79f}, {0.03f, -0.8f}, {0.05f, -0.82f}, {0.06f, -0.86f}};
     Model model;
-    model.add(upright(slab(stone, outline)).frontHalf(), {"Stone", 0x26262c, 0, 0.25f});
+    model.add(upright(slab(stone, outline)).frontHalf(), {"Stone", 0x1d1d23, 0, 0.25f});
     model.add(slab({{0.11f, 0.98f}}, outline).rotated(90, xAxis).frontHalf(), {"Felt", 0x17352a, 0, 1});
     model.add(upright(slab(moulding, outline)).frontHalf(), metal);
     model.add(

@@ -6,7 +6,7 @@ namespace velk::assets {
 
 Material gold()
 {
-    return {"Gold", 0xffdb88, 1, 0.22f};
+    return {"Gold", 0xffd670, 1, 0.22f};
 }
 
 Material silver()
@@ -16,13 +16,13 @@ Material silver()
 
 Material bronze()
 {
-    return {"Bronze", 0xeeb088, 1, 0.26f};
+    return {"Bronze", 0xeba874, 1, 0.26f};
 }
 
 Material satin(Material metal)
 {
     metal.name += "Satin";
-    metal.color = metal.color.darker(122);
+    metal.color = metal.color.darker(112);
     metal.roughness = 0.4f;
     return metal;
 }

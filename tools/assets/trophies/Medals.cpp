@@ -41,7 +41,9 @@ Mesh blank(Rim rim)
                               {1.09f, 0.085f},
                               {1.14f, 0.03f},
                               {1.14f, 0}},
-                             circle(6), 10);
+                             circle(6), 10)
+                           .rotated(30, zAxis)
+                           .scaled({0.96f, 0.96f, 1});
     return mesh +=
            lathe({{0.8f, 0.03f}, {0.92f, 0.04f}, {0.97f, 0.07f}, {1.01f, 0.06f}, {1.035f, 0.03f}, {1.04f, 0}},
                  scalloped(16, 0.09f), 45);
