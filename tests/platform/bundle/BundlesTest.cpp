@@ -1,0 +1,81 @@
+#include "platform/bundle/Bundles.h"
+#include "Glb.h"
+#include "platform/device/DataFolder.h"
+#include "platform/service/Service.h"
+#include "support/Support.h"
+
+#include <QDirIterator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+namespace velk::bundle {
+namespace {
+
+class BundleCache : public testing::Test {
+protected:
+    BundleCache()
+    {
+        provide<DataFolder>(std::make_shared<DataFolder>(folder.path()));
+        server.listen(QHostAddress::LocalHost);
+        url = QString("http://127.0.0.1:%1/cup.glb").arg(server.serverPort());
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            ++requests;
+            socket->write("HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        });
+    }
+
+    bool loads(int version)
+    {
+        const Bundles::Loading loading = service<Bundles>().load(url, version);
+        EXPECT_TRUE(test::eventually([&] { return loading.settled(); }));
+        return loading.succeeded() && loading.value()->model("cup");
+    }
+
+    QTemporaryDir folder;
+    QTcpServer server;
+    QString url;
+    QByteArray status = "200 OK";
+    QByteArray body = test::glb(R"({"name": "cup", "mesh": 0})");
+    int requests = 0;
+};
+
+TEST_F(BundleCache, DownloadsEachVersionOnceEvenAcrossARestart)
+{
+    const Bundles::Loading overlapping = service<Bundles>().load(url, 1);
+    EXPECT_TRUE(loads(1));
+    EXPECT_TRUE(overlapping.succeeded());
+
+    Bundles& restarted = provide<Bundles>(std::make_shared<Bundles>());
+    EXPECT_TRUE(restarted.isCached(url, 1));
+    EXPECT_TRUE(loads(1));
+    EXPECT_EQ(requests, 1);
+
+    EXPECT_FALSE(restarted.isCached(url, 2));
+    EXPECT_TRUE(loads(2));
+    EXPECT_EQ(requests, 2);
+
+    EXPECT_TRUE(restarted.clear());
+    EXPECT_FALSE(restarted.isCached(url, 1));
+}
+
+TEST_F(BundleCache, KeepsNoFailureAndReplacesADamagedFile)
+{
+    status = "404 Not Found";
+    EXPECT_FALSE(loads(1));
+    status = "200 OK";
+    const QByteArray sound = std::exchange(body, "<html>Sign in to this network</html>");
+    EXPECT_FALSE(loads(1));
+    EXPECT_FALSE(service<Bundles>().isCached(url, 1));
+
+    body = sound;
+    EXPECT_TRUE(loads(1));
+    ASSERT_TRUE(QFile::resize(QDirIterator(folder.path(), QDir::Files, QDirIterator::Subdirectories).next(), 50));
+    EXPECT_TRUE(loads(1));
+    EXPECT_EQ(requests, 4);
+}
+
+} // namespace
+} // namespace velk::bundle
