@@ -1,0 +1,62 @@
+#include "journeys/support/Journey.h"
+
+#include "backend/call/VelkConnectionException.h"
+#include "frame/core/VelkLocalizationManager.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/state/VelkErrorHandler.h"
+#include "platform/device/DataFolder.h"
+
+namespace velk::test {
+namespace {
+
+using StartUp = Journey;
+
+TEST_F(StartUp, OffersTheWaysInWithoutAToken)
+{
+    launch();
+    expectText("ConnexionButton", "Se connecter par e-mail");
+    picture("start");
+    EXPECT_TRUE(VelkParameters::instance()->ShowEventCodePopup);
+    VelkLocalizationManager::Instance().SetLanguage("en-US");
+    expectText("ConnexionButton", "Sign in with e-mail");
+
+    service<DataFolder>().write(VelkParameters::RefreshTokenFileName, "");
+    launch();
+    expectShown("SinscrireButton");
+    EXPECT_FALSE(shown("loadingCircle"));
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(StartUp, SurvivesADataFolderThatCannotBeWritten)
+{
+    options.dataFolder = "/dev/null/velkcup";
+    launch();
+    expectShown("SinscrireButton");
+}
+
+TEST_F(StartUp, TheOverlayRepeatsTheLatestFailureAndStaysWhenItFailsAgain)
+{
+    options.firstScene = "Gallery";
+    launch();
+    wait("Gallery");
+    const QObject origin;
+    int attempts = 0;
+    const std::function<void()> operation = [&] {
+        if (++attempts < 3)
+            reportFailure(VelkConnectionException(QString("Attempt %1").arg(attempts), 0), &origin, "Send", operation);
+    };
+    reportFailure(VelkConnectionException("Earlier", 0), &origin, "Earlier", [] { FAIL(); });
+    operation();
+
+    expectScenes({"Gallery", "NoConnexion"});
+    expectText("ErrorMessage", "Attempt 1 ; server response status is : 0");
+    picture("no-connection");
+    tap("ButtonRetry");
+    expectTextContains("ErrorMessage", "Attempt 2");
+    tap("ButtonRetry");
+    expectScenes({"Gallery"});
+    EXPECT_EQ(attempts, 3);
+}
+
+} // namespace
+} // namespace velk::test
