@@ -28,7 +28,8 @@ void paint(QPainter& painter, const Picture& picture)
     if (!picture.image.isNull()) {
         const QRectF place(QPointF(picture.size.width(), picture.size.height()) / -2, picture.size);
         // The painter samples only four pixels, which makes a much reduced image ragged.
-        const QSize pixels = painter.transform().mapRect(place).size().boundedTo(picture.image.size()).toSize();
+        const QSize pixels =
+            painter.transform().mapRect(place).size().boundedTo(picture.image.size()).toSize();
         const QImage reduced = picture.image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         painter.drawImage(place, tinted(reduced, picture.color));
     }

@@ -90,7 +90,8 @@ std::unique_ptr<QObject> Resources::create(const QString& type, const QVariantMa
 {
     std::unique_ptr<QQmlComponent>& component = m_components[type];
     if (!component)
-        component = std::make_unique<QQmlComponent>(&m_engine, QUrl("qrc:/qt/qml/velkcup/view3d/" + type + ".qml"));
+        component =
+            std::make_unique<QQmlComponent>(&m_engine, QUrl("qrc:/qt/qml/velkcup/view3d/" + type + ".qml"));
     std::unique_ptr<QObject> object(component->createWithInitialProperties(properties));
     if (!object)
         qFatal("The 3-D view cannot be built: %s", qPrintable(component->errorString()));

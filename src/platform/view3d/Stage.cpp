@@ -44,7 +44,8 @@ world::Surface surfaceOf(const world::Text& text)
 {
     constexpr qreal pixelsPerEm = 128;
     constexpr qreal longestSide = 1024;
-    const qreal scale = std::min(pixelsPerEm / text.size, longestSide / std::max(text.box.width(), text.box.height()));
+    const qreal scale =
+        std::min(pixelsPerEm / text.size, longestSide / std::max(text.box.width(), text.box.height()));
     QImage image((text.box * scale).toSize().expandedTo({1, 1}), QImage::Format_RGBA8888_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -91,7 +92,8 @@ QVariantMap lookOf(const Material& material, world::Lighting lighting, bool mirr
 } // namespace
 
 Stage::Stage(QQmlEngine& engine, QQuickItem& parent)
-    : m_resources(engine), m_view(m_resources.create("StageView", {{"parent", QVariant::fromValue(&parent)}})),
+    : m_resources(engine),
+      m_view(m_resources.create("StageView", {{"parent", QVariant::fromValue(&parent)}})),
       m_scene(&spatial(objectProperty(*m_view, "scene")))
 {
 }
@@ -184,8 +186,9 @@ Stage::Part Stage::partOf(const world::Surface& surface, QQuick3DObject& parent,
         look["normalMap"] = map(material.normalMap, Data);
         look["metalMap"] = map(material.metalMap, Data);
     }
-    part.model = m_resources.create(material.lit ? "LitSurface" : "UnlitSurface",
-                                    {{"look", look}, {"geometry", keep(m_resources.geometry(surface.mesh, *m_scene))}});
+    part.model = m_resources.create(
+        material.lit ? "LitSurface" : "UnlitSurface",
+        {{"look", look}, {"geometry", keep(m_resources.geometry(surface.mesh, *m_scene))}});
     spatial(*part.model).setParentItem(&parent);
     return part;
 }

@@ -79,8 +79,9 @@ Box Transform::map(const Box& box) const
 {
     Box mapped;
     for (int corner = 0; corner < 8 && !box.isEmpty(); ++corner) {
-        mapped.include(map(QVector3D((corner & 1 ? box.max : box.min).x(), (corner & 2 ? box.max : box.min).y(),
-                                     (corner & 4 ? box.max : box.min).z())));
+        mapped.include(
+            map(QVector3D((corner & 1 ? box.max : box.min).x(), (corner & 2 ? box.max : box.min).y(),
+                          (corner & 4 ? box.max : box.min).z())));
     }
     return mapped;
 }

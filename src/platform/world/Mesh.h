@@ -14,7 +14,7 @@ namespace velk::world {
 struct Vertex {
     QVector3D position;
     QVector3D normal;
-    QVector2D uv; ///< (0, 0) is a picture's top left corner.
+    QVector2D uv;                ///< (0, 0) is a picture's top left corner.
     QVector4D color{1, 1, 1, 1}; ///< Linear; multiplies the material's.
 };
 

@@ -36,7 +36,8 @@ public:
     /// A flat picture that faces -z, one unit for every `pixelsPerUnit` pixels.
     static std::unique_ptr<Node> sprite(const QString& name, const QImage& image, qreal pixelsPerUnit = 100);
 
-    /// A deep copy, in no world. Meshes, pictures and colliders are shared, yet edits never reach the original.
+    /// A deep copy, in no world. Meshes, pictures and colliders are shared, yet edits never reach the
+    /// original.
     std::unique_ptr<Node> clone() const;
 
     QString name() const { return objectName(); }

@@ -52,8 +52,8 @@ Block wrap(const QString& value, const QFont& font, qreal width)
 qreal scaleToFit(const Block& block, const Text& text)
 {
     // The slack is for glyphs that overhang their advance.
-    return std::min({text.size / em, text.box.width() / (block.width + 0.1 * em),
-                     text.box.height() / block.height()});
+    return std::min(
+        {text.size / em, text.box.width() / (block.width + 0.1 * em), text.box.height() / block.height()});
 }
 
 /// Of the ways to break the lines, the one with the largest letters.

@@ -63,7 +63,8 @@ TEST(OffscreenView, MetalShinesAndTakesEngravingAndASticker)
     OffscreenView view({100, 100});
     const auto pixel = [&](int x, int y) { return view.render(world, Camera()).pixelColor(x, y); };
     const auto plate = card(world);
-    plate->editMaterials([](Material& gold) { gold = {.color = "#ffe29b", .metallic = 1, .roughness = 0.3f}; });
+    plate->editMaterials(
+        [](Material& gold) { gold = {.color = "#ffe29b", .metallic = 1, .roughness = 0.3f}; });
     EXPECT_GT(pixel(50, 50).red(), 150);
     EXPECT_GT(pixel(50, 50).red(), pixel(50, 50).blue() + 40);
 
@@ -93,7 +94,8 @@ TEST(WorldView, ViewsShareTheWorldAndFreeWhatLeavesIt)
             width: 300; height: 100; visible: true; color: "white"
             WorldView { objectName: "left"; width: 200; height: 100 }
             WorldView { x: 200; width: 100; height: 100 }
-        })", {});
+        })",
+                      {});
     const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
     ASSERT_TRUE(window) << qPrintable(component.errorString());
     const auto shows = [&](int x, int y, QColor color) {

@@ -120,6 +120,12 @@ Mesh Mesh::paired() const
     return mesh += scaled({-1, 1, 1});
 }
 
+Mesh Mesh::bothSides() const
+{
+    Mesh mesh = *this;
+    return mesh += rotated(180, yAxis);
+}
+
 Mesh Mesh::mapped() const
 {
     Mesh mesh = *this;

@@ -39,6 +39,8 @@ struct Mesh {
     Mesh rotated(float degrees, QVector3D axis) const;
     /// This mesh and its mirror image across x = 0.
     Mesh paired() const;
+    /// This front, and a copy of it as the back.
+    Mesh bothSides() const;
     /// With the whole texture laid upright over its front.
     Mesh mapped() const;
     /// Without the triangles that lie behind z = 0.

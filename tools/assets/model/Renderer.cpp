@@ -29,7 +29,7 @@ float studio(QVector3D direction, float blur)
     const auto lamp = [&](QVector3D towards, float edge) {
         return smoothStep(edge - blur, std::min(1.f, edge + blur), QVector3D::dotProduct(direction, towards));
     };
-    return 0.1f + 0.34f * smoothStep(-0.5f, 0.6f, direction.y()) + 0.42f * lamp({0, 0.1f, 0.995f}, 0.8f) +
+    return 0.1f + 0.34f * smoothStep(-0.5f, 0.6f, direction.y()) + 0.55f * lamp({0, 0.1f, 0.995f}, 0.8f) +
            1.9f * lamp({-0.52f, 0.5f, 0.69f}, 0.87f) + 1.1f * lamp({0.86f, 0.05f, 0.5f}, 0.9f) +
            1.2f * lamp({0.2f, 0.96f, -0.2f}, 0.82f) + 0.8f * lamp({-0.9f, -0.3f, -0.3f}, 0.88f) +
            0.55f * lamp({0.2f, -0.8f, 0.56f}, 0.9f);
@@ -43,13 +43,16 @@ QVector3D shade(const Material& material, QVector3D color, QVector3D normal, QVe
     const float diffuse = 0.3f + 0.8f * std::max(0.f, QVector3D::dotProduct(normal, {-0.42f, 0.5f, 0.76f}));
     const float gloss = (0.025f + 0.4f * grazing) * (1 - material.roughness) * reflected;
     // Metal in the shade is lit by its own reflections, which deepen its colour.
-    const QVector3D metal = color * (color + (QVector3D(1, 1, 1) - color) * std::min(1.f, 0.25f + reflected));
+    const QVector3D metal =
+        color * (color + (QVector3D(1, 1, 1) - color) * std::min(1.f, 0.1f + 0.8f * reflected));
     return metal * reflected * material.metallic + color * diffuse * (1 - material.metallic) +
            QVector3D(gloss, gloss, gloss);
 }
 
 QRgb developed(QVector3D light)
 {
+    // Dimming all channels alike keeps bright gold from turning lemon.
+    light /= 1 + 0.6f * std::max(0.f, light.x() - 0.85f);
     const auto channel = [](float value) {
         const float rolledOff = value < 0.7f ? value : 1 - 0.09f / (value - 0.4f);
         const float root = std::sqrt(rolledOff);

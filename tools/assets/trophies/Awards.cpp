@@ -59,11 +59,6 @@ Mesh stem()
     return turnedPiece(profile, 36);
 }
 
-Mesh bothSides(Mesh front)
-{
-    return front += front.rotated(180, yAxis);
-}
-
 /// Lays a relief on a bowl whose radius grows with the height.
 Mesh wrapped(Mesh relief, const Profile& wall)
 {
@@ -135,7 +130,7 @@ Model cup(const Material& metal, const QColor& plateColor)
     const Mesh ground = lathe({{0, 0.012f}, {0.15f, 0.012f}, {0.3f, 0.012f}, {0.44f, 0.012f}}, circle(36));
     badge += hoop(0.45f, 0.018f, 36);
     const auto onBowl = [&](const Mesh& mesh) {
-        return bothSides(wrapped(mesh.scaled({0.88f, 0.88f, 1}).moved({0, 1.5f, 0}), wall));
+        return wrapped(mesh.scaled({0.88f, 0.88f, 1}).moved({0, 1.5f, 0}), wall).bothSides();
     };
     model.add(onBowl(ground), enamel(plateColor));
     model.add(onBowl(badge.moved({0, 0, 0.018f})), metal);
@@ -147,10 +142,10 @@ Model starAward(const Material& metal, const QColor& plateColor)
     const QVector3D centre(0, 1.55f, 0);
     Model model = plinth(metal, plateColor);
     model.add(stem().scaled({1, 0.85f, 1}), metal);
-    model.add(bothSides(facetedStar(0.86f, 0.26f)).moved(centre), metal);
-    model.add(bothSides(laurel(0.95f, 0.42f, -88, 42)).moved(centre), metal);
+    model.add(facetedStar(0.86f, 0.26f).bothSides().moved(centre), metal);
+    model.add(laurel(0.95f, 0.42f, -88, 42).bothSides().moved(centre), metal);
     model.add(wire({{0, 0.55f}, {0, 1.3f}}, 0.06f, 0.035f), metal);
-    model.add(bothSides(facetedStar(0.62f, 0.08f).rotated(36, zAxis)).moved(centre), silver());
+    model.add(facetedStar(0.62f, 0.08f).rotated(36, zAxis).bothSides().moved(centre), silver());
     return model.normalised();
 }
 

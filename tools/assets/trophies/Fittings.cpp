@@ -6,7 +6,7 @@ namespace velk::assets {
 
 Material gold()
 {
-    return {"Gold", 0xffd670, 1, 0.22f};
+    return {"Gold", 0xffd278, 1, 0.22f};
 }
 
 Material silver()
@@ -22,7 +22,7 @@ Material bronze()
 Material satin(Material metal)
 {
     metal.name += "Satin";
-    metal.color = metal.color.darker(112);
+    metal.color = metal.color.darker(118);
     metal.roughness = 0.4f;
     return metal;
 }

@@ -109,7 +109,7 @@ Model portraitBack(const MedalStyle& style)
                                   {"epreuve_sousepreuve"},
                                   {"equipe", 1, 0.95f},
                                   {resultLine, 2, 0.72f},
-                                  {"date", 0.9f, 0.5f}};
+                                  {"date", 0.9f, 0.44f}};
     Model model = side(style);
     model.add(disc(fieldRadius(style.rim), field), enamel(style.enamel));
     model.add(disc(0.38f, 0).mapped().moved(centre), {.name = "Photo", .texture = silhouette()});
@@ -148,7 +148,7 @@ Model stickerFront(const MedalStyle& style)
               {.name = stickerPart, .metallic = 0.1f, .roughness = 0.45f}, true);
 
     const float brooch = ribbonTop - 0.03f;
-    model.add(bar(1.44f, 0.38f, 0.065f, brooch), style.metal);
+    model.add(bar(1.44f, 0.38f, 0.065f, brooch).bothSides(), style.metal);
     model.add(plate({{"prenom_nom", 2}}, {1.3, 0.26}, 0.03f, style.metal, enamel(style.enamel))
                   .moved({0, brooch, 0.03f}));
     return model;

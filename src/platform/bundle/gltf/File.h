@@ -6,8 +6,8 @@
 
 #include <span>
 
-/// The reader behind Bundle::read. tinygltf parses but trusts much of what it finds, so every index, range and
-/// number goes through a check here. A failed check throws, and never beyond Bundle::read.
+/// The reader behind Bundle::read. tinygltf parses but trusts much of what it finds, so every index, range
+/// and number goes through a check here. A failed check throws, and never beyond Bundle::read.
 namespace velk::bundle::gltf {
 
 void require(bool condition, const char* otherwise);
