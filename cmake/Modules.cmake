@@ -21,6 +21,9 @@ file(TIMESTAMP "${Qt6Core_DIR}/Qt6CoreConfig.cmake" qt_built UTC)
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/CMakeFiles/velk_pch.dir/cmake_pch.hxx.gch.sum"
     CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${Qt6_VERSION} ${qt_built} ${fingerprint}\n")
 
+# Qt Test would define the checkout's path in every test source, which no shared cache can match.
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+
 function(velk_use_qt target)
     target_link_libraries(${target} PUBLIC velk_qt)
     target_precompile_headers(${target} REUSE_FROM velk_pch)
