@@ -1,0 +1,87 @@
+#include "platform/bundle/Bundle.h"
+
+#include "platform/bundle/gltf/NodeReader.h"
+#include "platform/device/Log.h"
+
+#include <QFile>
+
+namespace velk::bundle {
+
+namespace {
+
+template <class Object>
+Object lookUp(const std::map<QString, Object>& objects, const QString& name)
+{
+    const auto found = objects.find(name);
+    return found == objects.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<const Bundle> builtInBundle(const QString& path)
+{
+    // Part of the path may come from a server.
+    if (path.contains(".."))
+        return nullptr;
+    QFile file(":/bundles/" + path + ".glb");
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    QString error;
+    auto bundle = Bundle::read(file.readAll(), &error);
+    if (!bundle)
+        log::error(file.fileName() + ": " + error);
+    return bundle;
+}
+
+} // namespace
+
+std::shared_ptr<const Bundle> Bundle::read(const QByteArray& bytes, QString* error)
+{
+    try {
+        const tinygltf::Model file = gltf::parse(bytes);
+        gltf::NodeReader reader(file);
+        auto bundle = std::make_shared<Bundle>();
+        for (const int root : reader.roots()) {
+            const std::string& given = gltf::at(file.nodes, root).name;
+            const QString name = given.empty() ? QString::number(root) : QString::fromStdString(given);
+            if (reader.isPicture(root))
+                bundle->m_pictures.emplace(name, std::make_shared<Picture>(reader.picture(root)));
+            else
+                bundle->m_models.emplace(name, reader.model(root));
+        }
+        return bundle;
+    } catch (const std::exception& refusal) {
+        if (error)
+            *error = QString::fromUtf8(refusal.what()).simplified();
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const world::Node> Bundle::model(const QString& name) const
+{
+    return lookUp(m_models, name);
+}
+
+std::shared_ptr<const Picture> Bundle::picture(const QString& name) const
+{
+    return lookUp(m_pictures, name);
+}
+
+QStringList Bundle::modelNames() const
+{
+    QStringList names;
+    std::ranges::copy(std::views::keys(m_models), std::back_inserter(names));
+    return names;
+}
+
+std::shared_ptr<const world::Node> builtInModel(const QString& path)
+{
+    const auto bundle = builtInBundle(path);
+    return bundle ? bundle->model(path.section('/', -1)) : nullptr;
+}
+
+std::shared_ptr<const Picture> builtInPicture(const QString& path)
+{
+    const auto bundle = builtInBundle(path);
+    return bundle ? bundle->picture(path.section('/', -1)) : nullptr;
+}
+
+} // namespace velk::bundle

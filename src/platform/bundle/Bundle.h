@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/bundle/Picture.h"
+#include "platform/world/Node.h"
+
+#include <QStringList>
+
+#include <map>
+
+namespace velk::bundle {
+
+/// The named objects of one file (see docs/bundles.md). Objects stay usable once their bundle is gone.
+class Bundle {
+public:
+    /// None, with the reason in `error`, when the bytes are not a sound bundle. Any bytes are safe.
+    static std::shared_ptr<const Bundle> read(const QByteArray& bytes, QString* error = nullptr);
+
+    /// The 3-D object of that exact name, to be instantiated; none when missing.
+    std::shared_ptr<const world::Node> model(const QString& name) const;
+    /// The 2-D object of that exact name; none when missing.
+    std::shared_ptr<const Picture> picture(const QString& name) const;
+
+    QStringList modelNames() const;
+
+private:
+    std::map<QString, std::shared_ptr<const world::Node>> m_models;
+    std::map<QString, std::shared_ptr<const Picture>> m_pictures;
+};
+
+/// An object shipped with the app, such as "Trophy/cup"; none when there is no such object.
+std::shared_ptr<const world::Node> builtInModel(const QString& path);
+std::shared_ptr<const Picture> builtInPicture(const QString& path);
+
+} // namespace velk::bundle

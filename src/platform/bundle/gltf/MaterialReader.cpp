@@ -1,0 +1,92 @@
+#include "platform/bundle/gltf/MaterialReader.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace velk::bundle::gltf {
+
+namespace {
+
+constexpr int longestSide = 4096;
+
+float fraction(double number)
+{
+    return std::clamp(checked(number), 0.0f, 1.0f);
+}
+
+QColor fromLinear(const std::vector<double>& factors)
+{
+    if (factors.size() < 3)
+        return Qt::black;
+    const auto encode = [](double factor) {
+        const float linear = fraction(factor);
+        return fraction(linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055);
+    };
+    return QColor::fromRgbF(encode(factors[0]), encode(factors[1]), encode(factors[2]),
+                            factors.size() > 3 ? fraction(factors[3]) : 1);
+}
+
+world::Material::Alpha alphaOf(const std::string& mode)
+{
+    using enum world::Material::Alpha;
+    return mode == "BLEND" ? Blend : mode == "MASK" ? Cutout : Opaque;
+}
+
+} // namespace
+
+world::Material MaterialReader::material(int index)
+{
+    if (index == -1)
+        return {.color = Qt::lightGray};
+    const tinygltf::Material& source = at(m_file.materials, index);
+    const tinygltf::PbrMetallicRoughness& pbr = source.pbrMetallicRoughness;
+    return {
+        .color = fromLinear(pbr.baseColorFactor),
+        .texture = texture(pbr.baseColorTexture.index),
+        .normalMap = texture(source.normalTexture.index),
+        .normalScale = checked(source.normalTexture.scale),
+        .metalMap = texture(pbr.metallicRoughnessTexture.index),
+        .metallic = fraction(pbr.metallicFactor),
+        .roughness = fraction(pbr.roughnessFactor),
+        .emission = fromLinear(source.emissiveFactor),
+        .alpha = alphaOf(source.alphaMode),
+        .alphaCutoff = fraction(source.alphaCutoff),
+        .lit = !source.extensions.contains("KHR_materials_unlit"),
+        .doubleSided = source.doubleSided,
+        .tiled = repeats(pbr.baseColorTexture.index) || repeats(source.normalTexture.index) ||
+                 repeats(pbr.metallicRoughnessTexture.index),
+    };
+}
+
+QImage MaterialReader::image(int index)
+{
+    QImage& decoded = m_images[index];
+    if (!decoded.isNull())
+        return decoded;
+    const std::span view = bytesOfView(m_file, at(m_file.images, index).bufferView);
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(view.data()), view.size());
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    require(!size.isEmpty(), "an image is neither PNG nor JPEG");
+    require(size.width() <= longestSide && size.height() <= longestSide, "an image is too large");
+    m_pixels.spend(size.width() * size.height());
+    require(reader.read(&decoded), "an image is damaged");
+    return decoded;
+}
+
+QImage MaterialReader::texture(int index)
+{
+    return index == -1 ? QImage() : image(at(m_file.textures, index).source);
+}
+
+bool MaterialReader::repeats(int texture) const
+{
+    if (texture == -1)
+        return false;
+    const int sampler = at(m_file.textures, texture).sampler;
+    return sampler == -1 || at(m_file.samplers, sampler).wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
+}
+
+} // namespace velk::bundle::gltf

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/view3d/Resources.h"
+#include "platform/world/Camera.h"
+#include "platform/world/World.h"
+
+QT_FORWARD_DECLARE_CLASS(QQuickItem)
+
+namespace velk::view3d {
+
+/// A Quick 3D scene that fills an item and mirrors a world. A node gets its double when first shown, and
+/// loses it when destroyed.
+class Stage {
+public:
+    Stage(QQmlEngine& engine, QQuickItem& parent);
+    ~Stage();
+
+    void mirror(const world::World& world, const world::Camera& camera);
+
+private:
+    /// What a surface's look depends on beside the node itself.
+    struct Setting {
+        world::Lighting lighting;
+        bool mirrored = false;
+
+        bool operator==(const Setting&) const = default;
+    };
+
+    struct Part;
+    struct Double;
+    using Doubles = std::map<const world::Node*, std::unique_ptr<Double>>;
+
+    void mirror(world::Node& node, Doubles& siblings, QQuick3DObject& parent, Setting setting);
+    std::vector<Part> partsOf(const world::Node& node, QQuick3DObject& parent, Setting setting);
+    Part partOf(const world::Surface& surface, QQuick3DObject& parent, Setting setting);
+
+    Resources m_resources;
+    std::unique_ptr<QObject> m_view;
+    QQuick3DObject* m_scene;
+    Doubles m_roots;
+};
+
+} // namespace velk::view3d

@@ -1,0 +1,42 @@
+#include "platform/view3d/WorldView.h"
+
+#include "platform/service/Service.h"
+#include "platform/view3d/Stage.h"
+
+namespace velk::view3d {
+
+WorldView::WorldView(QQuickItem* parent) : QQuickItem(parent)
+{
+    connect(&m_camera, &world::Node::changed, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+    setWorld(service<world::World>());
+}
+
+WorldView::~WorldView() = default;
+
+void WorldView::setWorld(world::World& world)
+{
+    if (m_world)
+        m_world->disconnect(this);
+    m_world = &world;
+    connect(&world, &world::World::changed, this, &QQuickItem::polish);
+    polish();
+}
+
+void WorldView::updatePolish()
+{
+    if (!m_world || !isVisible())
+        return;
+    if (!m_stage)
+        m_stage = std::make_unique<Stage>(*qmlEngine(this), *this);
+    m_stage->mirror(*m_world, m_camera);
+}
+
+void WorldView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (!newGeometry.isEmpty())
+        m_camera.setAspect(newGeometry.width() / newGeometry.height());
+}
+
+} // namespace velk::view3d

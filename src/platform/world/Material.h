@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+namespace velk::world {
+
+/// How a surface looks. Colours are sRGB; a null image is no map.
+struct Material {
+    enum class Alpha { Opaque, Cutout, Blend };
+    enum class MetalMap {
+        RoughnessGreenMetalBlue, ///< Multiplies `roughness` and `metallic`, as in glTF.
+        MetalRedGlossAlpha,      ///< Replaces them.
+    };
+
+    QColor color = Qt::white; ///< Multiplies `texture`.
+    QImage texture;
+    /// What an opaque surface shows where `texture` is transparent; `color` shows through it in turn.
+    QColor underlay = Qt::transparent;
+    QImage normalMap; ///< Green points up.
+    float normalScale = 1;
+    QImage metalMap;
+    MetalMap metalMapLayout = MetalMap::RoughnessGreenMetalBlue;
+    float metallic = 0;
+    float roughness = 0.5f; ///< 1 minus smoothness.
+    QColor emission = Qt::black;
+    Alpha alpha = Alpha::Opaque;
+    float alphaCutoff = 0.5f;
+    bool lit = true;
+    bool doubleSided = false;
+    bool tiled = false; ///< The maps repeat beyond their edges.
+
+    /// Shows `image` as it is, whatever the light.
+    static Material picture(const QImage& image, Alpha alpha = Alpha::Blend)
+    {
+        return {.texture = image, .alpha = alpha, .lit = false};
+    }
+};
+
+} // namespace velk::world

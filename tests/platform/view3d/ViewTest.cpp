@@ -1,0 +1,131 @@
+#include "platform/service/Service.h"
+#include "platform/view3d/OffscreenView.h"
+#include "platform/view3d/WorldView.h"
+#include "support/Support.h"
+
+#include <QQmlComponent>
+#include <QQuick3DObject>
+#include <QQuickWindow>
+
+const bool velk::test::needsDisplay = true;
+
+namespace velk::view3d {
+namespace {
+
+using namespace world;
+
+/// A one-sided card one unit ahead of the camera: red at its top left, blue elsewhere.
+std::unique_ptr<Node> card(World& world)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    for (int pixel = 0; pixel < 64 * 64; ++pixel)
+        image.setPixelColor(pixel % 64, pixel / 64, pixel % 64 < 32 && pixel / 64 < 32 ? Qt::red : Qt::blue);
+    auto node = world.instantiate(Node());
+    node->addSurface({Mesh::quad(), Material::picture(image, Material::Alpha::Opaque)});
+    node->setPosition({0, 0.1f, 1});
+    return node;
+}
+
+TEST(OffscreenView, ShowsTheWorldUprightAndFollowsItsChanges)
+{
+    World world;
+    Camera camera;
+    OffscreenView view({100, 100}, Qt::green);
+    const auto pixel = [&](int x, int y) { return view.render(world, camera).pixelColor(x, y); };
+
+    auto object = card(world);
+    EXPECT_EQ(pixel(25, 25), Qt::red);
+    EXPECT_EQ(pixel(75, 25), Qt::blue);
+    EXPECT_EQ(pixel(25, 75), Qt::blue);
+    EXPECT_EQ(pixel(2, 2), Qt::green);
+
+    object->setLocalScale({-1, 1, 1});
+    EXPECT_EQ(pixel(75, 25), Qt::red) << "a mirrored surface keeps its front";
+    object->setLocalScale({1, 1, 1});
+
+    object->turnLocally(upAxis, 40);
+    EXPECT_EQ(pixel(95, 50), Qt::blue) << "the right edge comes closer";
+    EXPECT_EQ(pixel(15, 50), Qt::green);
+    object->turnLocally(upAxis, 140);
+    EXPECT_EQ(pixel(50, 50), Qt::green);
+
+    camera.setPosition({0, 0.1f, 2});
+    camera.lookAt(object->position());
+    EXPECT_EQ(pixel(25, 25), Qt::red);
+
+    object.reset();
+    EXPECT_EQ(pixel(25, 25), Qt::green);
+}
+
+TEST(OffscreenView, MetalShinesAndTakesEngravingAndASticker)
+{
+    World world;
+    OffscreenView view({100, 100});
+    const auto pixel = [&](int x, int y) { return view.render(world, Camera()).pixelColor(x, y); };
+    const auto plate = card(world);
+    plate->editMaterials(
+        [](Material& gold) { gold = {.color = "#ffe29b", .metallic = 1, .roughness = 0.3f}; });
+    EXPECT_GT(pixel(50, 50).red(), 150);
+    EXPECT_GT(pixel(50, 50).red(), pixel(50, 50).blue() + 40);
+
+    Node& engraving = plate->add(std::make_unique<Node>());
+    engraving.setLocalPosition({0, 0, -0.001f});
+    engraving.setText({.value = "■", .size = 0.4, .color = Qt::blue, .align = Qt::AlignLeft});
+    EXPECT_EQ(pixel(25, 50), Qt::blue);
+    EXPECT_NE(pixel(75, 50), Qt::blue);
+    engraving.setShown(false);
+    EXPECT_NE(pixel(25, 50), Qt::blue);
+
+    QImage clear(4, 4, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    plate->editMaterials([&](Material& sticker) { sticker = {.texture = clear, .underlay = Qt::green}; });
+    EXPECT_GT(pixel(50, 50).green(), pixel(50, 50).red() + 100);
+}
+
+TEST(WorldView, ViewsShareTheWorldAndFreeWhatLeavesIt)
+{
+    QQmlEngine engine;
+    engine.addImportPath(":/qt/qml");
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import velkcup.view3d
+        Window {
+            width: 300; height: 100; visible: true; color: "white"
+            WorldView { objectName: "left"; width: 200; height: 100 }
+            WorldView { x: 200; width: 100; height: 100 }
+        })",
+                      {});
+    const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(window) << qPrintable(component.errorString());
+    const auto shows = [&](int x, int y, QColor color) {
+        return test::eventually([&] { return window->grabWindow().pixelColor(x, y) == color; });
+    };
+    auto* left = window->findChild<WorldView*>("left");
+    const auto uploads = [&] {
+        const auto* scene = left->childItems().first()->property("scene").value<QQuick3DObject*>();
+        return scene->childItems().size();
+    };
+    EXPECT_EQ(left->camera().aspect(), 2);
+    ASSERT_TRUE(shows(75, 25, Qt::white));
+    const qsizetype whenEmpty = uploads();
+
+    auto object = card(service<World>());
+    EXPECT_TRUE(shows(75, 25, Qt::red));
+    EXPECT_TRUE(shows(225, 25, Qt::red));
+    const qsizetype withOne = uploads();
+
+    auto twin = service<World>().instantiate(*object);
+    left->camera().setPosition({0.5f, 0.1f, 0});
+    EXPECT_TRUE(shows(75, 25, Qt::blue));
+    EXPECT_TRUE(shows(225, 25, Qt::red));
+    EXPECT_EQ(uploads(), withOne + 1) << "a clone adds its node, but no mesh or texture";
+
+    object.reset();
+    twin.reset();
+    EXPECT_TRUE(shows(225, 25, Qt::white));
+    EXPECT_EQ(uploads(), whenEmpty);
+}
+
+} // namespace
+} // namespace velk::view3d
