@@ -8,7 +8,8 @@ using testing::ElementsAre;
 
 class StandinRules : public testing::Test {
 protected:
-    QJsonValue as(const demo::Account& account, const QString& method, const QString& path, const QJsonValue& body = {})
+    QJsonValue as(const demo::Account& account, const QString& method, const QString& path,
+                  const QJsonValue& body = {})
     {
         return server.data(account.email, method, path, body);
     }
@@ -58,8 +59,8 @@ TEST_F(StandinRules, RanksTimesAndAwardsOnlyOnceConfirmed)
 {
     const QStringList times{"00:59:30", "01:02:00", "", "01:02:00", "01:10:00"};
     const QJsonValue preview = post(demo::raceDay.id, times, false);
-    EXPECT_THAT(podium(preview),
-                ElementsAre("1 Médaille d'or", "2 Médaille d'argent", "2 Médaille d'argent", "4 Médaille finisher"));
+    EXPECT_THAT(podium(preview), ElementsAre("1 Médaille d'or", "2 Médaille d'argent", "2 Médaille d'argent",
+                                             "4 Médaille finisher"));
     EXPECT_THAT(counts(preview), ElementsAre(4, 0, 0));
     EXPECT_TRUE(as(demo::runner, "GET", "/users/me/results/new").isUndefined());
 
@@ -82,7 +83,8 @@ TEST_F(StandinRules, RanksPointsDownwardsAndTeamsAsOne)
     const auto line = [](const char* team, const char* place) {
         return QJsonObject{{"team_number", team}, {"results", QJsonArray{place}}};
     };
-    EXPECT_THAT(counts(post(demo::teamEvent.id, QJsonArray{line("1", "5"), line("3", "1")}, true)), ElementsAre(4, 0, 0));
+    EXPECT_THAT(counts(post(demo::teamEvent.id, QJsonArray{line("1", "5"), line("3", "1")}, true)),
+                ElementsAre(4, 0, 0));
     const QJsonValue teams = organise("GET", QString("/trials/teams/") + demo::teamEvent.id);
     EXPECT_EQ(teams[0]["result"]["rank"].toInt(), 5);
     EXPECT_TRUE(teams[1]["result"].isUndefined());
@@ -95,7 +97,9 @@ TEST_F(StandinRules, RecoveryAttachesALoneMatchAndOffersSeveral)
         as(demo::claimant, "PATCH", "/trials/users/update/me/" + trial, QJsonObject{{"bib_number", bib}});
         return as(demo::claimant, "POST", "/users/me/results/recover/" + trial, QJsonObject{}).toArray();
     };
-    const auto waiting = [&] { return as(demo::claimant, "GET", "/users/me/results/recover").toArray().size(); };
+    const auto waiting = [&] {
+        return as(demo::claimant, "GET", "/users/me/results/recover").toArray().size();
+    };
     ASSERT_EQ(waiting(), 2);
 
     EXPECT_EQ(recover(demo::closedEvent.id, "999").size(), 0);
@@ -107,33 +111,40 @@ TEST_F(StandinRules, RecoveryAttachesALoneMatchAndOffersSeveral)
     const QString claim = "/users/me/results/recover/" + candidates[1]["user_result"]["id"].toString();
     EXPECT_EQ(server.call(demo::claimant.email, "PATCH", claim, QJsonObject{})["rank"].toInt(), 3);
     EXPECT_EQ(waiting(), 0);
-    EXPECT_EQ(server.call(demo::newcomer.email, "PATCH", claim, QJsonObject{})["error_code"].toString(), "FORBIDDEN");
+    EXPECT_EQ(server.call(demo::newcomer.email, "PATCH", claim, QJsonObject{})["error_code"].toString(),
+              "FORBIDDEN");
 }
 
 TEST_F(StandinRules, DecliningOrJoiningConsumesAnInvitation)
 {
     const auto invitation = [&] { return as(demo::invited, "GET", "/users/me/invitations"); };
     ASSERT_EQ(invitation()["trial"]["id"].toString(), demo::teamEvent.id);
-    server.data({}, "POST", "/trials/preusers/" + invitation()["pre_trial_user"]["id"].toString() + "/unregister");
+    server.data({}, "POST",
+                "/trials/preusers/" + invitation()["pre_trial_user"]["id"].toString() + "/unregister");
 
     ASSERT_EQ(invitation()["trial"]["id"].toString(), demo::openEvent.id);
     const QString join = QString("/trials/%1/users/me").arg(demo::openEvent.id);
     EXPECT_EQ(as(demo::invited, "POST", join, QJsonObject{})["trial_user"]["bib_number"].toString(), "12");
     EXPECT_TRUE(invitation().isUndefined());
-    EXPECT_EQ(server.call(demo::invited.email, "POST", join, QJsonObject{})["error_code"].toString(), "ALREADY_PARTICIPATING");
+    EXPECT_EQ(server.call(demo::invited.email, "POST", join, QJsonObject{})["error_code"].toString(),
+              "ALREADY_PARTICIPATING");
 }
 
 TEST_F(StandinRules, AnEventKeepsItsGuestsThroughSplittingAndFolding)
 {
     const QString event = demo::draftEvent.id;
     const auto addRace = [&](bool first) {
-        return organise("POST", "/trials/create/new", QJsonObject{{"parent_trial_id", event}, {"parent_to_child", first}})["id"].toString();
+        return organise("POST", "/trials/create/new",
+                        QJsonObject{{"parent_trial_id", event}, {"parent_to_child", first}})["id"]
+            .toString();
     };
     const QString first = addRace(true);
     const QString second = addRace(false);
     const QString third = addRace(false);
     const QJsonObject launch{{"send_mails", true}};
-    EXPECT_FALSE(server.call(demo::organiser.email, "POST", "/trials/launch/" + event, launch)["is_success"].toBool(true));
+    EXPECT_FALSE(
+        server.call(demo::organiser.email, "POST", "/trials/launch/" + event, launch)["is_success"].toBool(
+            true));
 
     organise("DELETE", "/trials/delete/" + second);
     EXPECT_EQ(organise("POST", "/trials/search/" + event, QJsonObject{})[1]["order"].toInt(), 2);

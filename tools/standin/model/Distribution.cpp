@@ -45,7 +45,8 @@ std::vector<Line> rankedLines(const Json& scores, const Json& type)
         if (line.value.empty())
             continue;
         const auto equals = std::ranges::equal_range(keys, line.key);
-        line.place = mode == "Rank" ? int(std::clamp(line.key, 0.0, 1e9)) : int(equals.begin() - keys.begin()) + 1;
+        line.place =
+            mode == "Rank" ? int(std::clamp(line.key, 0.0, 1e9)) : int(equals.begin() - keys.begin()) + 1;
         line.shared = equals.size() > 1;
     }
     return lines;
@@ -54,7 +55,8 @@ std::vector<Line> rankedLines(const Json& scores, const Json& type)
 class Distribution {
 public:
     Distribution(Database& db, const Json& trial, const Json& request)
-        : m_db(db), m_trial(trial), m_request(request), m_type(db.trialTypes.find(text(trial, "trial_type_id")))
+        : m_db(db), m_trial(trial), m_request(request),
+          m_type(db.trialTypes.find(text(trial, "trial_type_id")))
     {
         for (const Json* result : db.results.where("trial_id", idOf(trial)))
             m_stored.emplace(holderKey(*result), result);
@@ -91,8 +93,9 @@ private:
 
     static Json holderOfGuest(const Json& guest)
     {
-        return with(pick(guest, "first_name last_name gender birthdate email bib_number team_number info1 info2"),
-                    {{"guest_id", idOf(guest)}});
+        return with(
+            pick(guest, "first_name last_name gender birthdate email bib_number team_number info1 info2"),
+            {{"guest_id", idOf(guest)}});
     }
 
     /// The person whom a line names, or the members of its team.
@@ -162,7 +165,8 @@ private:
         if (commits) {
             result = found ? m_db.results.update(stored, result) : m_db.results.add(result);
             if (hasTrophy && flag(m_request, "send_mail"))
-                sendMail(m_db, text(holder, "email"), "Votre trophée vous attend", text(m_trial, "event_name"));
+                sendMail(m_db, text(holder, "email"), "Votre trophée vous attend",
+                         text(m_trial, "event_name"));
         }
         m_results.push_back(resultView(m_db, result));
     }

@@ -22,8 +22,9 @@ Json registrationFields(const Json& body)
 const Json& enrol(Database& db, const Json& trial, const Json& user, const Json& fields)
 {
     const Json& guest = guestWithEmail(db, trial, text(user, "email"));
-    const Json& entry = db.entries.add(with(with(registrationFields(guest), fields),
-                                            {{"trial_id", idOf(trial)}, {"user_id", idOf(user)}, {"confirmed", true}}));
+    const Json& entry =
+        db.entries.add(with(with(registrationFields(guest), fields),
+                            {{"trial_id", idOf(trial)}, {"user_id", idOf(user)}, {"confirmed", true}}));
     if (!guest.is_null()) {
         for (const Json* result : db.results.where("guest_id", idOf(guest)))
             db.results.update(*result, ownedBy(user));
@@ -34,10 +35,10 @@ const Json& enrol(Database& db, const Json& trial, const Json& user, const Json&
 
 const Json& addGuest(Database& db, const Json& trial, const Json& person)
 {
-    return db.guests.add(
-        with(with(pick(person, "first_name last_name email gender birthdate phone_number address_country notes"),
-                  registrationFields(person)),
-             {{"trial_id", idOf(trial)}, {"email_key", folded(text(person, "email"))}}));
+    return db.guests.add(with(
+        with(pick(person, "first_name last_name email gender birthdate phone_number address_country notes"),
+             registrationFields(person)),
+        {{"trial_id", idOf(trial)}, {"email_key", folded(text(person, "email"))}}));
 }
 
 Rows guestsOf(const Database& db, const Json& trial)

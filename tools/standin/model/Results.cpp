@@ -64,13 +64,15 @@ Json trophyView(const Database& db, const Json& trophy)
 Json categoryView(const Database& db, const Json& category)
 {
     const Json& model = db.catalogCategories.find(text(category, "catalog_category_id"));
-    return with(with(pick(category, "id order type name color"), pick(model, "name")), {{"catalog_category", model}});
+    return with(with(pick(category, "id order type name color"), pick(model, "name")),
+                {{"catalog_category", model}});
 }
 
 Json resultView(const Database& db, const Json& result)
 {
     const Json& trial = db.trials.find(text(result, "trial_id"));
-    Json view = with(pick(result, commonKeys), pick(result, "hidden background_image_id user_background black_background_icons"));
+    Json view = with(pick(result, commonKeys),
+                     pick(result, "hidden background_image_id user_background black_background_icons"));
     view["user"] = accountView(db.users.find(text(result, "user_id")));
     view["pre_user"] = db.guests.find(text(result, "guest_id"));
     view["trial"] = trialSummary(db, trial);

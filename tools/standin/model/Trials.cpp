@@ -92,8 +92,8 @@ const Json& rightsOn(const Database& db, const Json& trial, const std::string& u
 
 bool takesPart(const Database& db, const Json& trial, const std::string& userId)
 {
-    return std::ranges::any_of(familyOf(db, trial),
-                               [&](const Json* part) { return !linkOf(db.entries, *part, userId).is_null(); });
+    return std::ranges::any_of(
+        familyOf(db, trial), [&](const Json* part) { return !linkOf(db.entries, *part, userId).is_null(); });
 }
 
 const Json& createEvent(Database& db, Json event, const Json& owner)
@@ -115,8 +115,9 @@ const Json& createRace(Database& db, Json race, const Json& event)
 
 void launch(Database& db, const Json& event, const Json& user)
 {
-    db.trials.update(event, {{"launched_trial",
-                              {{"id", newGuid()}, {"trial_id", idOf(event)}, {"user_id", idOf(user)}, {"date", now()}}}});
+    db.trials.update(
+        event, {{"launched_trial",
+                 {{"id", newGuid()}, {"trial_id", idOf(event)}, {"user_id", idOf(user)}, {"date", now()}}}});
 }
 
 Json service(const std::string& designation)

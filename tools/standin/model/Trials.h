@@ -4,8 +4,9 @@
 
 namespace velk::standin {
 
-inline constexpr std::string_view rightKeys = "trial_access grant_trial_access_permitted add_users_permitted "
-                                              "add_trophies_permitted input_results_permitted add_pro_users_permitted";
+inline constexpr std::string_view rightKeys =
+    "trial_access grant_trial_access_permitted add_users_permitted "
+    "add_trophies_permitted input_results_permitted add_pro_users_permitted";
 
 /// The trial named by the first segment of the call's path.
 const Json& trialOf(const Call& call);

@@ -27,8 +27,8 @@ Json trophyPage(const Call& call, const Rows& trophies)
 Reply catalogue(Call& call)
 {
     const Rows trophies = offeredTrophies(call, false);
-    const auto standardCount =
-        std::ranges::count_if(trophies, [](const Json* trophy) { return text(*trophy, "sticker_id").empty(); });
+    const auto standardCount = std::ranges::count_if(
+        trophies, [](const Json* trophy) { return text(*trophy, "sticker_id").empty(); });
     return ok({{"trophies", trophyPage(call, trophies)},
                {"total_standard_count", standardCount},
                {"total_custom_count", std::ssize(trophies) - standardCount}});

@@ -12,7 +12,8 @@ Reply catalogueCategories(Call& call)
 Reply ownCategories(Call& call)
 {
     Rows categories = call.db.categories.where("user_id", call.userId());
-    std::ranges::stable_sort(categories, {}, [](const Json* category) { return integer(*category, "order"); });
+    std::ranges::stable_sort(categories, {},
+                             [](const Json* category) { return integer(*category, "order"); });
     return ok(listOf(categories, [&](const Json& category) { return categoryView(call.db, category); }));
 }
 
@@ -35,7 +36,8 @@ const Json& categoryOf(const Call& call)
 
 Reply updateCategory(Call& call)
 {
-    return ok(categoryView(call.db, call.db.categories.update(categoryOf(call), pick(call.body, "name color order"))));
+    return ok(categoryView(call.db,
+                           call.db.categories.update(categoryOf(call), pick(call.body, "name color order"))));
 }
 
 /// Closing the gap in the orders is left to the client.

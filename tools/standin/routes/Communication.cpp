@@ -43,14 +43,16 @@ Reply sendTestMails(Call& call)
     const Json& trial = managedTrial(call);
     for (const AutomaticMail& mail : automaticMails) {
         if (flag(trial, mail.key))
-            sendMail(call.db, text(call.body, "email"), std::string("[Test] ") + mail.subject, text(trial, "event_name"));
+            sendMail(call.db, text(call.body, "email"), std::string("[Test] ") + mail.subject,
+                     text(trial, "event_name"));
     }
     return ok();
 }
 
 Reply sendGuestTemplate(Call& call)
 {
-    sendMail(call.db, text(call.body, "send_to"), "Modèle de liste des inscrits", text(managedTrial(call), "event_name"));
+    sendMail(call.db, text(call.body, "send_to"), "Modèle de liste des inscrits",
+             text(managedTrial(call), "event_name"));
     return ok();
 }
 
@@ -59,7 +61,8 @@ Reply sendResultTemplate(Call& call)
     const Json& trial = managedTrial(call);
     if (text(trial, "trial_type_id").empty())
         throw Refusal{"TRIAL_TYPE_NOT_FOUND"};
-    sendMail(call.db, text(call.body, "send_to"), "Modèle de saisie des résultats", text(trial, "event_name"));
+    sendMail(call.db, text(call.body, "send_to"), "Modèle de saisie des résultats",
+             text(trial, "event_name"));
     return ok();
 }
 
@@ -89,7 +92,8 @@ Reply launchEvent(Call& call)
     if (flag(call.body, "launch") && !isLaunched(db, event)) {
         launch(db, event, call.user);
         for (const std::string& address : addresses)
-            sendMail(db, address, "Invitation : " + text(event, "event_name"), "Code de l'événement : " + text(event, "code"));
+            sendMail(db, address, "Invitation : " + text(event, "event_name"),
+                     "Code de l'événement : " + text(event, "code"));
     }
     return ok({{"trial", trialView(call, event)}, {"mails_sent_count", addresses.size()}});
 }

@@ -44,7 +44,8 @@ Reply findByBib(Call& call)
     Json users = Json::array();
     for (const Json* entry : call.db.entries.where("bib_number", text(call.query, "Number"))) {
         if (text(*entry, "trial_id") == idOf(trial))
-            users.push_back(with(deskView(call.db.users.find(text(*entry, "user_id"))), pick(*entry, "bib_number")));
+            users.push_back(
+                with(deskView(call.db.users.find(text(*entry, "user_id"))), pick(*entry, "bib_number")));
     }
     return ok({{"is_success", true}, {"users", users}});
 }

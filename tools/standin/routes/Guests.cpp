@@ -26,7 +26,8 @@ Reply addGuests(Call& call)
     Additions additions;
     for (const Json& person : member(call.body, "users")) {
         const std::string& email = text(person, "email");
-        if (guestWithEmail(db, trial, email).is_null() && !takesPart(db, trial, idOf(accountWithEmail(db, email))))
+        if (guestWithEmail(db, trial, email).is_null() &&
+            !takesPart(db, trial, idOf(accountWithEmail(db, email))))
             additions.note("pre_trial_users", addGuest(db, trial, person));
         else
             additions.note("already_participating_users", person);
@@ -67,7 +68,8 @@ Reply newestInvitation(Call& call)
     std::ranges::reverse(guests);
     for (const Json* guest : guests) {
         const Json& trial = db.trials.find(text(*guest, "trial_id"));
-        if (!flag(*guest, "not_participating") && isLaunched(db, trial) && !takesPart(db, trial, call.userId()))
+        if (!flag(*guest, "not_participating") && isLaunched(db, trial) &&
+            !takesPart(db, trial, call.userId()))
             return ok({{"trial", trialView(call, trial)}, {"pre_trial_user", *guest}});
     }
     return ok();

@@ -39,7 +39,9 @@ Reply listItems(Call& call)
                         {"excluding_taxes_price", item.price},
                         {"vat", "20"}};
         if (promoted)
-            line["promo"] = {{"item_id", item.id}, {"percentage_reduction", item.percentOff}, {"flat_reduction", item.amountOff}};
+            line["promo"] = {{"item_id", item.id},
+                             {"percentage_reduction", item.percentOff},
+                             {"flat_reduction", item.amountOff}};
     }
     return ok(std::move(list));
 }
@@ -59,13 +61,18 @@ Reply order(Call& call)
     }
 
     const Json& event = createEvent(
-        call.db, {{"event_name", "Nouvel événement"}, {"date", now()}, {"app_services", services}, {"ordered", true}},
+        call.db,
+        {{"event_name", "Nouvel événement"}, {"date", now()}, {"app_services", services}, {"ordered", true}},
         call.user);
     call.db.users.update(call.user, {{"pro_user", true}});
     const Json customer = with(member(call.body, "customer"), {{"id", newGuid()}});
-    const Json receipt{{"id", newGuid()},          {"user_id", call.userId()}, {"trial_id", idOf(event)},
-                       {"customer_id", idOf(customer)}, {"date", now()},       {"conditions_accepted", true}};
-    return ok({{"customer", customer}, {"order", receipt}, {"item_ids", itemIds}, {"trial", trialView(call, event)}});
+    const Json receipt{{"id", newGuid()},         {"user_id", call.userId()},
+                       {"trial_id", idOf(event)}, {"customer_id", idOf(customer)},
+                       {"date", now()},           {"conditions_accepted", true}};
+    return ok({{"customer", customer},
+               {"order", receipt},
+               {"item_ids", itemIds},
+               {"trial", trialView(call, event)}});
 }
 
 } // namespace

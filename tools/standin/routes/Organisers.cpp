@@ -19,7 +19,8 @@ Reply grantRights(Call& call)
     Database& db = call.db;
     const Json& trial = managedTrial(call);
     const Json& user = existing(db.users.find(text(call.body, "user_id")));
-    const Json rights = with(pick(call.body, rightKeys), {{"trial_id", idOf(trial)}, {"user_id", idOf(user)}});
+    const Json rights =
+        with(pick(call.body, rightKeys), {{"trial_id", idOf(trial)}, {"user_id", idOf(user)}});
     const Json& held = linkOf(db.rights, trial, idOf(user));
     return ok(rightsView(db, held.is_null() ? db.rights.add(rights) : db.rights.update(held, rights)));
 }

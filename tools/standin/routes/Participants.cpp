@@ -1,5 +1,5 @@
-#include "standin/model/Accounts.h"
 #include "standin/model/Participants.h"
+#include "standin/model/Accounts.h"
 #include "standin/model/Results.h"
 #include "standin/model/Trials.h"
 #include "standin/routes/Routes.h"
@@ -9,7 +9,8 @@ namespace {
 
 Json personView(const Database& db, const Json& entry)
 {
-    return with(accountView(db.users.find(text(entry, "user_id"))), pick(entry, "bib_number registered_by_user_id"));
+    return with(accountView(db.users.find(text(entry, "user_id"))),
+                pick(entry, "bib_number registered_by_user_id"));
 }
 
 Json participantView(const Database& db, const Json& entry)
@@ -37,7 +38,8 @@ Reply participantsAndGuests(Call& call)
 {
     Json list = participantList(call);
     for (const Json* guest : guestsOf(call.db, trialOf(call)))
-        list.push_back({{"pre_user", *guest}, {"result", flatResultView(call.db.results.first("guest_id", idOf(*guest)))}});
+        list.push_back({{"pre_user", *guest},
+                        {"result", flatResultView(call.db.results.first("guest_id", idOf(*guest)))}});
     return ok(std::move(list));
 }
 
@@ -49,7 +51,8 @@ Reply teams(Call& call)
     for (const Json& team : member(trial, "teams")) {
         const auto result = std::ranges::find(results, text(team, "team_number"),
                                               [](const Json* row) { return text(*row, "team_number"); });
-        list.push_back({{"team", team}, {"result", result == results.end() ? Json() : flatResultView(**result)}});
+        list.push_back(
+            {{"team", team}, {"result", result == results.end() ? Json() : flatResultView(**result)}});
     }
     return ok(std::move(list));
 }
@@ -92,7 +95,8 @@ const Json& ownEntry(const Call& call)
 Reply updateOwnEntry(Call& call)
 {
     const Json& entry = ownEntry(call);
-    return ok(entry.is_null() ? enrolOnce(call, call.user) : call.db.entries.update(entry, registrationFields(call.body)));
+    return ok(entry.is_null() ? enrolOnce(call, call.user)
+                              : call.db.entries.update(entry, registrationFields(call.body)));
 }
 
 Reply leave(Call& call)
@@ -130,9 +134,11 @@ Reply addPeople(Call& call)
         if (known.is_null())
             giveCode(db, user);
         if (entry->is_null())
-            entry = &enrol(db, trial, user, with(registrationFields(person), {{"registered_by_user_id", call.userId()}}));
+            entry = &enrol(db, trial, user,
+                           with(registrationFields(person), {{"registered_by_user_id", call.userId()}}));
         notify(call, trial, user);
-        additions.note(known.is_null() ? "added_and_registered_users" : "added_users", personView(db, *entry));
+        additions.note(known.is_null() ? "added_and_registered_users" : "added_users",
+                       personView(db, *entry));
     }
     return ok(additions.json());
 }

@@ -46,7 +46,8 @@ Reply sponsorPicture(Call& call)
 Reply setSponsorPicture(Call& call)
 {
     Table& sponsors = call.db.sponsors;
-    return attachUpload(call, sponsors, sponsors.update(existing(sponsors.find(call.argument())), {{"image", nullptr}}));
+    return attachUpload(call, sponsors,
+                        sponsors.update(existing(sponsors.find(call.argument())), {{"image", nullptr}}));
 }
 
 Reply setMedalPicture(Call& call)

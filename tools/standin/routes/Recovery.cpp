@@ -46,10 +46,11 @@ int distance(const Json& result, const Json& person)
 Reply findCandidates(Call& call)
 {
     const Json& trial = trialOf(call);
-    const Json person = flag(call.body, "use_parameters")
-                            ? call.body
-                            : with(with(linkOf(call.db.entries, trial, call.userId()), pick(call.user, "last_name")),
-                                   pick(call.body, "rank"));
+    const Json person =
+        flag(call.body, "use_parameters")
+            ? call.body
+            : with(with(linkOf(call.db.entries, trial, call.userId()), pick(call.user, "last_name")),
+                   pick(call.body, "rank"));
     const auto distanceOf = [&](const Json* result) { return distance(*result, person); };
     const auto exactMatch = [&](const Json& result) {
         return ok(Json::array({{{"user_result", flatResultView(result)}, {"score", 0}}}));
@@ -60,7 +61,8 @@ Reply findCandidates(Call& call)
     Rows candidates = unclaimedResults(call.db, trial);
     std::erase_if(candidates, [&](const Json* result) { return distanceOf(result) == unrelated; });
     std::ranges::stable_sort(candidates, {}, distanceOf);
-    if (std::ranges::count_if(candidates, [&](const Json* result) { return distanceOf(result) < otherNumber; }) == 1) {
+    if (std::ranges::count_if(candidates,
+                              [&](const Json* result) { return distanceOf(result) < otherNumber; }) == 1) {
         claim(call.db, *candidates.front(), call.user);
         return exactMatch(*candidates.front());
     }
@@ -86,7 +88,8 @@ Reply searchPast(Call& call)
 {
     const Database& db = call.db;
     const std::string& search = text(call.query, "Search");
-    if (const Json& result = db.results.first("code", search); !result.is_null() && text(result, "user_id").empty())
+    if (const Json& result = db.results.first("code", search);
+        !result.is_null() && text(result, "user_id").empty())
         return ok({{"result", resultView(db, result)}});
 
     Rows events;

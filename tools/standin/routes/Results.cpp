@@ -1,8 +1,8 @@
+#include "standin/model/Results.h"
 #include "standin/model/Accounts.h"
 #include "standin/model/Distribution.h"
 #include "standin/model/Participants.h"
 #include "standin/model/Pictures.h"
-#include "standin/model/Results.h"
 #include "standin/model/Trials.h"
 #include "standin/routes/Routes.h"
 
@@ -71,21 +71,25 @@ Reply offerTrophy(Call& call)
     if (email.empty())
         throw Refusal{"EMAIL_NOT_FOUND"};
     const std::string background = storeUpload(call);
-    const std::string title = "Offert par " + text(call.user, "first_name") + " " + text(call.user, "last_name");
+    const std::string title =
+        "Offert par " + text(call.user, "first_name") + " " + text(call.user, "last_name");
 
     if (accountWithEmail(db, email).is_null())
         giveCode(db, createAccount(db, {{"email", email}}));
     const Json& recipient = accountWithEmail(db, email);
-    const Json& trial = db.trials.add({{"event_name", title}, {"name", text(trophy, "name")}, {"date", now()}});
-    const Json& result = db.results.add(with(with(ownedBy(recipient), pick(recipient, "first_name last_name")),
-                                             {{"trial_id", idOf(trial)},
-                                              {"trophy_id", idOf(trophy)},
-                                              {"gender", text(recipient, "genre")},
-                                              {"rank_text", text(call.query, "Result")},
-                                              {"awarded_by_user_id", call.userId()},
-                                              {"background_image_id", background}}));
+    const Json& trial =
+        db.trials.add({{"event_name", title}, {"name", text(trophy, "name")}, {"date", now()}});
+    const Json& result =
+        db.results.add(with(with(ownedBy(recipient), pick(recipient, "first_name last_name")),
+                            {{"trial_id", idOf(trial)},
+                             {"trophy_id", idOf(trophy)},
+                             {"gender", text(recipient, "genre")},
+                             {"rank_text", text(call.query, "Result")},
+                             {"awarded_by_user_id", call.userId()},
+                             {"background_image_id", background}}));
     const std::string& code = text(recipient, "sign_in_code");
-    sendMail(db, email, "Un trophée vous est offert", code.empty() ? title : title + ". Votre code : " + code);
+    sendMail(db, email, "Un trophée vous est offert",
+             code.empty() ? title : title + ". Votre code : " + code);
     return ok(flatResultView(result));
 }
 

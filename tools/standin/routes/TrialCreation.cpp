@@ -7,15 +7,16 @@ namespace {
 /// What a client may write. The place of a race in its event is the server's to keep.
 Json editableFields(const Json& body, const std::string& trialId)
 {
-    Json fields = pick(body, "name subname event_name description code date opening_date closing_date "
-                             "address_number address_street address_zip_code city country gps_long gps_lat "
-                             "sponsor_id trial_type_id category_id terms_and_conditions_url "
-                             "use_bib_number bib_number_requested bib_label use_teams team_requested team_label "
-                             "info_1_useful info_1_label info_1_requested info_2_useful info_2_label info_2_requested "
-                             "participants_list_status trophies_list_status results_status "
-                             "is_public limited_registration private_event is_result_editable "
-                             "control_email send_mail_1 send_mail_2 send_mail_3 send_mail_4 automatic_distribution "
-                             "automatic_distribution_done result_distribution_date trial_automatic_label");
+    Json fields =
+        pick(body, "name subname event_name description code date opening_date closing_date "
+                   "address_number address_street address_zip_code city country gps_long gps_lat "
+                   "sponsor_id trial_type_id category_id terms_and_conditions_url "
+                   "use_bib_number bib_number_requested bib_label use_teams team_requested team_label "
+                   "info_1_useful info_1_label info_1_requested info_2_useful info_2_label info_2_requested "
+                   "participants_list_status trophies_list_status results_status "
+                   "is_public limited_registration private_event is_result_editable "
+                   "control_email send_mail_1 send_mail_2 send_mail_3 send_mail_4 automatic_distribution "
+                   "automatic_distribution_done result_distribution_date trial_automatic_label");
     if (fields.contains("trial_automatic_label")) {
         Json& label = fields["trial_automatic_label"];
         label["trial_id"] = trialId;
@@ -31,7 +32,8 @@ std::array<Table*, 4> tablesOfRace(Database& db)
     return {&db.entries, &db.guests, &db.awards, &db.results};
 }
 
-/// An event without races is its own race: its people and trophies go to the first one, and come back from the last.
+/// An event without races is its own race: its people and trophies go to the first one, and come back from
+/// the last.
 void handOver(Database& db, const Json& from, const Json& to)
 {
     for (Table* table : tablesOfRace(db)) {
@@ -103,8 +105,8 @@ Reply replaceTeams(Call& call)
     const Json& trial = managedTrial(call);
     Json teams = Json::array();
     for (const Json& team : member(call.body, "teams")) {
-        const bool known = std::ranges::any_of(member(trial, "teams"),
-                                               [&](const Json& stored) { return idOf(stored) == idOf(team); });
+        const bool known = std::ranges::any_of(
+            member(trial, "teams"), [&](const Json& stored) { return idOf(stored) == idOf(team); });
         teams.push_back(with(pick(team, "team_number team_name"),
                              {{"id", known ? idOf(team) : newGuid()}, {"trial_id", idOf(trial)}}));
     }
@@ -118,16 +120,17 @@ Reply listTypes(Call& call)
     Rows types = call.db.trialTypes.all();
     std::erase_if(types, [&](const Json* type) {
         const std::string& owner = text(*type, "user_id");
-        return (!owner.empty() && owner != call.userId()) || !mentions(text(*type, "name"), text(call.body, "name"));
+        return (!owner.empty() && owner != call.userId()) ||
+               !mentions(text(*type, "name"), text(call.body, "name"));
     });
     return ok(listOf(types));
 }
 
 Reply createType(Call& call)
 {
-    return ok(call.db.trialTypes.add(
-        with(pick(call.body, "name format result_assignment_mode highest_score_wins rounds_count prefix suffix"),
-             {{"user_id", call.userId()}})));
+    return ok(call.db.trialTypes.add(with(
+        pick(call.body, "name format result_assignment_mode highest_score_wins rounds_count prefix suffix"),
+        {{"user_id", call.userId()}})));
 }
 
 Reply createSponsor(Call& call)

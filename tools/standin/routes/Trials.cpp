@@ -33,7 +33,8 @@ Reply search(Call& call)
 /// Ignores the filter: screens ask for the open races of past events too.
 Reply races(Call& call)
 {
-    return ok(listOf(racesOf(call.db, trialOf(call)), [&](const Json& race) { return trialView(call, race); }));
+    return ok(
+        listOf(racesOf(call.db, trialOf(call)), [&](const Json& race) { return trialView(call, race); }));
 }
 
 Reply oneTrial(Call& call)
@@ -43,8 +44,9 @@ Reply oneTrial(Call& call)
 
 Reply isCodeTaken(Call& call)
 {
-    return ok(std::ranges::any_of(call.db.trials.all(),
-                                  [&](const Json* trial) { return alike(text(*trial, "code"), call.argument()); }));
+    return ok(std::ranges::any_of(call.db.trials.all(), [&](const Json* trial) {
+        return alike(text(*trial, "code"), call.argument());
+    }));
 }
 
 } // namespace
@@ -52,12 +54,9 @@ Reply isCodeTaken(Call& call)
 Routes trialRoutes()
 {
     return {
-        {"POST /trials", search, NoToken | JsonBody},
-        {"POST /trials/search", search, JsonBody},
-        {"POST /trials/{}", races, NoToken | JsonBody},
-        {"POST /trials/search/{}", races, JsonBody},
-        {"GET /trials/{}", oneTrial, AnyToken},
-        {"POST /trials/code/check/{}", isCodeTaken, JsonBody},
+        {"POST /trials", search, NoToken | JsonBody},   {"POST /trials/search", search, JsonBody},
+        {"POST /trials/{}", races, NoToken | JsonBody}, {"POST /trials/search/{}", races, JsonBody},
+        {"GET /trials/{}", oneTrial, AnyToken},         {"POST /trials/code/check/{}", isCodeTaken, JsonBody},
     };
 }
 

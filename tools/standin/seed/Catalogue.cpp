@@ -31,7 +31,7 @@ struct Model {
 };
 
 const Model standardModels[] = {
-    {"medal-gold", "Médaille d'or", "midnight"},    {"medal-silver", "Médaille d'argent", "lagoon"},
+    {"medal-gold", "Médaille d'or", "midnight"},     {"medal-silver", "Médaille d'argent", "lagoon"},
     {"medal-bronze", "Médaille de bronze", "ember"}, {"medal-finisher", "Médaille finisher", "forest"},
     {"cup-gold", "Coupe d'or", "velvet", 2},         {"cup-silver", "Coupe d'argent", "midnight", 2},
     {"star-gold", "Étoile d'or", "violet"},          {"shield-seasons", "Quatre saisons", "lagoon", 3, 4},
@@ -51,13 +51,16 @@ Json xyz(const Json& value)
 
 Json trophyOf(const Model& model)
 {
-    const auto url = [&](const char* prefix) { return bundleUrl(std::string("Trophies/") + prefix + model.stem); };
+    const auto url = [&](const char* prefix) {
+        return bundleUrl(std::string("Trophies/") + prefix + model.stem);
+    };
     return {{"model", model.stem},
             {"name", model.name},
             {"catalog_name", model.name},
             {"price", model.price},
             {"side_count", model.sides},
-            {"file", {{"trophy_url", url("")}, {"image_url", url("i")}, {"carousel_url", url("c")}, {"version", 1}}},
+            {"file",
+             {{"trophy_url", url("")}, {"image_url", url("i")}, {"carousel_url", url("c")}, {"version", 1}}},
             {"background", bundleReference("Backgrounds", model.background)},
             {"position", xyz(0)},
             {"rotation", xyz(0)},
@@ -79,9 +82,10 @@ Json standardTrophy(Database& db, const Model& model)
 
 const Json& addCategory(Database& db, const std::string& id, const std::string& name)
 {
-    return db.catalogCategories.add({{"name", name},
-                                     {"order", db.catalogCategories.all().size() + 1},
-                                     {"image", with(bundleReference("Categories", "category-" + id), {{"version", "1"}})}});
+    return db.catalogCategories.add(
+        {{"name", name},
+         {"order", db.catalogCategories.all().size() + 1},
+         {"image", with(bundleReference("Categories", "category-" + id), {{"version", "1"}})}});
 }
 
 void addSticker(Database& db, const Sport& sport)
@@ -126,7 +130,8 @@ void addStickerMedals(Seeder& seeder)
 
 void addTypes(Database& db)
 {
-    const auto add = [&](const char* name, const char* mode, const char* format, const char* suffix, bool highest) {
+    const auto add = [&](const char* name, const char* mode, const char* format, const char* suffix,
+                         bool highest) {
         db.trialTypes.add({{"name", name},
                            {"result_assignment_mode", mode},
                            {"format", format},
@@ -144,9 +149,11 @@ void addTypes(Database& db)
 void addAdverts(Database& db)
 {
     const auto banner = [&](const std::string& name, int weight, const std::string& link) {
-        db.banners.add(with(bundleReference("Banners", "banner-" + name), {{"weight", weight}, {"http_pub_link", link}}));
+        db.banners.add(with(bundleReference("Banners", "banner-" + name),
+                            {{"weight", weight}, {"http_pub_link", link}}));
     };
-    banner("organisers", 2, "OrganizerSpace");
+    // This one is built into the app, and so has no URL.
+    db.banners.add({{"file_name", "banner-organisers"}, {"weight", 2}, {"http_pub_link", "OrganizerSpace"}});
     banner("cimavent", 3, "https://cimavent.example");
     banner("aubrelle", 1, "https://aubrelle.example");
     banner("rouelibo", 1, "");

@@ -14,7 +14,8 @@ const Json& inviteSomeone(Seeder& seeder, const Json& trial, const std::string& 
 
 void invite(Seeder& seeder, const Json& trial, const Json& fields)
 {
-    addGuest(seeder.db, trial, with(pick(seeder.account(demo::invited), "first_name last_name email"), fields));
+    addGuest(seeder.db, trial,
+             with(pick(seeder.account(demo::invited), "first_name last_name email"), fields));
 }
 
 /// Gives the trial's guests or entries, in their order, times a minute apart.
@@ -22,7 +23,8 @@ void runRace(Database& db, const Json& trial, const Table& people, const char* i
 {
     Json scores = Json::array();
     for (int minute = 41; const Json* person : people.where("trial_id", idOf(trial)))
-        scores.push_back({{idKey, idOf(*person)}, {"results", Json::array({"00:" + std::to_string(minute++) + ":17"})}});
+        scores.push_back(
+            {{idKey, idOf(*person)}, {"results", Json::array({"00:" + std::to_string(minute++) + ":17"})}});
     distribute(db, trial, {{"scores", scores}, {"show_rank", true}, {"change_results", true}});
 }
 
@@ -41,26 +43,33 @@ const Json& addClosedEvent(Seeder& seeder, const demo::Event& event, const Seede
 void addOtherPeoplesEvents(Seeder& seeder)
 {
     Database& db = seeder.db;
-    const auto addOpen = [&](const demo::Event& event, const Seeder::Setting& setting, const Json& details) -> auto& {
+    const auto addOpen = [&](const demo::Event& event, const Seeder::Setting& setting,
+                             const Json& details) -> auto&
+    {
         const Json& trial = seeder.addEvent(with(seeder.eventFields(event, setting), details));
         seeder.addPodium(trial);
         seeder.addCrowd(trial, 1, 3);
         return trial;
     };
-    invite(seeder, addOpen(demo::openEvent, {"10 km", "Tours", 21}, {{"is_public", false}}), {{"bib_number", "12"}});
+    invite(seeder, addOpen(demo::openEvent, {"10 km", "Tours", 21}, {{"is_public", false}}),
+           {{"bib_number", "12"}});
     addOpen(demo::limitedEvent, {"Cross court", "Limoges", 35}, {{"limited_registration", true}});
-    addOpen({"", "Duo des Cimes", demo::codeOfTwoEvents}, {"18 km", "Gap", 50, "Temps", "event-mountain"}, {{"is_public", false}});
-    addOpen({"", "Duo des Dunes", demo::codeOfTwoEvents}, {"14 km", "Arcachon", 64, "Temps", "event-coast"}, {{"is_public", false}});
+    addOpen({"", "Duo des Cimes", demo::codeOfTwoEvents}, {"18 km", "Gap", 50, "Temps", "event-mountain"},
+            {{"is_public", false}});
+    addOpen({"", "Duo des Dunes", demo::codeOfTwoEvents}, {"14 km", "Arcachon", 64, "Temps", "event-coast"},
+            {{"is_public", false}});
 
     addClosedEvent(seeder, demo::closedEvent, {"10 km", "Sète", -20, "Temps", "event-coast"});
     const Json& other = addClosedEvent(seeder, demo::otherClosedEvent, {"11 km", "Beaune", -50});
     db.results.update(*db.results.where("trial_id", idOf(other)).back(), {{"code", demo::resultCode}});
-    seeder.addEvent(with(seeder.eventFields({"", "Course des Voisins", ""}, {"5 km", "Albi", -70}), {{"is_public", false}}));
+    seeder.addEvent(with(seeder.eventFields({"", "Course des Voisins", ""}, {"5 km", "Albi", -70}),
+                         {{"is_public", false}}));
 }
 
 void addRaceDay(Seeder& seeder)
 {
-    const Json& trial = seeder.addOwnEvent(seeder.eventFields(demo::raceDay, {"10 km", "Lyon", 0, "Temps", "event-coast"}), true);
+    const Json& trial = seeder.addOwnEvent(
+        seeder.eventFields(demo::raceDay, {"10 km", "Lyon", 0, "Temps", "event-coast"}), true);
     seeder.addPodium(trial);
     seeder.enter(trial, seeder.account(demo::runner), 1);
     seeder.addCrowd(trial, 2, 7);
@@ -78,7 +87,9 @@ void addMultiRaceEvent(Seeder& seeder)
     const Json details{{"sponsor_id", idOf(db.sponsors.first("name", "Cimavent"))},
                        {"app_services", Json::array({service("Médaille Customisée")})}};
     const Json& event = seeder.addOwnEvent(
-        with(seeder.eventFields(demo::multiRaceEvent, {"Trail", "Chamonix", 0, "Temps", "event-mountain"}), details), true);
+        with(seeder.eventFields(demo::multiRaceEvent, {"Trail", "Chamonix", 0, "Temps", "event-mountain"}),
+             details),
+        true);
     for (int hundreds = 1; const char* name : {"Découverte 9 km", "Balcons 24 km", "Intégrale 48 km"}) {
         const Json& race = seeder.addRace(event, name);
         seeder.addPodium(race);
@@ -102,9 +113,11 @@ void addTeamEvent(Seeder& seeder)
                          {"team_number", std::to_string(teams.size() + 1)},
                          {"team_name", name}});
     }
-    const Json details{{"teams", teams}, {"use_teams", true}, {"team_requested", true}, {"bib_number_requested", false}};
+    const Json details{
+        {"teams", teams}, {"use_teams", true}, {"team_requested", true}, {"bib_number_requested", false}};
     const Json& trial = seeder.addOwnEvent(
-        with(seeder.eventFields(demo::teamEvent, {"Relais 4 x 5 km", "Nantes", 7, "Classement"}), details), true);
+        with(seeder.eventFields(demo::teamEvent, {"Relais 4 x 5 km", "Nantes", 7, "Classement"}), details),
+        true);
     seeder.addPodium(trial);
     seeder.addCrowd(trial, 1, 3, "1");
     seeder.addCrowd(trial, 4, 3, "2");
@@ -113,7 +126,9 @@ void addTeamEvent(Seeder& seeder)
 
 void addDrafts(Seeder& seeder)
 {
-    const auto addDraft = [&](const demo::Event& event, const Seeder::Setting& setting, const Json& details) -> auto& {
+    const auto addDraft = [&](const demo::Event& event, const Seeder::Setting& setting,
+                              const Json& details) -> auto&
+    {
         return seeder.addOwnEvent(with(seeder.eventFields(event, setting), details), false);
     };
     const Json& ready = addDraft(demo::draftEvent, {"8 km", "Strasbourg", 45},
@@ -125,7 +140,8 @@ void addDrafts(Seeder& seeder)
     for (const char* bib : {"1", "2"})
         inviteSomeone(seeder, ready, bib);
 
-    const Json& twoRaces = addDraft(demo::twoRaceDraft, {"Triathlon", "Aix-les-Bains", 90, "Temps", "event-mountain"}, {});
+    const Json& twoRaces =
+        addDraft(demo::twoRaceDraft, {"Triathlon", "Aix-les-Bains", 90, "Temps", "event-mountain"}, {});
     for (const char* name : {"Sprint", "Distance olympique"})
         seeder.addRace(twoRaces, name);
 
@@ -136,8 +152,11 @@ void addDrafts(Seeder& seeder)
     seeder.addCrowd(unpaid, 1, 2);
 
     const Json& friends = addDraft(demo::privateEvent, {"Doublette", "Cassis", 14, "Points", "event-coast"},
-                                   {{"private_event", true}, {"is_public", false}, {"ordered", false},
-                                    {"use_bib_number", false}, {"bib_number_requested", false}});
+                                   {{"private_event", true},
+                                    {"is_public", false},
+                                    {"ordered", false},
+                                    {"use_bib_number", false},
+                                    {"bib_number_requested", false}});
     seeder.addPodium(friends);
     for (int guest = 0; guest < 3; ++guest)
         inviteSomeone(seeder, friends, "");
@@ -148,7 +167,8 @@ void addDeskEvent(Seeder& seeder)
 {
     Database& db = seeder.db;
     const Json& event = seeder.addOwnEvent(
-        seeder.eventFields(demo::deskEvent, {"Course de plage", "Berck", 3, "Classement", "event-coast"}), true);
+        seeder.eventFields(demo::deskEvent, {"Course de plage", "Berck", 3, "Classement", "event-coast"}),
+        true);
     const Json& first = seeder.addRace(event, "Vintage", "9c02e189-0638-4058-ab5b-a07f12d8f087");
     seeder.addRace(event, "Rovanel", "541eeb5c-ae9c-441a-8c19-6d008aed0905");
     seeder.addRace(event, "Espoirs", "10ec1c94-ca59-42b5-96c2-fdffd07943ae");

@@ -10,12 +10,13 @@ void seedAccounts(Seeder& seeder)
 {
     Database& db = seeder.db;
     const Json woman{{"genre", "Mme"}};
-    const Json& participant = seeder.addAccount(demo::participant, with(woman, {{"phone_number", "+33 639981234"},
-                                                                                {"address_number", "14"},
-                                                                                {"address_street", "rue des Tanneurs"},
-                                                                                {"address_zip_code", "33000"},
-                                                                                {"address_city", "Bordeaux"},
-                                                                                {"address_country", "France"}}));
+    const Json& participant =
+        seeder.addAccount(demo::participant, with(woman, {{"phone_number", "+33 639981234"},
+                                                          {"address_number", "14"},
+                                                          {"address_street", "rue des Tanneurs"},
+                                                          {"address_zip_code", "33000"},
+                                                          {"address_city", "Bordeaux"},
+                                                          {"address_country", "France"}}));
     db.users.update(participant, {{"image_id", assetPicture(db, "jpeg/profile-1.jpg")}});
 
     db.users.update(seeder.addAccount(demo::organiser, with(woman, {{"phone_number", "+33 639985678"}})),
@@ -30,12 +31,13 @@ void seedAccounts(Seeder& seeder)
     seeder.addAccount(demo::socialUser, with(woman, {{"password", ""}, {"facebook_code", demo::socialCode}}));
 
     const std::string digits = demo::codeDigits;
-    db.users.update(seeder.addAccount(demo::codeUser, {{"password", ""}, {"phone_number", "+33 63998" + digits}}),
-                    {{"last_phone_digits", digits},
-                     {"pin_code", demo::codePin},
-                     {"sign_in_code", digits + demo::codePin},
-                     {"has_logged_in", false},
-                     {"pre_inscription_organizer", {{"name", "Le Sablore"}}}});
+    db.users.update(
+        seeder.addAccount(demo::codeUser, {{"password", ""}, {"phone_number", "+33 63998" + digits}}),
+        {{"last_phone_digits", digits},
+         {"pin_code", demo::codePin},
+         {"sign_in_code", digits + demo::codePin},
+         {"has_logged_in", false},
+         {"pre_inscription_organizer", {{"name", "Le Sablore"}}}});
 }
 
 void seedBigCollections(Seeder& seeder)
@@ -48,8 +50,9 @@ void seedBigCollections(Seeder& seeder)
     for (int i = 0; i < 1000; ++i) {
         const std::string& city = cities[i % cities.size()];
         const std::string name = kinds[i % kinds.size()] + " de " + city + " n° " + std::to_string(1000 - i);
-        const Json& trial = seeder.addEvent(
-            with(seeder.eventFields({"", name.c_str(), ""}, {"10 km", city.c_str(), -1 - i}), {{"is_public", false}}));
+        const Json& trial =
+            seeder.addEvent(with(seeder.eventFields({"", name.c_str(), ""}, {"10 km", city.c_str(), -1 - i}),
+                                 {{"is_public", false}}));
         const std::string time = "00:" + std::to_string(35 + i % 25) + ":" + std::to_string(10 + i % 50);
         const std::string& trophy = idOf(*trophies[i % demo::catalogueSize]);
         seeder.addResult(trial, large, 1 + i % 40, time, trophy);

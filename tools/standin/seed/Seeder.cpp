@@ -35,11 +35,15 @@ const Json& Seeder::account(const demo::Account& account) const
 
 Json Seeder::passerBy(int number)
 {
-    static const auto firstNames = split("Léa Antoine Chloé Mathis Inès Raphaël Manon Yanis Élise Paul Margaux "
-                                         "Noé Sarah Bastien Zoé Karim Agathe Loïc Jeanne Étienne", ' ');
-    static const auto lastNames = split("Girard Benoît Fabre Perrin Roche Aubert Colin Meunier Lemaire Barbier "
-                                        "Vidal Caron Picard Renaud Leclerc Besson Hamon Guérin Tessier Navarro "
-                                        "Diallo Jacquet Maillard", ' ');
+    static const auto firstNames =
+        split("Léa Antoine Chloé Mathis Inès Raphaël Manon Yanis Élise Paul Margaux "
+              "Noé Sarah Bastien Zoé Karim Agathe Loïc Jeanne Étienne",
+              ' ');
+    static const auto lastNames =
+        split("Girard Benoît Fabre Perrin Roche Aubert Colin Meunier Lemaire Barbier "
+              "Vidal Caron Picard Renaud Leclerc Besson Hamon Guérin Tessier Navarro "
+              "Diallo Jacquet Maillard",
+              ' ');
     const std::string& first = firstNames[number % firstNames.size()];
     const std::string& last = lastNames[number % lastNames.size()];
     return {{"first_name", first},
@@ -61,18 +65,19 @@ const std::string& Seeder::type(const std::string& name) const
 
 Json Seeder::eventFields(const demo::Event& event, const Setting& setting)
 {
-    Json fields{{"id", event.id},
-                {"event_name", event.name},
-                {"code", event.code},
-                {"name", setting.race},
-                {"description", std::string(setting.race) + " à " + setting.city + ", dans une ambiance conviviale."},
-                {"city", setting.city},
-                {"country", "France"},
-                {"date", daysFromNow(setting.days)},
-                {"opening_date", daysFromNow(std::min(setting.days, 0) - 60)},
-                {"closing_date", daysFromNow(setting.days == 0 ? 30 : setting.days, "18:00")},
-                {"trial_type_id", type(setting.type)},
-                {"image_id", assetPicture(db, std::string("jpeg/") + setting.photo + ".jpg")}};
+    Json fields{
+        {"id", event.id},
+        {"event_name", event.name},
+        {"code", event.code},
+        {"name", setting.race},
+        {"description", std::string(setting.race) + " à " + setting.city + ", dans une ambiance conviviale."},
+        {"city", setting.city},
+        {"country", "France"},
+        {"date", daysFromNow(setting.days)},
+        {"opening_date", daysFromNow(std::min(setting.days, 0) - 60)},
+        {"closing_date", daysFromNow(setting.days == 0 ? 30 : setting.days, "18:00")},
+        {"trial_type_id", type(setting.type)},
+        {"image_id", assetPicture(db, std::string("jpeg/") + setting.photo + ".jpg")}};
     for (const char* key : {"participants_list_status", "trophies_list_status", "results_status"})
         fields[key] = 2;
     for (const char* key : {"is_public", "use_bib_number", "bib_number_requested", "ordered", "send_mail_1",
@@ -107,8 +112,12 @@ const Json& Seeder::addRace(const Json& event, const std::string& name, const st
 
 void Seeder::addPodium(const Json& trial)
 {
-    for (int place = 0; const char* model : {"medal-finisher", "medal-gold", "medal-silver", "medal-bronze"}) {
-        db.awards.add({{"trial_id", idOf(trial)}, {"trophy_id", trophy(model)}, {"lower_bound", place}, {"upper_bound", place}});
+    for (int place = 0;
+         const char* model : {"medal-finisher", "medal-gold", "medal-silver", "medal-bronze"}) {
+        db.awards.add({{"trial_id", idOf(trial)},
+                       {"trophy_id", trophy(model)},
+                       {"lower_bound", place},
+                       {"upper_bound", place}});
         ++place;
     }
 }
@@ -128,15 +137,16 @@ const Json& Seeder::addResult(const Json& trial, const Json& user, int rank, con
                               const std::string& trophyId)
 {
     const Json& entry = enter(trial, user, 100 + rank * 7);
-    return db.results.add(with(with(pick(entry, "trial_id user_id bib_number"), pick(user, "first_name last_name")),
-                               {{"gender", text(user, "genre")},
-                                {"trophy_id", trophyId},
-                                {"rank", rank},
-                                {"original_rank", rank},
-                                {"rank_text", score},
-                                {"original_rank_text", score},
-                                {"is_public", true},
-                                {"discovered", true}}));
+    return db.results.add(
+        with(with(pick(entry, "trial_id user_id bib_number"), pick(user, "first_name last_name")),
+             {{"gender", text(user, "genre")},
+              {"trophy_id", trophyId},
+              {"rank", rank},
+              {"original_rank", rank},
+              {"rank_text", score},
+              {"original_rank_text", score},
+              {"is_public", true},
+              {"discovered", true}}));
 }
 
 } // namespace velk::standin

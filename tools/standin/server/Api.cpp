@@ -107,7 +107,8 @@ Reply dispatch(const httplib::Request& request, const Router& router, Database& 
     auto [route, arguments] = router.find(request.method, segments);
     if (!route)
         throw Malformed{"unknown route", 404};
-    require(!request.get_header_value("X-Platform").empty() || (route->needs & (NoPlatform | Upload)), "no X-Platform");
+    require(!request.get_header_value("X-Platform").empty() || (route->needs & (NoPlatform | Upload)),
+            "no X-Platform");
 
     Call call{.db = db,
               .arguments = std::move(arguments),
