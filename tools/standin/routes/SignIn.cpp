@@ -1,4 +1,5 @@
 #include "standin/model/Accounts.h"
+#include "standin/model/Results.h"
 #include "standin/routes/Routes.h"
 
 namespace velk::standin {
@@ -71,6 +72,9 @@ Reply signUp(Call& call)
         throw Refusal{.code = "EMAIL_ALREADY_USED", .status = 409};
 
     const Json& user = createAccount(call.db, call.body);
+    const Json& result = call.db.results.first("code", text(call.body, "result_code"));
+    if (!result.is_null() && text(result, "user_id").empty())
+        claim(call.db, result, user);
     return ok(openSession(call.db, user));
 }
 

@@ -17,20 +17,6 @@ Reply updateProfile(Call& call)
     return profile(call);
 }
 
-Reply updateAtDesk(Call& call)
-{
-    const Json& user = existing(call.db.users.find(call.argument()));
-    if (!flag(call.user, "pro_user"))
-        throw Refusal{.code = "FORBIDDEN", .status = 403};
-    const Json& holder = accountWithEmail(call.db, text(call.body, "email"));
-    if (!holder.is_null() && &holder != &user)
-        throw Refusal{.code = "EMAIL_ALREADY_USED", .status = 409};
-    changeEmail(call.db, user, text(call.body, "email"));
-    call.db.users.update(user, with(pick(call.body, "first_name last_name genre phone_number notes"),
-                                    pick(call.body, addressKeys)));
-    return bare(deskView(user));
-}
-
 Reply setLocale(Call& call)
 {
     call.db.users.update(call.user, {{"locale", call.argument()}});
@@ -141,7 +127,6 @@ Routes userRoutes()
     return {
         {"GET /users/me", profile},
         {"PUT /users/me", updateProfile, JsonBody},
-        {"PUT /users/{}", updateAtDesk, JsonBody},
         {"PUT /users/me/locale/{}", setLocale},
         {"POST /users/me/emailchange", changeEmailLater, JsonBody},
         {"POST /users/me/emailchange/resend", mailConfirmation},

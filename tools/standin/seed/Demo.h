@@ -87,7 +87,7 @@ inline constexpr Event deskEvent{"e0000000-0000-4000-a000-00000000000d", "Gorvan
 inline constexpr auto deskBib = "77";
 
 /// Standard trophies in the catalogue.
-inline constexpr int catalogueSize = 156;
+inline constexpr int catalogueSize = 160;
 
 // Only in the seed "large".
 inline constexpr Account collectorOf100{"cent@example.org", "Alice", "Fontaine"};

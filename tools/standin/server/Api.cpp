@@ -107,16 +107,15 @@ Reply dispatch(const httplib::Request& request, const Router& router, Database& 
     auto [route, arguments] = router.find(request.method, segments);
     if (!route)
         throw Malformed{"unknown route", 404};
-    const std::string platform = request.get_header_value("X-Platform");
-    require(!platform.empty() || (route->needs & (NoPlatform | Upload)), "no X-Platform");
+    require(!request.get_header_value("X-Platform").empty() || (route->needs & (NoPlatform | Upload)),
+            "no X-Platform");
 
     Call call{.db = db,
               .arguments = std::move(arguments),
               .query = queryOf(request),
               .body = bodyOf(request, route->needs),
               .upload = uploadOf(request, route->needs),
-              .user = signedInUser(request, route->needs, db),
-              .platform = platform};
+              .user = signedInUser(request, route->needs, db)};
     return route->operation(call);
 }
 

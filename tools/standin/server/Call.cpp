@@ -4,6 +4,14 @@
 
 namespace velk::standin {
 
+const Json& Call::own(const Table& table) const
+{
+    const Json& record = existing(table.find(argument()));
+    if (text(record, "user_id") != userId())
+        throw Refusal{.code = "FORBIDDEN", .status = 403};
+    return record;
+}
+
 int Call::queryNumber(std::string_view key) const
 {
     const std::string& value = text(query, key);

@@ -19,10 +19,11 @@ struct Call {
     std::string upload;
     /// Null when nobody is signed in.
     const Json& user;
-    std::string platform;
 
     const std::string& argument() const { return arguments.front(); }
     const std::string& userId() const { return idOf(user); }
+    /// The record of `table` that the path names, refused unless it is the caller's.
+    const Json& own(const Table& table) const;
     /// A query value that must be a natural number.
     int queryNumber(std::string_view key) const;
     /// The rows that the query's "Page" (from 0) and "Count" select.
