@@ -68,6 +68,9 @@ Json bodyOf(const httplib::Request& request, unsigned needs)
     }
     require(request.get_header_value("Content-Type") == "application/json",
             "the body is not declared as JSON");
+    // Removing nobody is a DELETE without a body.
+    if (request.method == "DELETE" && request.body.empty())
+        return {};
     Json body = Json::parse(request.body, nullptr, false);
     require(body.is_structured(), "the body is not a JSON record");
     return body;
