@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.frame
+import velkcup.kit
+
+Scene {
+    id: menu
+
+    required property VelkUIMenu controller
+    property real opened: 0
+
+    component Entry: MenuItem { selected: menu.controller.selectedItem === tag }
+
+    NumberAnimation on opened { to: 1; duration: 400; easing.type: Easing.OutExpo }
+
+    Dimmer {
+        objectName: "PanelGlobalMenu"
+        opacity: menu.opened
+        onClicked: VelkClickIcone.OnPointerClick(objectName)
+    }
+
+    Rectangle {
+        objectName: "PanelMenu"
+        x: (menu.opened - 1) * width
+        width: 312
+        height: parent.height
+        color: Surface.card
+        Surface.dark: true
+
+        ScrollColumn {
+            anchors.fill: parent
+            margin: Theme.medium
+            spacing: 0
+            stretch: true
+
+            RowLayout {
+                Layout.margins: Theme.small
+                Layout.bottomMargin: Theme.medium
+                spacing: Theme.medium
+
+                Avatar { objectName: "ProfilImage"; size: 48 }
+                Label { objectName: "PrenomNom"; role: Label.Heading; lines: 2 }
+            }
+            Entry {
+                objectName: "MenuTrophies"
+                glyph: "emoji_events"
+                text: qsTrId("ListTitle")
+                onClicked: menu.controller.GotoCollectionScene()
+            }
+            Entry {
+                objectName: "MenuCategories"
+                glyph: "category"
+                text: qsTrId("MenuCategories")
+                onClicked: menu.controller.GotoCategoriesScene()
+            }
+            Entry {
+                objectName: "MenuTrials"
+                glyph: "directions_run"
+                text: qsTrId("MenuTrials")
+                onClicked: menu.controller.GotoTrialsScene()
+            }
+            Entry {
+                objectName: "MenuCode"
+                glyph: "confirmation_number"
+                text: qsTrId("MenuCode")
+                onClicked: menu.controller.OnClickCode()
+            }
+            Entry {
+                objectName: "MenuRecover"
+                glyph: "manage_search"
+                text: qsTrId("MenuRecover")
+                onClicked: menu.controller.GoToTrophyRecoverScene()
+            }
+            Divider { Layout.margins: Theme.tiny }
+            Entry {
+                objectName: "MenuCreate"
+                glyph: "add_circle_outline"
+                text: qsTrId("MenuCreate")
+                onClicked: menu.controller.GotoTrialCreateAccueilScene()
+            }
+            Entry {
+                objectName: "MenuCatalogue"
+                glyph: "military_tech"
+                text: qsTrId("MenuCatalogue")
+                onClicked: menu.controller.GotoCatalogueScene()
+            }
+            Entry {
+                objectName: "MenuOffer"
+                glyph: "card_giftcard"
+                text: qsTrId("MenuOffer")
+                onClicked: menu.controller.GoToOfferTrophyScene()
+            }
+            Entry {
+                objectName: "PanelMenuInscription"
+                glyph: "how_to_reg"
+                text: qsTrId("MenuDeskRegister")
+                onClicked: menu.controller.GotoInscriptionScene()
+            }
+            Entry {
+                objectName: "PanelMenuCheckInscription"
+                glyph: "fact_check"
+                text: qsTrId("MenuDeskCheck")
+                onClicked: menu.controller.GotoCheckInscriptionScene()
+            }
+            Divider { Layout.margins: Theme.tiny }
+            Entry {
+                objectName: "MenuProfile"
+                glyph: "person_outline"
+                text: qsTrId("MenuProfile")
+                onClicked: menu.controller.GotoProfilScene()
+            }
+            Entry {
+                objectName: "MenuSettings"
+                glyph: "translate"
+                text: qsTrId("MenuLanguage")
+                onClicked: menu.controller.GotoSettingsScene()
+            }
+            Entry {
+                objectName: "MenuAbout"
+                glyph: "info_outline"
+                text: qsTrId("MenuAbout")
+                onClicked: menu.controller.GotoAproposScene()
+            }
+            Entry {
+                objectName: "MenuSignOut"
+                glyph: "logout"
+                text: qsTrId("MenuSignOut")
+                onClicked: menu.controller.GotoIdentificationScene()
+            }
+            Spacer {}
+            Tappable {
+                id: about
+                objectName: "AproposTxt"
+                Layout.fillWidth: true
+                horizontalPadding: Theme.medium
+                text: qsTrId("MenuSignature")
+                contentItem: Label { text: about.text; role: Label.Caption; verticalAlignment: Text.AlignVCenter }
+                onClicked: menu.controller.clickAPropos()
+            }
+        }
+    }
+
+    EventCodePopup {
+        text: qsTrId("MenuCodeAdvice")
+        onConfirmed: menu.controller.RegisterWithCode()
+        onCancelled: menu.controller.HideBlocCodeEvent()
+    }
+    RegistrationDonePopup { onClosed: menu.controller.HideSuccessfulRegistrationPopup() }
+}

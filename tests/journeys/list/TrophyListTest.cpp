@@ -1,0 +1,93 @@
+#include "journeys/support/Journey.h"
+
+#include "collection/list/VelkClickImageTrophy.h"
+#include "frame/core/StopMarker.h"
+#include "frame/state/VelkUser.h"
+
+namespace velk::test {
+namespace {
+
+struct TrophyList : Journey {
+    void SetUp() override
+    {
+        launchSignedIn(demo::participant.email);
+        expectShown("Add Trophy");
+    }
+    static VelkEventPtr result(int position) { return VelkUser::Instance().EventList.value(position); }
+    static QString tile(const VelkEventPtr& event) { return VelkClickImageTrophy::tileName(event->number, event->firstTrophy()->Id); }
+    int tileCount() { return item("scrollViewObject")->property("count").toInt(); }
+};
+
+TEST_F(TrophyList, SearchIgnoresCaseAndAccents)
+{
+    expectShown(tile(result(0)));
+    picture("list");
+    const int all = tileCount();
+    EXPECT_EQ(all, VelkUser::Instance().EventList.size() + 1);
+
+    type("searchZone", "EPREUVE");
+    expectShown("Add Trophy");
+    type("searchZone", result(3)->eventName.toLower());
+    expectShown(tile(result(3)));
+    EXPECT_EQ(tileCount(), 1);
+    type("searchZone", "zzz");
+    EXPECT_EQ(tileCount(), 0);
+    picture("list-no-match");
+    tap("ClearSearch");
+    EXPECT_EQ(tileCount(), all);
+}
+
+TEST_F(TrophyList, HidingAsksFirstAndShowsOnlyWhatTheBackEndAccepted)
+{
+    const QString button = result(1)->userResultId;
+    tap("HideMode");
+    server.fault("", "hide", "refuse");
+    tap(button);
+    expectText("TxtName", result(1)->eventName);
+    tap("BlocHideTrophy/Confirm");
+    idle();
+    expectText(button, "Masquer");
+
+    tap(button);
+    tap("BlocHideTrophy/Confirm");
+    expectText(button, "Masqué");
+    picture("list-hiding");
+    tap(button);
+    expectText(button, "Masquer");
+    EXPECT_FALSE(shown(VelkEvent::welcomeResultId));
+}
+
+TEST_F(TrophyList, DeletesTheConfirmedResultAndOnlyOnSuccess)
+{
+    const VelkEventPtr doomed = result(2);
+    const int before = tileCount();
+    tap("PanelHautDroitPoubelle");
+    picture("list-deleting");
+    tap(tile(doomed) + "/BoutonSupprimer");
+    expectText("txtEventNameToSuppress", doomed->eventName + " ?");
+    picture("list-delete-question");
+
+    server.fault("DELETE", "", "refuse");
+    tap("PanelSupressTrophy/Confirm");
+    idle();
+    EXPECT_EQ(tileCount(), before);
+    tap("PanelSupressTrophy/Confirm");
+    expectShown("PanelHautDroitPoubelle");
+    EXPECT_TRUE(expectRequest("DELETE", "", 2).path.contains(doomed->userResultId));
+    EXPECT_EQ(tileCount(), before - 1);
+    EXPECT_FALSE(shown(tile(doomed)));
+    EXPECT_TRUE(StopMarker(doomed->trialId).exists());
+}
+
+TEST_F(TrophyList, ThePlainGridsShowTheSameTrophies)
+{
+    open("Collection");
+    expectTextContains(tile(result(0)), result(0)->eventName);
+    picture("grid-collection");
+    open("Catalogue");
+    expectShown("IC," + QString::number(result(0)->number));
+    picture("grid-catalogue");
+}
+
+} // namespace
+} // namespace velk::test

@@ -1,0 +1,128 @@
+#include "journeys/support/Journey.h"
+
+#include "frame/core/VelkParameters.h"
+#include "platform/device/DataFolder.h"
+
+namespace velk::test {
+namespace {
+
+struct SignIn : Journey {
+    void submit(const QString& email, const QString& password)
+    {
+        type("REmail", email);
+        type("RPassword", password);
+        tap("ButtonNext");
+    }
+    bool tokenIsStored() const { return DataFolder(folder.path()).exists(VelkParameters::RefreshTokenFileName); }
+};
+
+TEST_F(SignIn, ByEmailThenSilentlyUntilTheTokenIsRevoked)
+{
+    launch();
+    tap("ConnexionButton");
+    submit(demo::participant.email, "");
+    picture("sign-in-refused");
+    tap("NoConnexionDialogBox/Close");
+    EXPECT_EQ(expectRequest("POST", "/users/login").json()["password"], "p");
+
+    server.fault("POST", "/users/login", "refuse");
+    submit(demo::participant.email, demo::password);
+    tap("NoConnexionDialogBox/Close");
+    EXPECT_FALSE(tokenIsStored());
+    picture("sign-in");
+    tap("ButtonNext");
+    wait("TrophyList");
+
+    launch();
+    wait("TrophyList");
+    EXPECT_EQ(server.requests("POST", "/users/login").size(), 3);
+
+    quit();
+    server.revokeTokens();
+    launch();
+    tap("ConnexionButton");
+    EXPECT_FALSE(tokenIsStored());
+    expectText("REmail", demo::participant.email);
+}
+
+TEST_F(SignIn, SignUpChecksItsFieldsAndKeepsThemBetweenItsTwoScreens)
+{
+    launch();
+    tap("Inscription1Button");
+    submit("zoe@", "12345");
+    expectShown("REmailError");
+    submit("zoe@example.org", "12345");
+    expectShown("RPasswordError");
+    picture("sign-up");
+    submit("zoe@example.org", demo::password);
+
+    type("RName", "Li");
+    type("RSurname", "Z");
+    type("RPhone", "061234567");
+    tap("ButtonRejoignez");
+    for (const char* mark : {"RNameError", "RSurnameError", "RPhoneError"})
+        expectShown(mark);
+    picture("sign-up-names");
+    type("RName", "Lin");
+    type("RSurname", "Zoé");
+    type("RPhone", "");
+    tap("Back");
+    tap("ButtonNext");
+    type("ResultCode", QString(demo::resultCode).toLower());
+    tap("ButtonRejoignez");
+
+    wait("TrophyList");
+    const QJsonValue body = expectRequest("POST", "/users/register").json();
+    EXPECT_EQ(body["email"], "zoe@example.org");
+    EXPECT_EQ(body["first_name"], "Zoé");
+    EXPECT_EQ(body["last_name"], "Lin");
+    EXPECT_EQ(body["result_code"], demo::resultCode);
+}
+
+TEST_F(SignIn, AccountsWithoutPasswordAreToldTheirWayIn)
+{
+    launch();
+    tap("ConnexionButton");
+    submit(demo::socialUser.email, "");
+    tap("BlocFacebookOrientation/Close");
+    submit(demo::codeUser.email, "");
+    expectShown("BlocCodeOrientation");
+    picture("sign-in-code-account");
+
+    server.fault("POST", "forgot", "drop");
+    tap("ButtonCodeOublie");
+    expectScenes({"Inscription1", "NoConnexion"});
+}
+
+TEST_F(SignIn, AnOfflineStartWaitsBehindOneOverlayUntilTheServerIsBack)
+{
+    launchSignedIn(demo::participant.email);
+    quit();
+    server.stop();
+    launch();
+    expectScenes({"Demarrage", "NoConnexion"});
+    tap("ButtonRetry");
+    idle();
+    expectScenes({"Demarrage", "NoConnexion"});
+
+    server.start();
+    tap("ButtonRetry");
+    expectScenes({"TrophyList"});
+}
+
+TEST_F(SignIn, AnErrorStatusAtStartBringsTheButtonsBack)
+{
+    server.fault("GET", "/users/me/results", "500");
+    launchSignedIn(demo::participant.email);
+    expectShown("ConnexionButton");
+    EXPECT_FALSE(shown("loadingCircle"));
+
+    open("Connexion");
+    type("RPassword", demo::password);
+    picture("plain-sign-in");
+    tap("ButtonConnexion");
+    wait("TrophyList");
+}
+
+} // namespace
+} // namespace velk::test
