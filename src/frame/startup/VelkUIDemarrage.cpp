@@ -19,6 +19,7 @@ void enterThrough(const QString& sceneName, bool registering)
 
 void VelkUIDemarrage::start()
 {
+    connect(&VelkUser::Instance(), &VelkUser::signInFailed, this, &VelkUIDemarrage::showWaysIn);
     IsUserKnown();
 }
 

@@ -11,6 +11,7 @@ Item {
     property alias kind: button.kind
     property alias buttonName: button.objectName
     property alias spinnerName: spinner.objectName
+    readonly property alias busy: spinner.visible
 
     signal clicked
 

@@ -1,0 +1,36 @@
+#include "account/signin/SignInScreen.h"
+
+#include "account/state/SignIn.h"
+#include "backend/signin/VelkConnectionAPIClient.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/state/VelkUser.h"
+#include "platform/device/Preferences.h"
+
+namespace velk {
+
+SignInScreen::SignInScreen()
+{
+    connect(&VelkUser::Instance(), &VelkUser::signInFailed, this, &SignInScreen::showFailure);
+}
+
+Promise<VelkConnectionResponse> SignInScreen::signIn(const Promise<VelkConnectionResponse>& request)
+{
+    loadingCircle.show();
+    return signInAfter(request, VelkParameters::instance()->FirstScenePreference);
+}
+
+Promise<VelkConnectionResponse> SignInScreen::signIn(const QString& email, const QString& password)
+{
+    VelkUser& user = VelkUser::Instance();
+    user.email = email;
+    return signIn(VelkConnectionAPIClient::Instance().LoginWithEmailPassword(email, password))
+        .then(&user, [email](const auto&) { service<Preferences>().setText(VelkParameters::LastValidEmail, email); });
+}
+
+void SignInScreen::showFailure()
+{
+    loadingCircle.hide();
+    NoConnexionDialogBox.show();
+}
+
+} // namespace velk

@@ -1,0 +1,6 @@
+import velkcup.collection
+
+TrophyGrid {
+    title: qsTrId("ListCatalogueTitle")
+    columns: 2
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/scene/RowModel.h"
+#include "platform/scene/Screen.h"
+#include "trophy/state/Velkcup.h"
+
+namespace velk {
+
+/// A plain grid of trophy pictures. No screen leads to the two kinds below; they open by their scene names.
+class TrophyGridScreen : public Screen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its scene")
+
+protected:
+    struct Tile {
+        QString name;
+        QString caption;
+        QString price;
+        VelkcupPtr trophy; ///< None for the add tile.
+    };
+
+    virtual QList<Tile> tiles() const = 0;
+    static Tile addTile();
+    void start() override;
+
+private:
+    Routine createImages();
+
+    RowModel<Tile> m_tiles{
+        {"name", &Tile::name},
+        {"caption", &Tile::caption},
+        {"price", &Tile::price},
+        {"picture", [](const Tile& tile) { return tile.trophy ? tile.trophy->listPicture() : QImage(); }},
+        {"waiting", [](const Tile& tile) { return tile.trophy && !tile.trophy->spriteloaded; }},
+    };
+    ui::List scrollContent{this, "scrollContent"};
+};
+
+/// The distinct trophies that the user has collected, with their label and price.
+class VelkUICatalogue : public TrophyGridScreen {
+    QList<Tile> tiles() const override;
+};
+
+/// The user's own trophies, with their event's name.
+class VelkUICollection : public TrophyGridScreen {
+    QList<Tile> tiles() const override;
+};
+
+} // namespace velk

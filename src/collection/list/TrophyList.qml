@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.collection
+import velkcup.frame
+import velkcup.kit
+
+Page {
+    id: page
+
+    required property VelkUITrophyList controller
+
+    Surface.dark: true
+    title: qsTrId("ListTitle")
+    header.subtitleName: "IndicateurAPIVersion"
+    leading: MenuIcon {}
+    actions: [
+        IconButton {
+            objectName: "HideMode"
+            text: qsTrId("ListHideMode")
+            glyph: "visibility_off"
+            color: page.controller.hiding ? Theme.accent : Surface.text
+            onClicked: page.controller.OnClickHideTrophies()
+        },
+        RouterIcon {
+            objectName: page.controller.deleting ? "PanelHautDroitPoubelleCroix" : "PanelHautDroitPoubelle"
+            text: page.controller.deleting ? qsTrId("Close") : qsTrId("Delete")
+            glyph: page.controller.deleting ? "close" : "delete_outline"
+        },
+        RouterIcon {
+            objectName: "ImageCarrousel"
+            text: qsTrId("ListShowCarrousel")
+            glyph: "view_carousel"
+            fill: hint.visible ? Theme.accentSoft : Theme.clear
+
+            // A few beats draw the eye; an endless pulse would keep the screen drawing.
+            SequentialAnimation on scale {
+                running: hint.visible
+                loops: 3
+                alwaysRunToEnd: true
+
+                NumberAnimation { to: 1.15; duration: 200 }
+                NumberAnimation { to: 1; duration: 200 }
+            }
+        }
+    ]
+
+    content: [
+        Hint {
+            id: hint
+            objectName: "tutoCar"
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: Theme.medium
+            Layout.bottomMargin: Theme.small
+            visible: false
+            arrowX: width - 18
+            text: qsTrId("ListCarrouselHint")
+        },
+        RowLayout {
+            Layout.leftMargin: list.leftMargin
+            Layout.rightMargin: list.leftMargin
+            Layout.topMargin: Theme.tiny
+            Layout.bottomMargin: Theme.tiny
+            spacing: Theme.small
+
+            SearchField { objectName: "searchZone"; onEdited: page.controller.SetSearchFilter() }
+            TappableCard {
+                objectName: "PanelFiltreCategories"
+                Layout.fillWidth: false
+                Layout.maximumWidth: 150
+                text: filter.text
+                contentItem: Label { id: filter; objectName: "TextFiltreCategories"; role: Label.Strong; font.pixelSize: 14; lines: 1 }
+            }
+        },
+        RowList {
+            id: list
+            objectName: "scrollViewObject"
+            topMargin: Theme.small
+
+            delegate: TrophyRow {
+                width: list.rowWidth
+                deleting: page.controller.deleting
+                hiding: page.controller.hiding
+                onHideClicked: page.controller.OnClickHideResult(resultId)
+            }
+        },
+        Tappable {
+            objectName: "SponsorParent"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: Theme.small
+            implicitWidth: Math.min(list.rowWidth, 382)
+            implicitHeight: implicitWidth / 3.62
+            visible: !banner.empty
+            text: qsTrId("ListBanner")
+            contentItem: Picture { id: banner; objectName: "ImageSponsor"; crop: true; radius: Theme.radius }
+        }
+    ]
+
+    EmptyState {
+        id: empty
+        objectName: "EmptyCollection"
+        anchors.centerIn: parent
+        width: list.rowWidth - 2 * Theme.wide
+        glyph: "emoji_events"
+        title: qsTrId("ListEmpty")
+        text: qsTrId("ListEmptyAdvice")
+    }
+    EmptyState {
+        anchors.centerIn: parent
+        width: empty.width
+        visible: list.count === 0 && !empty.visible
+        glyph: "search_off"
+        text: qsTrId("ListNoMatch")
+    }
+
+    ConfirmPopup {
+        objectName: "PanelSupressTrophy"
+        destructive: true
+        title: qsTrId("ListDeleteQuestion")
+        textName: "txtEventNameToSuppress"
+        onConfirmed: page.controller.OnConfirmDeleteTrophy()
+        onCancelled: page.controller.OnAnnuleDeleteTrophy()
+    }
+    ConfirmPopup {
+        objectName: "BlocHideTrophy"
+        glyph: "visibility_off"
+        title: qsTrId("ListHideQuestion")
+        textName: "TxtName"
+        confirmText: qsTrId("Hide")
+        onConfirmed: page.controller.ToggleHideResult()
+        onCancelled: page.controller.OnClickCancelHideTrophy()
+    }
+}

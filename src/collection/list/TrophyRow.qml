@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.collection
+import velkcup.kit
+
+TappableCard {
+    id: row
+
+    required property string name
+    required property string title
+    required property string detail
+    required property var picture
+    required property bool loading
+    required property bool addTile
+    required property string resultId
+    required property bool certified
+    required property bool hidden
+    required property bool hideable
+    property bool deleting: false
+    property bool hiding: false
+
+    signal hideClicked
+
+    objectName: name
+    text: title
+    height: 112
+    padding: Theme.small
+    onClicked: VelkClickImageTrophy.OnPointerClick(name)
+
+    contentItem: RowLayout {
+        spacing: Theme.medium
+
+        Rectangle {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 96
+            radius: Theme.radius - Theme.tiny
+            color: Surface.ground
+
+            Glow { anchors.fill: parent; visible: !image.empty }
+            Picture {
+                id: image
+                objectName: "ImageTrophyModel"
+                anchors.fill: parent
+                anchors.margins: Theme.tiny
+                image: row.picture
+                opacity: row.hidden ? 0.4 : 1
+            }
+            Spinner { objectName: "LoadingCircleModel"; anchors.centerIn: parent; visible: row.loading; size: 28 }
+            IconDisc {
+                anchors.centerIn: parent
+                visible: image.empty && !row.loading
+                size: 52
+                glyph: row.addTile ? "add" : "emoji_events"
+                tone: row.addTile ? Tone.Accent : Tone.Neutral
+            }
+        }
+        ColumnLayout {
+            spacing: Theme.tiny
+
+            Label { objectName: "TextEventModel"; text: row.title; role: Label.Heading; font.pixelSize: 16; lines: 2 }
+            Label { objectName: "TextEventModel2"; visible: text !== ""; text: row.detail; role: Label.Caption; lines: 1 }
+            Badge { objectName: "Officiel"; visible: row.certified; glyph: "verified"; text: qsTrId("ListOfficial") }
+        }
+        ColumnLayout {
+            Layout.fillWidth: false
+            spacing: Theme.tiny
+
+            Button {
+                objectName: row.resultId
+                tag: "HideButton"
+                visible: row.hiding && row.hideable
+                kind: row.hidden ? Button.Primary : Button.Secondary
+                compact: true
+                horizontalPadding: Theme.medium
+                text: row.hidden ? qsTrId("Hidden") : qsTrId("Hide")
+                onClicked: row.hideClicked()
+            }
+            IconButton {
+                objectName: "BoutonSupprimer"
+                Layout.alignment: Qt.AlignRight
+                visible: row.deleting && !row.addTile
+                text: qsTrId("Delete")
+                glyph: "delete_outline"
+                color: Surface.alert
+                fill: Theme.dangerSoft
+                onClicked: VelkClickImageTrophy.OnPointerClick(objectName, row.name)
+            }
+            Icon { visible: row.addTile || !(row.deleting || row.hiding); glyph: "chevron_right"; color: Surface.muted }
+        }
+    }
+}

@@ -1,0 +1,194 @@
+#include "collection/list/VelkUITrophyList.h"
+
+#include "backend/call/Refusal.h"
+#include "backend/push/VelkPushNotification.h"
+#include "backend/results/VelkUserResultsAPIClient.h"
+#include "backend/results/VelkUserResultsAPIClientGeneric.h"
+#include "frame/core/I18n.h"
+#include "frame/core/StopMarker.h"
+#include "frame/core/TextSearch.h"
+#include "frame/core/VelkLocalizationManager.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/core/VelkUITuto.h"
+#include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkUser.h"
+#include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
+
+namespace velk {
+
+const SceneRegistration<VelkUITrophyList> scene(VelkParameters::TROPHY_LIST, "collection/list/TrophyList.qml");
+
+VelkUITrophyList::VelkUITrophyList()
+    : Screen("VelkUITrophyListManager"),
+      iTrophyList{
+          {"name", &ImageTrophy::name},
+          {"title", &ImageTrophy::title},
+          {"detail", &ImageTrophy::detail},
+          {"picture", &ImageTrophy::picture},
+          {"loading", &ImageTrophy::loading},
+          {"addTile", &ImageTrophy::isAddTile},
+          {"resultId", [](const ImageTrophy& tile) { return tile.Result ? tile.Result->userResultId : ""; }},
+          {"certified", [](const ImageTrophy& tile) { return tile.Result && tile.Result->certified; }},
+          {"hidden", [](const ImageTrophy& tile) { return tile.Result && tile.Result->hidden; }},
+          {"hideable", [](const ImageTrophy& tile) { return tile.Result && !tile.Result->isWelcome(); }},
+      }
+{
+}
+
+void VelkUITrophyList::start()
+{
+    const VelkUser& user = VelkUser::Instance();
+    IndicateurAPIVersion.setText(VelkParameters::ApiVersionIndicator());
+    filterLabel.setText(user.selectedCatTxt);
+    scrollViewObject.setModel(&iTrophyList);
+    SetCategorieFilter(user.selectedCatId);
+    buildTiles();
+
+    VelkParameters::instance()->SetFirstScenePreference(VelkParameters::TrophyListMode);
+    service<Preferences>().setText(VelkParameters::TrophyCollectionMode, VelkParameters::TrophyListMode);
+    tutoCar.setShown(VelkUITuto::TutoToShow("TutoCar"));
+    connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged, this,
+            [this] { iTrophyList.refresh(); });
+    VelkPushNotification::Register();
+}
+
+Routine VelkUITrophyList::buildTiles()
+{
+    VelkUser& user = VelkUser::Instance();
+    emptyCollection.show();
+    co_await until([&user] { return !user.EventList.isEmpty(); });
+    emptyCollection.hide();
+
+    user.sortEvents();
+    const QList<VelkEventPtr> results = user.EventList;
+    for (const VelkEventPtr& result : results) {
+        if (!result->discovered || !result->userEvent)
+            continue;
+        for (const VelkcupPtr& trophy : result->TrophyList) {
+            iTrophyList.append({result, trophy});
+            if (trophy->spriteloaded)
+                continue;
+            co_await until([&trophy] { return trophy->spriteloaded; });
+            iTrophyList.refresh();
+        }
+    }
+    iTrophyList.append({});
+}
+
+void VelkUITrophyList::SetSearchFilter()
+{
+    showMatching(searchKey(searchZone.text()));
+}
+
+void VelkUITrophyList::clearSearchFilter()
+{
+    searchZone.clear();
+    SetSearchFilter();
+}
+
+void VelkUITrophyList::SetCategorieFilter(const QString& cat)
+{
+    categorieActive = cat;
+    showMatching({});
+}
+
+void VelkUITrophyList::showMatching(const QString& key)
+{
+    iTrophyList.setFilter([key, category = categorieActive](const ImageTrophy& tile) {
+        return tile.isInCategory(category) && tile.matches(key);
+    });
+    scrollViewObject.scrollToTop();
+}
+
+void VelkUITrophyList::SetPubTemplate(const bundle::Picture& banner)
+{
+    SetPubBanner(banner.withTexts([](const QString& name) { return translate(name); }).flattened());
+}
+
+void VelkUITrophyList::SetPubBanner(const QImage& picture)
+{
+    ImageSponsor.setImage(picture);
+}
+
+void VelkUITrophyList::setDeleting(bool deleting)
+{
+    m_deleting = deleting;
+    Q_EMIT modeChanged();
+}
+
+void VelkUITrophyList::OnClickDeleteTrophy(int eventNumber, int)
+{
+    const VelkEventPtr result = VelkUser::Instance().eventWithNumber(eventNumber);
+    if (!result)
+        return;
+    eventNumbertoSuppress = eventNumber;
+    txtEventNameToSuppress.setText(result->eventName + " ?");
+    PanelSupressTrophy.show();
+}
+
+void VelkUITrophyList::OnAnnuleDeleteTrophy()
+{
+    eventNumbertoSuppress = -1;
+    PanelSupressTrophy.hide();
+}
+
+void VelkUITrophyList::OnConfirmDeleteTrophy()
+{
+    if (const VelkEventPtr result = VelkUser::Instance().eventWithNumber(eventNumbertoSuppress))
+        DeleteTrophy(result);
+}
+
+void VelkUITrophyList::DeleteTrophy(const VelkEventPtr& result)
+{
+    const auto forget = [result](const VelkEmptyResponse&) {
+        // The marker keeps the recovery prompt from offering this trial again.
+        StopMarker(result->trialId).write();
+        VelkUser::Instance().removeEvent(result->userResultId);
+        if (scenes().active() == VelkParameters::TROPHY_LIST)
+            scenes().load(VelkParameters::TROPHY_LIST);
+    };
+    const auto logFailure = [](const Failure& error) { log::error("Delete Trophy Error " + error.message()); };
+
+    confirmDelete.setEnabled(false);
+    accepted(VelkUserResultsAPIClient::Instance().DeleteUserResult(accessToken(), result->userResultId))
+        .always(this, [this] { confirmDelete.setEnabled(true); })
+        .then(VelkUser::Instance().session(), forget, logFailure);
+}
+
+void VelkUITrophyList::OnClickHideTrophies()
+{
+    ShowHideText = !ShowHideText;
+    Q_EMIT modeChanged();
+}
+
+void VelkUITrophyList::OnClickHideResult(const QString& userResultId)
+{
+    ResultToHide = VelkUser::Instance().eventOfResult(userResultId);
+    if (!ResultToHide)
+        return;
+    if (ResultToHide->hidden)
+        return ToggleHideResult();
+    nameToHide.setText(ResultToHide->eventName);
+    BlocHideTrophy.show();
+}
+
+void VelkUITrophyList::ToggleHideResult()
+{
+    BlocHideTrophy.hide();
+    const VelkEventPtr result = std::exchange(ResultToHide, {});
+    if (!result)
+        return;
+    const bool hide = !result->hidden;
+    accepted(VelkUserResultsAPIClientGeneric::Instance().HideUserResult(result->userResultId, hide))
+        .then(VelkUser::Instance().session(), [result, hide](const auto&) { result->hidden = hide; })
+        .then(this, [this](const auto&) { iTrophyList.refresh(); });
+}
+
+void VelkUITrophyList::OnClickCancelHideTrophy()
+{
+    ResultToHide.reset();
+    BlocHideTrophy.hide();
+}
+
+} // namespace velk

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "collection/list/ImageTrophy.h"
+#include "frame/router/RouterTargets.h"
+#include "platform/bundle/Picture.h"
+#include "platform/scene/RowModel.h"
+#include "platform/scene/Screen.h"
+
+namespace velk {
+
+/// The collection as a list, newest result first, with its search, filter, delete mode and hide mode.
+class VelkUITrophyList : public Screen, public DeleteModeScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its scene")
+    Q_PROPERTY(bool deleting MEMBER m_deleting NOTIFY modeChanged)
+    Q_PROPERTY(bool hiding MEMBER ShowHideText NOTIFY modeChanged)
+
+public:
+    VelkUITrophyList();
+
+    Q_INVOKABLE void SetSearchFilter();
+    Q_INVOKABLE void clearSearchFilter();
+    /// An empty id shows all. The search text is not applied again.
+    void SetCategorieFilter(const QString& cat);
+
+    void SetPubTemplate(const bundle::Picture& banner);
+    void SetPubBanner(const QImage& picture);
+
+    void onClickDustbin() override { setDeleting(true); }
+    void onClickCross() override { setDeleting(false); }
+    void OnClickDeleteTrophy(int eventNumber, int trophyId);
+    Q_INVOKABLE void OnConfirmDeleteTrophy();
+    Q_INVOKABLE void OnAnnuleDeleteTrophy();
+
+    Q_INVOKABLE void OnClickHideTrophies();
+    Q_INVOKABLE void OnClickHideResult(const QString& userResultId);
+    Q_INVOKABLE void ToggleHideResult();
+    Q_INVOKABLE void OnClickCancelHideTrophy();
+
+Q_SIGNALS:
+    void modeChanged();
+
+protected:
+    void start() override;
+
+private:
+    Routine buildTiles();
+    void showMatching(const QString& key);
+    void setDeleting(bool deleting);
+    void DeleteTrophy(const VelkEventPtr& result);
+
+    RowModel<ImageTrophy> iTrophyList;
+    QString categorieActive;
+    int eventNumbertoSuppress = -1;
+    VelkEventPtr ResultToHide;
+    bool ShowHideText = false;
+    bool m_deleting = false;
+
+    ui::List scrollViewObject{this, "scrollViewObject"};
+    ui::Object emptyCollection{this, "EmptyCollection"};
+    ui::Field searchZone{this, "searchZone"};
+    ui::Label filterLabel{this, "TextFiltreCategories"};
+    ui::Picture ImageSponsor{this, "ImageSponsor"};
+    ui::Object PanelSupressTrophy{this, "PanelSupressTrophy"};
+    ui::Object confirmDelete{this, "PanelSupressTrophy/Confirm"};
+    ui::Label txtEventNameToSuppress{this, "txtEventNameToSuppress"};
+    ui::Object BlocHideTrophy{this, "BlocHideTrophy"};
+    ui::Label nameToHide{this, "BlocHideTrophy/TxtName"};
+    ui::Label IndicateurAPIVersion{this, "IndicateurAPIVersion"};
+    ui::Object tutoCar{this, "tutoCar"};
+};
+
+} // namespace velk
