@@ -1,0 +1,179 @@
+#include "StateTest.h"
+#include "backend/results/ResultRecords.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/SystemInfo.h"
+#include "trophy/state/TrialHelper.h"
+#include "trophy/state/VelkTrialsManager.h"
+#include "trophy/state/VelkcupManager.h"
+
+namespace velk::test {
+namespace {
+
+using Reading = DataFolderTest;
+
+Trophy recordAt(const QString& root, const QString& stem, int faces = 2)
+{
+    return {.id = stem,
+            .file = {.trophy_url = root + "/Trophies/" + stem + "-Ios.glb", .version = 1},
+            .name = stem,
+            .side_count = faces,
+            .scale = {1, 1, 1},
+            .background = {.url = root + "/Backgrounds/lagoon-Ios.glb", .version = 1}};
+}
+
+TEST_F(Reading, UnpacksSponsorsAndSurvivesWhatIsUnreadable)
+{
+    VelkUserResultsData result{.trophy = {.name = ""}};
+    result.trial = {
+        .date = "2019-06-02 09:30:00.000",
+        .sponsor = {.id = "s", .position = 1, .image = {"abc#d#2-xyz", 4, "logo#link#3#1.5#0.75"}}};
+    auto event = VelkEvent::FromDataEventReader(result, 0);
+    EXPECT_EQ(event->date.toString("dd/MM HH:mm"), "02/06 09:30");
+    EXPECT_EQ(event->sponsorUrl, "abc-xyz");
+    EXPECT_EQ(event->sponsorPosition, 3);
+    EXPECT_EQ(event->sponsorSize, QSizeF(1.5, 0.75));
+
+    result.trial.date = "soon";
+    result.trial.sponsor.image.file_name = "logo#link#left#wide";
+    result.user_background.url = "http://host/nodash";
+    result.trophy.name = QString();
+    event = VelkEvent::FromDataEventReader(result, 1);
+    EXPECT_FALSE(event->date.isValid());
+    EXPECT_EQ(event->sponsorPosition, 1);
+    EXPECT_EQ(event->eventWithTrophy, 0);
+    EXPECT_EQ(VelkUser::Instance().nbTrophyToBeLoaded, 1);
+}
+
+TEST_F(Reading, AndroidTakesItsModelsFromOtherFolders)
+{
+    service<SystemInfo>().platform = SystemInfo::Platform::Android;
+    const auto trophy = Velkcup::FromDataReader(recordAt("h/2018", "Cup2018"), 0);
+    EXPECT_EQ(trophy->Name, "Cup2018");
+    EXPECT_EQ(trophy->faceUrl(1), "h/2019/Trophies/cup2018_face1-Ios.glb");
+    EXPECT_EQ(trophy->ObjectVersion, 3);
+    EXPECT_EQ(Velkcup::FromDataReader(recordAt("h/2018", "mp-100-191901-torvanic-ekiden"), 0)->trophy_path,
+              "h/Beta/Trophies/");
+}
+
+TEST_F(Reading, FormatsShowTheShapeOfAResult)
+{
+    for (const auto& [format, shape] : {std::pair("F2", "Px.xx S"),
+                                        {"Fa", "Px. S"},
+                                        {"D5", "Px S"},
+                                        {"mm:ss.ff", "Pmm:ss.ff S"},
+                                        {"ss:mm", "P S"},
+                                        {"", ""}}) {
+        const TrialTypeItem type{.format = format, .prefix = "P", .suffix = "S"};
+        EXPECT_EQ(TrialHelper::ToDisplayableFormat(&type, true), shape);
+    }
+}
+
+TEST_F(Reading, APreviewedTrophyIsKeptAndNeverCounted)
+{
+    auto& manager = VelkcupManager::Instance();
+    Trophy record = recordAt("h", "cup");
+    record.background_image_id = "ToSave";
+    manager.SetTrophyToDisplay(record, false);
+    const VelkcupPtr first = manager.TrophyToDisplay;
+    manager.SetTrophyToDisplay(recordAt("h", "cup"), true);
+    EXPECT_EQ(manager.TrophyToDisplay, first);
+    EXPECT_TRUE(first->BackGroundImageId.isEmpty());
+
+    manager.SetAssociatedUserResult({.id = "result", .trophy = record});
+    manager.SetTrophyToDisplay({.id = "nameless"}, false);
+    manager.TrophyToDisplay->Load3DObject2FacesFromWWW(Owner{&manager});
+    EXPECT_TRUE(manager.TrophyToDisplay->Obj3DLoadedError);
+    EXPECT_EQ(VelkUser::Instance().nbTrophyToBeLoaded, 0);
+}
+
+using Trophies = StateTest;
+
+TEST_F(Trophies, ModelsWaitForTheListAndRecoverFromAFailure)
+{
+    const auto trophy = Velkcup::FromDataReader(recordAt(server.rootUrl(), "shield-seasons", 4), 0);
+    const Scope screen;
+    server.fault("GET", "shield-seasons-", "500");
+    user().nbTrophyToBeLoaded = 1;
+    trophy->Load3DObject2FacesFromWWW(screen);
+    EXPECT_TRUE(VelkUser::prevDownloadFinished());
+    user().nbImageTrophyLoaded = 1;
+    ASSERT_TRUE(eventually([&] { return trophy->Obj3DLoadedError; }));
+
+    trophy->Load3DObject2FacesFromWWW(screen);
+    trophy->Load3DObjectFacesFromWWW(screen);
+    EXPECT_FALSE(trophy->Obj3DLoadedError);
+    ASSERT_TRUE(eventually([&] { return trophy->Obj3Dloaded && trophy->Obj3DFacesloaded; }));
+    EXPECT_FALSE(trophy->Obj3DFacesLoadedError || trophy->Obj->isShown());
+    EXPECT_EQ(trophy->ObjFace.at(3)->layer(), world::Layer::Front);
+
+    const auto welcome = Velkcup::welcomeTrophyVersion10(0);
+    welcome->Load3DObject2FacesFromWWW(screen);
+    welcome->Load3DBackGroundsFromWWW(screen);
+    EXPECT_TRUE(welcome->Obj3Dloaded && welcome->BackGround3Dloaded);
+}
+
+TEST_F(Trophies, LeavingMidDownloadFreesTheFlags)
+{
+    const auto trophy = Velkcup::FromDataReader(recordAt(server.rootUrl(), "cup-gold"), 0);
+    Scope screen;
+    trophy->Load3DBackGroundsFromWWW(screen);
+    EXPECT_TRUE(trophy->BackGround3DisLoading && !VelkUser::prevDownloadFinished());
+    screen.renew();
+    EXPECT_TRUE(!trophy->BackGround3DisLoading && VelkUser::prevDownloadFinished());
+    trophy->Load3DBackGroundsFromWWW(screen);
+    EXPECT_TRUE(eventually([&] { return trophy->BackGround3Dloaded; }));
+}
+
+TEST_F(Trophies, FailedTrialOperationsLeaveTheListAsItWas)
+{
+    remember(demo::organiser);
+    auto& trials = VelkTrialsManager::Instance();
+    const QString trial = demo::raceDay.id;
+    const auto outcome = [](const Promise<bool>& done) {
+        return eventually([&] { return done.settled(); }) && done.value();
+    };
+    server.fault("GET", "/trials/trophies/", "500");
+    EXPECT_EQ(trials.GetTrialTrophies(trial).size(), 1);
+    const TrialTrophies entries = trials.GetTrialTrophies(trial);
+    ASSERT_GT(entries.size(), 2);
+    EXPECT_EQ(entries.last()->id, "new");
+
+    const TrialTrophyPtr entry = entries[1];
+    const float bound = entry->lower_bound;
+    server.fault("DELETE", "/trials/trophies/", "refuse");
+    EXPECT_FALSE(outcome(trials.DeleteTrialTrophy(trial, entry->id)));
+    EXPECT_EQ(trials.TrialTrophiesByTrialId[trial], entries);
+    server.fault("POST", "/trials/trophies/create", "500");
+    trials.SetCurrentTrialTrophy(trial, entry->id);
+    EXPECT_FALSE(outcome(trials.UpdateTrialTrophy(40, 50, "Medals")));
+    EXPECT_EQ(entry->lower_bound, bound);
+
+    // A new entry is sent once it has a range, and the answer finds it though another is current by then.
+    user().CatalogTrophies << std::make_shared<Trophy>(entry->trophy);
+    trials.SetCurrentTrialTrophy(trial, "new");
+    EXPECT_TRUE(outcome(trials.UpdateTrialTrophy(entry->trophy_id, "Medals")));
+    EXPECT_EQ(trials.TrialTrophyIdToShow, "5");
+    const auto saved = trials.UpdateTrialTrophy(40, 50, "Medals");
+    trials.SetCurrentTrialTrophy(trial, entry->id);
+    EXPECT_TRUE(outcome(saved));
+    EXPECT_EQ(entries.last()->id.size(), 36);
+    EXPECT_EQ(entry->lower_bound, bound);
+}
+
+TEST_F(Trophies, ChildrenAreReadOnceUntilForgotten)
+{
+    remember(demo::organiser);
+    auto& trials = VelkTrialsManager::Instance();
+    const QString event = demo::multiRaceEvent.id;
+    service<Preferences>().setInteger(VelkParameters::TrialChildsCount, 3);
+    trials.ChildrenOrder = 4;
+    EXPECT_EQ(trials._GetChildToDisplay(event).value().order, 1);
+    trials.GetTrialTrophies(event);
+    EXPECT_EQ(server.requests("POST", event).size(), 1);
+    trials.forgetChildren(event);
+    trials.GetTrialTrophies(event);
+    EXPECT_EQ(server.requests("POST", event).size(), 2);
+}
+
+} // namespace
+} // namespace velk::test

@@ -1,0 +1,185 @@
+#include "StateTest.h"
+#include "backend/results/ResultRecords.h"
+#include "frame/state/CategoryPictures.h"
+#include "platform/http/Client.h"
+
+#include <QElapsedTimer>
+
+namespace velk::test {
+namespace {
+
+using User = StateTest;
+constexpr int trophyCount = demo::participantResultCount + 1;
+
+TEST_F(User, LoadsThePreferredPicturesFirstAndOpensItsViewEarly)
+{
+    for (const auto& [view, first, needed] : {std::tuple("TrophyList", PictureKind::List, 5),
+                                              std::tuple("Carrousel", PictureKind::Carrousel, trophyCount)}) {
+        user().resetUser();
+        QObject watcher;
+        QList<PictureKind> order;
+        qsizetype beforeOpening = 0;
+        QObject::connect(&user(), &VelkUser::pictureLoaded, &watcher, [&](int, PictureKind kind) {
+            order << kind;
+            beforeOpening += !VelkParameters::Start().FirstSceneLoaded;
+        });
+        startSignIn(demo::participant, view);
+        ASSERT_TRUE(opens(view) && collectionLoads());
+
+        EXPECT_EQ(beforeOpening, needed);
+        ASSERT_EQ(order.size(), 2 * trophyCount);
+        EXPECT_EQ(order.first(trophyCount).count(first), trophyCount);
+        EXPECT_TRUE(std::ranges::is_sorted(user().EventList, std::greater(), &VelkEvent::date));
+        for (const auto& event : user().EventList) {
+            const auto trophy = event->firstTrophy();
+            EXPECT_FALSE(trophy->listPicture().isNull() || trophy->carrouselPicture().isNull());
+            EXPECT_EQ(trophy->listPicture() != trophy->spriteTrophy, !trophy->sticker_id.isEmpty());
+        }
+    }
+    // The second sign-in found every bundle in the cache.
+    QStringList bundles;
+    for (const auto& request : server.requests("GET", "/Trophies/"))
+        bundles << request.path;
+    EXPECT_GT(bundles.size(), 10);
+    EXPECT_EQ(bundles.removeDuplicates(), 0);
+}
+
+TEST_F(User, RepeatingTheSequenceAddsNothingAndLoadsCategories)
+{
+    startSignIn(demo::participant);
+    ASSERT_TRUE(collectionLoads());
+    user().GetUserResultsDone = false;
+    user().GetUserInfoSequence("TrophyList");
+    ASSERT_TRUE(collectionLoads());
+    EXPECT_EQ(user().EventList.size(), trophyCount);
+    EXPECT_EQ(user().nbTrophyToBeLoaded, trophyCount);
+
+    ASSERT_TRUE(eventually([] {
+        const auto all = user().UserCategories + user().CatalogCategoriesForFilter;
+        return all.size() == 10 && std::ranges::none_of(all, &QImage::isNull, &VelkUserCategoryInfo::content);
+    }));
+    EXPECT_EQ(user().CatalogCategoriesForFilter.first().order, 2);
+
+    const QString deleted = user().UserCategories.first().id;
+    const auto listsIt = [&](const VelkEventPtr& event) { return event->isInCategory(deleted); };
+    const auto affected = std::ranges::count_if(user().EventList, listsIt);
+    user().RemoveEventsFromDeletedCategory(deleted);
+    ASSERT_TRUE(eventually([&] { return std::ranges::none_of(user().EventList, listsIt); }));
+    EXPECT_GT(affected, 0);
+    EXPECT_EQ(server.requests("PATCH", "/users/me/results/").size(), affected);
+}
+
+TEST_F(User, SigningOutMidDownloadLeavesNothingBehind)
+{
+    server.hold("GET", "/Trophies/", Standin::always);
+    startSignIn(demo::participant);
+    ASSERT_TRUE(asked("/Trophies/"));
+    EXPECT_FALSE(VelkUser::prevDownloadFinished());
+    user().genre = "Mme";
+    user().resetUser();
+    EXPECT_TRUE(VelkUser::prevDownloadFinished());
+    EXPECT_EQ(user().genre, "");
+    server.clearFaults();
+    ASSERT_TRUE(eventually([] { return service<http::Client>().inFlight() == 0; }));
+    EXPECT_EQ(user().nbImageTrophyLoaded, 0);
+    EXPECT_EQ(server.requests("GET", "/Trophies/").size(), 1);
+
+    startSignIn(demo::winner);
+    ASSERT_TRUE(collectionLoads());
+    EXPECT_EQ(user().nbTrophyToBeLoaded, 3);
+}
+
+TEST_F(User, ADeletionMidDownloadAndFailedPicturesKeepTheCountersTrue)
+{
+    server.hold("GET", "/Trophies/imedal-gold");
+    server.fault("GET", "/Trophies/icup-gold", "500", Standin::always);
+    startSignIn(demo::participant);
+    ASSERT_TRUE(asked("/Trophies/imedal-gold"));
+    const auto loading = std::ranges::find_if(
+        user().EventList, [](const VelkEventPtr& event) { return event->firstTrophy()->spriteisloading; });
+    ASSERT_NE(loading, user().EventList.end());
+    user().removeEvent((*loading)->userResultId);
+    server.clearFaults();
+    server.fault("GET", "/Trophies/icup-gold", "500", Standin::always);
+    ASSERT_TRUE(collectionLoads());
+    EXPECT_EQ(user().nbImageTrophyLoaded, trophyCount - 1);
+
+    const VelkEventPtr added = user().addEvent({.id = "later"});
+    EXPECT_EQ(std::ranges::count(user().EventList, added->number, &VelkEvent::number), 1);
+}
+
+TEST_F(User, ASequenceThatCannotGoOnSaysWhy)
+{
+    int failures = 0;
+    QObject::connect(&user(), &VelkUser::signInFailed, [&] { ++failures; });
+    for (const char* mode : {"500", "refuse"}) {
+        failures = 0;
+        server.fault("GET", "/users/me/results", mode);
+        startSignIn(demo::participant);
+        ASSERT_TRUE(eventually([&] { return failures == 1 && service<http::Client>().inFlight() == 0; }));
+        EXPECT_FALSE(user().GetUserResultsDone);
+    }
+
+    user().resetUser();
+    remember(demo::participant);
+    server.revokeTokens();
+    server.clearRequests();
+    user().GetUserInfoSequence("TrophyList");
+    ASSERT_TRUE(opens("Demarrage"));
+    EXPECT_FALSE(user().LoggedIn);
+    EXPECT_THAT(server.requests("GET", "categories"), testing::IsEmpty());
+}
+
+TEST_F(User, ChecksLeadToTheAwardOrTheRecoveryPrompt)
+{
+    for (const auto& [account, scene] :
+         {std::pair(demo::claimant, "UserTrophyRecover"), std::pair(demo::winner, "Remise")}) {
+        user().resetUser();
+        startSignIn(account);
+        ASSERT_TRUE(collectionLoads());
+        const auto known = user().EventList.size();
+        user().CheckForNewTrophy();
+        EXPECT_TRUE(opens(scene));
+        EXPECT_EQ(user().EventList.size(), known);
+    }
+    const int place = std::exchange(user().LatestTrophy->resultNumber, 99);
+    user().CheckUpadteUserResults();
+    EXPECT_TRUE(eventually([&] { return user().LatestTrophy->resultNumber == place; }));
+}
+
+TEST_F(User, AnUpdateTellsItsOutcome)
+{
+    startSignIn(demo::newcomer);
+    ASSERT_TRUE(opens("TrophyList"));
+    server.fault("PUT", "/users/me", "refuse");
+    for (const bool expected : {false, true}) {
+        std::optional<bool> saved;
+        EXPECT_TRUE(user().UpdateUser(nullptr, [&](const auto& failure) { saved = !failure; }));
+        ASSERT_TRUE(eventually([&] { return saved.has_value(); }));
+        EXPECT_EQ(saved, expected);
+    }
+}
+
+struct Collector : StateTest {
+    Collector() : StateTest("large") {}
+};
+
+TEST_F(Collector, AThousandResultsShareTheirPictures)
+{
+    remember(demo::collectorOf1000);
+    QElapsedTimer timer;
+    timer.start();
+    user().GetUserInfoSequence("TrophyList");
+    ASSERT_TRUE(opens("TrophyList"));
+    RecordProperty("millisecondsToList", int(timer.elapsed()));
+    ASSERT_TRUE(collectionLoads());
+
+    QSet<qint64> pictures;
+    for (const auto& event : user().EventList)
+        pictures << event->firstTrophy()->listPicture().cacheKey();
+    EXPECT_GE(user().EventList.size(), 1000);
+    EXPECT_LT(pictures.size(), 50);
+}
+
+} // namespace
+} // namespace velk::test
