@@ -24,7 +24,9 @@ Promise<VelkConnectionResponse> SignInScreen::signIn(const QString& email, const
     VelkUser& user = VelkUser::Instance();
     user.email = email;
     return signIn(VelkConnectionAPIClient::Instance().LoginWithEmailPassword(email, password))
-        .then(&user, [email](const auto&) { service<Preferences>().setText(VelkParameters::LastValidEmail, email); });
+        .then(&user, [email](const auto&) {
+            service<Preferences>().setText(VelkParameters::LastValidEmail, email);
+        });
 }
 
 void SignInScreen::showFailure()

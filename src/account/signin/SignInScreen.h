@@ -15,7 +15,10 @@ public:
 
 protected:
     /// True when the text is longer than `LenghtString`.
-    static bool IsValidLenght(const QString& InputString, int LenghtString) { return InputString.size() > LenghtString; }
+    static bool IsValidLenght(const QString& InputString, int LenghtString)
+    {
+        return InputString.size() > LenghtString;
+    }
 
     /// Signs in when `request` is accepted, and opens the user's first view.
     Promise<VelkConnectionResponse> signIn(const Promise<VelkConnectionResponse>& request);

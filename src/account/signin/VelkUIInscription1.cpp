@@ -13,7 +13,8 @@
 namespace velk {
 namespace {
 
-const SceneRegistration<VelkUIInscription1> scene(VelkParameters::INSCRIPTION_1, "account/signin/Inscription1.qml");
+const SceneRegistration<VelkUIInscription1> scene(VelkParameters::INSCRIPTION_1,
+                                                  "account/signin/Inscription1.qml");
 
 Promise<VelkEmailResponse> lookUp(const QString& address)
 {
@@ -55,7 +56,9 @@ void VelkUIInscription1::onEndEditEmail()
             if (reply.data.exists)
                 service<Preferences>().setText(VelkParameters::LastValidEmail, address);
         },
-        [](const Failure& error) { log::error("VelkUIInscription1 onEndEditEmail | error : " + error.message()); });
+        [](const Failure& error) {
+            log::error("VelkUIInscription1 onEndEditEmail | error : " + error.message());
+        });
 }
 
 void VelkUIInscription1::ButtonNext()
@@ -76,7 +79,9 @@ void VelkUIInscription1::ButtonNext()
             txtCircle.setText(translate("LogingIn..."));
             // An account without a password must still be refused with the reason why.
             const QString password = RPassword.text().isEmpty() ? "p" : RPassword.text();
-            signIn(address, password).then(this, {}, [this](const Failure& error) { showRefusedSignIn(error); });
+            signIn(address, password).then(this, {}, [this](const Failure& error) {
+                showRefusedSignIn(error);
+            });
         },
         [this](const Failure& error) {
             reportFailure(error, this, "ButtonNext", [this] { ButtonNext(); });
@@ -165,19 +170,21 @@ void VelkUIInscription1::sendForgottenCode(const QString& address)
         service<Preferences>().setText(VelkParameters::CodeOublieOrigin, VelkParameters::INSCRIPTION_1);
         scenes().add(VelkParameters::CODE_FORGOTTEN);
     };
-    VelkUserApiClient::Instance().PostCodeForgotten(address, true, false, "").then(
-        this,
-        [tellSent](const VelkEmptyResponse& reply) {
-            if (!reply.is_success && reply.error_code == "CODE_NOT_FOUND")
-                log::warning("VelkUIInscription1 ButtonCodeOublie | CODE_NOT_FOUND");
-            else
-                tellSent();
-        },
-        [this, tellSent](const Failure& error) {
-            reportFailure(error, this, "ButtonCodeOublie", [this] { ButtonCodeOublie(); });
-            if (!isConnectionLost(error))
-                tellSent();
-        });
+    VelkUserApiClient::Instance()
+        .PostCodeForgotten(address, true, false, "")
+        .then(
+            this,
+            [tellSent](const VelkEmptyResponse& reply) {
+                if (!reply.is_success && reply.error_code == "CODE_NOT_FOUND")
+                    log::warning("VelkUIInscription1 ButtonCodeOublie | CODE_NOT_FOUND");
+                else
+                    tellSent();
+            },
+            [this, tellSent](const Failure& error) {
+                reportFailure(error, this, "ButtonCodeOublie", [this] { ButtonCodeOublie(); });
+                if (!isConnectionLost(error))
+                    tellSent();
+            });
 }
 
 void VelkUIInscription1::ButtonCodeBloc()

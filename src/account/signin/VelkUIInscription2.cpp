@@ -8,7 +8,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUIInscription2> scene(VelkParameters::INSCRIPTION_2, "account/signin/Inscription2.qml");
+const SceneRegistration<VelkUIInscription2> scene(VelkParameters::INSCRIPTION_2,
+                                                  "account/signin/Inscription2.qml");
 
 void VelkUIInscription2::start()
 {
@@ -32,8 +33,9 @@ void VelkUIInscription2::ButtonRejoignez()
         return;
 
     const VelkUser& user = VelkUser::Instance();
-    signIn(VelkInscriptionAPIClient::Instance().Register(RSurname.text(), RName.text(), user.email, RPhone.text(),
-                                                         user.passwordInscription, ResultCode.text()))
+    signIn(VelkInscriptionAPIClient::Instance().Register(RSurname.text(), RName.text(), user.email,
+                                                         RPhone.text(), user.passwordInscription,
+                                                         ResultCode.text()))
         .then(this, {}, [this](const Failure& error) {
             reportFailure(error, this, "ButtonRejoignez", [this] { ButtonRejoignez(); });
             showFailure();

@@ -12,9 +12,12 @@ void signInWith(const VelkConnectionData& tokens, const QString& sceneToOpen)
         VelkUser::Instance().GetUserInfoSequence(sceneToOpen);
 }
 
-Promise<VelkConnectionResponse> signInAfter(const Promise<VelkConnectionResponse>& request, const QString& sceneToOpen)
+Promise<VelkConnectionResponse> signInAfter(const Promise<VelkConnectionResponse>& request,
+                                            const QString& sceneToOpen)
 {
-    const auto hasToken = [](const VelkConnectionResponse& reply) { return !reply.data.access_token.isEmpty(); };
+    const auto hasToken = [](const VelkConnectionResponse& reply) {
+        return !reply.data.access_token.isEmpty();
+    };
     return accepted(request, hasToken)
         .then(VelkUser::Instance().session(),
               [sceneToOpen](const VelkConnectionResponse& reply) { signInWith(reply.data, sceneToOpen); });

@@ -13,6 +13,8 @@ const SceneRegistration<VelkUICollection> collectionScene("Collection", "collect
 
 QString priceText(float price)
 {
+    if (price < 0) // The back end gave none.
+        return {};
     QLocale locale(I18n::GetLocale());
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return price == 0 ? "Gratuit" : locale.toString(price, 'f', 2) + " €";
@@ -57,7 +59,8 @@ QList<TrophyGridScreen::Tile> VelkUICollection::tiles() const
         if (!event->userEvent)
             continue;
         for (const VelkcupPtr& trophy : std::as_const(event->TrophyList))
-            tiles.append({VelkClickImageTrophy::tileName(event->number, trophy->Id), event->eventName, {}, trophy});
+            tiles.append(
+                {VelkClickImageTrophy::tileName(event->number, trophy->Id), event->eventName, {}, trophy});
     }
     if (user.proUser)
         tiles.append(addTile());

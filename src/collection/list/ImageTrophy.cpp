@@ -6,11 +6,15 @@
 
 namespace velk {
 
-ImageTrophy::ImageTrophy(VelkEventPtr result, VelkcupPtr trophy) : Result(std::move(result)), trophy(std::move(trophy)) {}
+ImageTrophy::ImageTrophy(VelkEventPtr result, VelkcupPtr trophy)
+    : Result(std::move(result)), trophy(std::move(trophy))
+{
+}
 
 QString ImageTrophy::name() const
 {
-    return isAddTile() ? VelkClickImageTrophy::addTileName : VelkClickImageTrophy::tileName(Result->number, trophy->Id);
+    return isAddTile() ? VelkClickImageTrophy::addTileName
+                       : VelkClickImageTrophy::tileName(Result->number, trophy->Id);
 }
 
 QString ImageTrophy::title() const

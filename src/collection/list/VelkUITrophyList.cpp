@@ -17,7 +17,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUITrophyList> scene(VelkParameters::TROPHY_LIST, "collection/list/TrophyList.qml");
+const SceneRegistration<VelkUITrophyList> scene(VelkParameters::TROPHY_LIST,
+                                                "collection/list/TrophyList.qml");
 
 VelkUITrophyList::VelkUITrophyList()
     : Screen("VelkUITrophyListManager"),
@@ -148,7 +149,9 @@ void VelkUITrophyList::DeleteTrophy(const VelkEventPtr& result)
         if (scenes().active() == VelkParameters::TROPHY_LIST)
             scenes().load(VelkParameters::TROPHY_LIST);
     };
-    const auto logFailure = [](const Failure& error) { log::error("Delete Trophy Error " + error.message()); };
+    const auto logFailure = [](const Failure& error) {
+        log::error("Delete Trophy Error " + error.message());
+    };
 
     confirmDelete.setEnabled(false);
     accepted(VelkUserResultsAPIClient::Instance().DeleteUserResult(accessToken(), result->userResultId))

@@ -6,7 +6,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUILanguageSelect> scene(VelkParameters::LANGUAGE_SELECT, "frame/language/LanguageSelect.qml");
+const SceneRegistration<VelkUILanguageSelect> scene(VelkParameters::LANGUAGE_SELECT,
+                                                    "frame/language/LanguageSelect.qml");
 
 void VelkUILanguageSelect::start()
 {
@@ -21,7 +22,8 @@ void VelkUILanguageSelect::start()
 void VelkUILanguageSelect::SelectCurrentLanguage()
 {
     const QString locale = VelkLocalizationManager::Instance().GetCurrentLocale();
-    if (const auto current = std::ranges::find(localesDict, locale, &NamedCode::code); current != localesDict.end())
+    if (const auto current = std::ranges::find(localesDict, locale, &NamedCode::code);
+        current != localesDict.end())
         DropDownLanguageSelect.setIndex(int(current - localesDict.begin()));
 }
 

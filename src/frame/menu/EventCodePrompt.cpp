@@ -19,7 +19,8 @@ void EventCodePrompt::findEvent(OnFound onFound) const
     if (busy())
         return;
     showBusy();
-    const TrialsParameters filter{.open_trials = true, .closed_trials = true, .participated = true, .code = code()};
+    const TrialsParameters filter{
+        .open_trials = true, .closed_trials = true, .participated = true, .code = code()};
     accepted(VelkTrialsAPIClient::Instance().GetTrials("", filter, false))
         .then(
             m_screen,
@@ -40,7 +41,8 @@ void EventCodePrompt::findEvent(OnFound onFound) const
 
 void RegistrationDone::show(const QString& bibNumber) const
 {
-    TxtEnregistrementReussi.setText(bibNumber.isEmpty() ? translate("RegistrationComplete") : translate("BibNumberNote"));
+    TxtEnregistrementReussi.setText(bibNumber.isEmpty() ? translate("RegistrationComplete")
+                                                        : translate("BibNumberNote"));
     NumeroParticipant.setText(bibNumber);
     PanelEnregistrementReussi.show();
 }

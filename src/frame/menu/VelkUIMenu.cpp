@@ -1,6 +1,5 @@
 #include "frame/menu/VelkUIMenu.h"
 
-#include "account/state/RegistrationForm.h"
 #include "account/state/SignIn.h"
 #include "backend/signin/VelkConnectionAPIClient.h"
 #include "frame/core/VelkParameters.h"
@@ -197,7 +196,7 @@ void VelkUIMenu::LoginWithCode(const QString& phone, const QString& codeA)
 
 void VelkUIMenu::formatSceneRegistration(const VelkTrialsData& trial)
 {
-    //REG
+    (void)trial;
 }
 
 void VelkUIMenu::HideSuccessfulRegistrationPopup()

@@ -36,7 +36,8 @@ Action call(const char* manager, void (Target::*operation)())
 Action onceTrophyIsLoaded(Action action)
 {
     return [action] {
-        if (const auto* viewer = scenes().find<TrophyViewerScreen>(viewerName); viewer && !viewer->isLoading())
+        if (const auto* viewer = scenes().find<TrophyViewerScreen>(viewerName);
+            viewer && !viewer->isLoading())
             action();
     };
 }
@@ -62,7 +63,8 @@ bool inPrivateFlow()
 /// The three icons of an organiser's screen: they lead back in the private flow, and to the menu otherwise.
 Route organiserIcons(const QString& screen, const char* manager, bool (*leadsBack)() = inPrivateFlow)
 {
-    return {{"PanelMenu" + screen, "ImageMenu" + screen, "ImageBack" + screen}, backOrMenu(manager, leadsBack)};
+    return {{"PanelMenu" + screen, "ImageMenu" + screen, "ImageBack" + screen},
+            backOrMenu(manager, leadsBack)};
 }
 
 Action switchView(const char* scene, const char* tutorial)
@@ -131,8 +133,10 @@ QList<Route> organiserRoutes()
          [] { scenes().load(Names::TRIAL_CREATE_PRIVATE); }},
         {{"PanelMenuTrialCreateAdresse", "ImageMenuPublic", "ImageMenuPrive"},
          backOrMenu(Names::CREATE_TRIAL_ADDRESS_MANAGER, inPrivateFlow)},
-        organiserIcons("TrialList", Names::TRIAL_LIST_MANAGER, [] { return VelkTrialCreateManager::Instance().DisplayOwnTrials; }),
-        organiserIcons("Catalogue", Names::TRIAL_CATALOG_MANAGER, [] { return inPrivateFlow() || VelkUser::Instance().OfferingTrophy; }),
+        organiserIcons("TrialList", Names::TRIAL_LIST_MANAGER,
+                       [] { return VelkTrialCreateManager::Instance().DisplayOwnTrials; }),
+        organiserIcons("Catalogue", Names::TRIAL_CATALOG_MANAGER,
+                       [] { return inPrivateFlow() || VelkUser::Instance().OfferingTrophy; }),
         organiserIcons("TrialCreateEquipe", Names::CREATE_TRIAL_TEAM_MANAGER),
         organiserIcons("TrialCreateEquipeInfos", Names::CREATE_TRIAL_TEAM_INFOS_MANAGER),
         organiserIcons("TrialCreateInvites", Names::CREATE_TRIAL_INVITES_MANAGER),
@@ -151,7 +155,8 @@ void VelkClickIcone::OnPointerClick(const QString& name)
 {
     log::info("VelkClickIcone -Pointer Click, name:" + name);
     static const QList<Route> routes = collectionRoutes() + organiserRoutes();
-    const auto route = std::ranges::find_if(routes, [&](const Route& row) { return row.names.contains(name); });
+    const auto route =
+        std::ranges::find_if(routes, [&](const Route& row) { return row.names.contains(name); });
     if (route != routes.end())
         route->action();
 }

@@ -14,7 +14,10 @@ struct TrophyList : Journey {
         expectShown("Add Trophy");
     }
     static VelkEventPtr result(int position) { return VelkUser::Instance().EventList.value(position); }
-    static QString tile(const VelkEventPtr& event) { return VelkClickImageTrophy::tileName(event->number, event->firstTrophy()->Id); }
+    static QString tile(const VelkEventPtr& event)
+    {
+        return VelkClickImageTrophy::tileName(event->number, event->firstTrophy()->Id);
+    }
     int tileCount() { return item("scrollViewObject")->property("count").toInt(); }
 };
 

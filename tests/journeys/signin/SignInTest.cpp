@@ -13,7 +13,10 @@ struct SignIn : Journey {
         type("RPassword", password);
         tap("ButtonNext");
     }
-    bool tokenIsStored() const { return DataFolder(folder.path()).exists(VelkParameters::RefreshTokenFileName); }
+    bool tokenIsStored() const
+    {
+        return DataFolder(folder.path()).exists(VelkParameters::RefreshTokenFileName);
+    }
 };
 
 TEST_F(SignIn, ByEmailThenSilentlyUntilTheTokenIsRevoked)

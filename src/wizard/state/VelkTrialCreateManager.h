@@ -1,0 +1,16 @@
+#pragma once
+
+#include "frame/core/SingletonClass.h"
+
+namespace velk {
+
+/// Which of the organiser's flows is under way.
+class VelkTrialCreateManager : public SingletonClass<VelkTrialCreateManager> {
+public:
+    bool FromCreatePrivateTrial = false;
+    bool FromCreatePublicTrial = false;
+    bool FromDisplayOwnEvents = false;
+    bool DisplayOwnTrials = false;
+};
+
+} // namespace velk
