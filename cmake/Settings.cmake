@@ -14,6 +14,8 @@ set(VELK_PUSH_UNREGISTER_PATH "notifications/unregister" CACHE STRING
 set(VELK_OFFER_EXAMPLE_TROPHY "MedailleCreation" CACHE STRING "Catalogue trophy shown as the medal-creation example")
 set(VELK_DEMO_FIRSTNAME "Camille" CACHE STRING "First name engraved on the demonstration trophy")
 set(VELK_DEMO_LASTNAME "Martin" CACHE STRING "Last name engraved on the demonstration trophy")
+set(VELK_DESK_SENDER "gorvane@example.org" CACHE STRING "Sender of the registration desk's mails")
+set(VELK_CONTACT_EMAIL "contact@example.org" CACHE STRING "The service's contact address")
 option(VELK_DESK_MENU "Show the registration desk in the main menu" OFF)
 
 if(NOT VELK_ENVIRONMENT MATCHES "^(DEV|TEST|BETA|PROD|LOCAL)$")

@@ -72,6 +72,8 @@ const QString VelkParameters::PushUnregisterPath = settings::pushUnregisterPath;
 const QString VelkParameters::OfferExampleTrophyName = settings::offerExampleTrophy;
 const QString VelkParameters::DEMO_TROPHY_FIRSTNAME = settings::demoFirstName;
 const QString VelkParameters::DEMO_TROPHY_LASTNAME = settings::demoLastName;
+const QString VelkParameters::DeskSenderEmail = settings::deskSender;
+const QString VelkParameters::ContactEmail = settings::contactEmail;
 const bool VelkParameters::DeskMenu = settings::deskMenu;
 
 VelkParameters& VelkParameters::Start()

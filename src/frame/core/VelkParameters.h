@@ -21,6 +21,8 @@ public:
     static const QString OfferExampleTrophyName;
     static const QString DEMO_TROPHY_FIRSTNAME;
     static const QString DEMO_TROPHY_LASTNAME;
+    static const QString DeskSenderEmail;
+    static const QString ContactEmail;
     static const bool DeskMenu;
 
     static constexpr const char* RefreshTokenFileName = "refresh.txt";

@@ -17,14 +17,17 @@ struct NotificationTypes {
     bool alert = false;
 };
 
-/// The platform's push-notification service. A desktop has none: this form never reports anything.
+/// The platform's push-notification service. A desktop has none: this form answers that it is unavailable.
 class PushService : public QObject {
     Q_OBJECT
 
 public:
     virtual void registerNotificationTypes(NotificationTypes) {}
     /// Answered by registrationFinished.
-    virtual void registerForRemoteNotifications() {}
+    virtual void registerForRemoteNotifications()
+    {
+        Q_EMIT registrationFinished({}, "unavailable on this device");
+    }
     virtual void unregisterForRemoteNotifications() {}
 
 Q_SIGNALS:

@@ -61,4 +61,11 @@ void List::setModel(QAbstractItemModel* model) const
     set("model", QVariant::fromValue<QObject*>(model));
 }
 
+bool markFaults(std::initializer_list<Rule> rules)
+{
+    for (const Rule& rule : rules)
+        rule.mark.setShown(!rule.holds);
+    return std::ranges::all_of(rules, &Rule::holds);
+}
+
 } // namespace velk::ui

@@ -100,4 +100,12 @@ public:
     void scrollToTop() const { call("scrollToTop"); }
 };
 
+struct Rule {
+    const Object& mark;
+    bool holds;
+};
+
+/// Shows the error mark of each rule that does not hold and hides the others. True when all hold.
+bool markFaults(std::initializer_list<Rule> rules);
+
 } // namespace velk::ui
