@@ -54,7 +54,8 @@ void App::openWindow(QSize size)
 void App::measureScreen() const
 {
     const qreal ratio = m_window->devicePixelRatio();
-    service<SystemInfo>().setScreen(m_window->size() * ratio, m_window->screen()->physicalDotsPerInch() * ratio);
+    service<SystemInfo>().setScreen(m_window->size() * ratio,
+                                    m_window->screen()->physicalDotsPerInch() * ratio);
 }
 
 } // namespace velk

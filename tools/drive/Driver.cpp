@@ -167,7 +167,8 @@ void Driver::waitUntil(const QString& what, const std::function<bool()>& conditi
 {
     for (const QDeadlineTimer deadline(options.patience); !condition(); sleep(0.004)) {
         if (deadline.hasExpired())
-            throw DriveError(QString("waited in vain for %1 (open: %2)").arg(what, scenes().names().join(' ')));
+            throw DriveError(
+                QString("waited in vain for %1 (open: %2)").arg(what, scenes().names().join(' ')));
     }
 }
 
@@ -188,7 +189,8 @@ void Driver::shot(const QString& file)
 void Driver::drawFrame()
 {
     QEventLoop loop;
-    QObject::connect(&window(), &QQuickWindow::afterAnimating, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QObject::connect(&window(), &QQuickWindow::afterAnimating, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
     QTimer::singleShot(options.patience, &loop, &QEventLoop::quit);
     window().update();
     loop.exec();

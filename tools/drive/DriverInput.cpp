@@ -22,7 +22,8 @@ QPoint Driver::reach(const QString& name)
         before = windowRect(target);
         scrollIntoView(target);
         settle();
-        const bool still = target && target->isVisible() && target == lookFor(name) && windowRect(target) == before;
+        const bool still =
+            target && target->isVisible() && target == lookFor(name) && windowRect(target) == before;
         point = still ? touchPoint(target) : std::nullopt;
         return point.has_value();
     });

@@ -12,7 +12,8 @@ namespace {
 velk::drive::Options readOptions()
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Drives the app: one command a line on standard input, one answer a line.");
+    parser.setApplicationDescription(
+        "Drives the app: one command a line on standard input, one answer a line.");
     parser.addHelpOption();
     parser.addOptions({{"api", "The back end's address, ending in /api/v1.", "URL"},
                        {"data", "The app's data folder.", "DIR"},
@@ -24,7 +25,10 @@ velk::drive::Options readOptions()
     const QSize size(sides.value(0).toInt(), sides.value(1).toInt());
     if (!parser.isSet("api") || !parser.isSet("data") || size.isEmpty())
         parser.showHelp(2);
-    return {.apiUrl = parser.value("api"), .dataFolder = parser.value("data"), .size = size, .locale = parser.value("locale")};
+    return {.apiUrl = parser.value("api"),
+            .dataFolder = parser.value("data"),
+            .size = size,
+            .locale = parser.value("locale")};
 }
 
 /// The app keeps running while it waits for the next command.

@@ -105,11 +105,13 @@ std::optional<QPoint> touchPoint(const QQuickItem* item)
     // Best is a point that the item itself takes; a label or a picture leaves its taps to a parent.
     std::optional<QPoint> throughParent;
     for (const QPointF share : {QPointF(.5, .5), {.5, .25}, {.5, .75}, {.2, .5}, {.95, .04}, {.05, .96}}) {
-        const QPoint point = (area.topLeft() + QPointF(share.x() * area.width(), share.y() * area.height())).toPoint();
+        const QPoint point =
+            (area.topLeft() + QPointF(share.x() * area.width(), share.y() * area.height())).toPoint();
         const QQuickItem* receiver = receiverAt(window, point);
         if (!receiver)
             continue;
-        if (receiver == item || (item->isAncestorOf(receiver) && item->acceptedMouseButtons() == Qt::NoButton))
+        if (receiver == item ||
+            (item->isAncestorOf(receiver) && item->acceptedMouseButtons() == Qt::NoButton))
             return point;
         if (!throughParent && (receiver->isAncestorOf(item) || item->isAncestorOf(receiver)))
             throughParent = point;

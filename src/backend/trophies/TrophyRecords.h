@@ -7,6 +7,9 @@
 
 namespace velk {
 
+namespace bundle {
+struct Picture;
+}
 namespace world {
 class Node;
 }
@@ -85,7 +88,7 @@ struct Trophy {
 
     // On the device only
     std::shared_ptr<world::Node> Content;
-    std::shared_ptr<world::Node> ContentCarrousel;
+    std::shared_ptr<const bundle::Picture> ContentCarrousel;
     QImage CarrouselSprite;
     QImage ListSprite;
     bool displayed = false;

@@ -5,7 +5,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUINoConnexion> scene(VelkParameters::NO_CONNEXION, "frame/startup/NoConnexion.qml");
+const SceneRegistration<VelkUINoConnexion> scene(VelkParameters::NO_CONNEXION,
+                                                 "frame/startup/NoConnexion.qml");
 
 void VelkUINoConnexion::start()
 {

@@ -39,7 +39,8 @@ void VelkConnectionManager::refresh()
     const auto store = [this, report](const VelkConnectionResponse& reply) {
         // A refusal in a 200 reply ends the session like one with an error status.
         if (!reply.is_success || !StoreTokens(reply.data))
-            report(VelkConnectionException(reply.error_code, 200, VelkConnectionException::SignInClient, "_Refresh"));
+            report(VelkConnectionException(reply.error_code, 200, VelkConnectionException::SignInClient,
+                                           "_Refresh"));
     };
     VelkConnectionAPIClient::Instance().Refresh(_GetRefreshToken()).then(this, store, report);
 }
@@ -49,7 +50,8 @@ bool VelkConnectionManager::StoreTokens(const VelkConnectionData& connectionData
     if (connectionData.access_token.isEmpty())
         return false;
     _AccessToken = connectionData.access_token;
-    _ExpirationDate = service<Clock>().nowUtc().addSecs(std::min<quint64>(connectionData.expires_in, longestValidity));
+    _ExpirationDate =
+        service<Clock>().nowUtc().addSecs(std::min<quint64>(connectionData.expires_in, longestValidity));
 
     VelkConnectionAPIClient::Instance().UpdateUserPlatform(_AccessToken, VelkParameters::Start().Platform);
     VelkUserApiClient::Instance().GetParameterValue(_AccessToken, "client_version");
@@ -85,7 +87,8 @@ QString VelkConnectionManager::_GetRefreshToken() const
 
 void VelkConnectionManager::_StoreRefreshToken(const QString& refreshToken)
 {
-    service<DataFolder>().writeValue(VelkParameters::RefreshTokenFileName, refreshToken, DataFolder::Access::OwnerOnly);
+    service<DataFolder>().writeValue(VelkParameters::RefreshTokenFileName, refreshToken,
+                                     DataFolder::Access::OwnerOnly);
 }
 
 QString accessToken()

@@ -9,8 +9,8 @@
 
 namespace velk {
 
-void VelkErrorHandler::HandleError(const Failure& error, const QObject* originScript, const QString& originMethod,
-                                   Operation repeat)
+void VelkErrorHandler::HandleError(const Failure& error, const QObject* originScript,
+                                   const QString& originMethod, Operation repeat)
 {
     const auto* exception = error.as<VelkConnectionException>();
     if (!exception)
@@ -56,7 +56,8 @@ void VelkErrorHandler::Retry()
     if (const Operation repeat = m_repeat; repeat && OriginScript)
         repeat();
     else
-        log::error("VelkErrorHandler error | original method couldn't be retrieved, method name : " + OriginMethod);
+        log::error("VelkErrorHandler error | original method couldn't be retrieved, method name : " +
+                   OriginMethod);
 }
 
 void reportFailure(const Failure& error, const QObject* origin, const QString& operation,

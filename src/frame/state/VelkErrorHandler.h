@@ -10,13 +10,15 @@
 namespace velk {
 
 /// The one place where failed back-end calls are reported. A lost connection opens "NoConnexion", whose
-/// button repeats the operation; a refused token refresh signs the user out; the rest is the caller's to show.
+/// button repeats the operation; a refused token refresh signs the user out; the rest is the caller's to
+/// show.
 class VelkErrorHandler : public SingletonClass<VelkErrorHandler> {
 public:
     using Operation = std::function<void()>;
 
     /// `repeat` starts the operation named `originMethod` again; it is never run once `originScript` is gone.
-    void HandleError(const Failure& error, const QObject* originScript, const QString& originMethod, Operation repeat = {});
+    void HandleError(const Failure& error, const QObject* originScript, const QString& originMethod,
+                     Operation repeat = {});
     void RetryScene(const QString& activeScene);
     void Retry();
 

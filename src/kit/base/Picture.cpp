@@ -23,7 +23,9 @@ void Picture::paint(QPainter* painter)
 {
     if (empty())
         return;
-    QRectF target({}, QSizeF(m_image.size()).scaled(size(), m_crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+    QRectF target(
+        {},
+        QSizeF(m_image.size()).scaled(size(), m_crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
     target.moveCenter(boundingRect().center());
 
     // A painter only interpolates, which makes a much reduced picture grainy: reduce it properly first.

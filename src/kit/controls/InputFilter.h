@@ -46,7 +46,10 @@ public:
     using InputFilter::InputFilter;
 
     static QString ForceUpperCase(const QString& text) { return text.toUpper(); }
-    QString rawAfterEdit(const QString&, const QString& typed) const override { return ForceUpperCase(typed); }
+    QString rawAfterEdit(const QString&, const QString& typed) const override
+    {
+        return ForceUpperCase(typed);
+    }
 };
 
 } // namespace velk

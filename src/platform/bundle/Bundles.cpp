@@ -59,10 +59,12 @@ bool Bundles::clear()
 Bundles::Loading Bundles::download(const QString& url, const QString& file)
 {
     const Loading loading = m_downloads[file];
-    service<http::Client>().send(http::Request::forFile(url)).then(this, [=, this](const http::Response& response) {
-        m_downloads.erase(file);
-        settle(loading, response, file);
-    });
+    service<http::Client>()
+        .send(http::Request::forFile(url))
+        .then(this, [=, this](const http::Response& response) {
+            m_downloads.erase(file);
+            settle(loading, response, file);
+        });
     return loading;
 }
 

@@ -32,7 +32,8 @@ QList<QQuickItem*> childrenOf(const QQuickItem* parent)
 {
     QList<QQuickItem*> children = parent->childItems();
     QQuickItem* view = parent->parentItem();
-    if (view && view->inherits("QQuickItemView") && view->property("contentItem").value<QQuickItem*>() == parent) {
+    if (view && view->inherits("QQuickItemView") &&
+        view->property("contentItem").value<QQuickItem*>() == parent) {
         children.removeIf([view](const QQuickItem* row) { return !isPlacedIn(view, row); });
         std::ranges::sort(children, {}, [](const QQuickItem* row) { return std::pair(row->y(), row->x()); });
     }

@@ -46,7 +46,8 @@ template <std::derived_from<Screen> Controller>
 struct SceneRegistration {
     SceneRegistration(const char* name, const char* qmlFile)
     {
-        Scenes::define(name, qmlFile, []() -> std::unique_ptr<Screen> { return std::make_unique<Controller>(); });
+        Scenes::define(name, qmlFile,
+                       []() -> std::unique_ptr<Screen> { return std::make_unique<Controller>(); });
     }
 };
 

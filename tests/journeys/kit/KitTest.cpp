@@ -13,7 +13,8 @@ struct Kit : Journey {
     }
     void expectAnswer(const QString& line, const QString& start)
     {
-        EXPECT_THAT(execute(*this, line).toStdString(), testing::StartsWith(start.toStdString())) << line.toStdString();
+        EXPECT_THAT(execute(*this, line).toStdString(), testing::StartsWith(start.toStdString()))
+            << line.toStdString();
     }
 };
 

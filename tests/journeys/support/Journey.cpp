@@ -18,7 +18,8 @@ void checkMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 {
     static const bool verbose = qEnvironmentVariableIsSet("VELK_VERBOSE");
     const bool fromApp = qstrcmp(context.category, "velkcup") == 0;
-    const bool fromMachine = message.startsWith("QStandardPaths") || message.contains("dbus", Qt::CaseInsensitive);
+    const bool fromMachine =
+        message.startsWith("QStandardPaths") || message.contains("dbus", Qt::CaseInsensitive);
     if (fromApp ? message.startsWith("Missing ") : type != QtDebugMsg && type != QtInfoMsg && !fromMachine)
         ADD_FAILURE() << "Warning: " << message.toStdString();
     else if (message.contains(demo::password))
@@ -53,7 +54,8 @@ void Journey::TearDown()
     if (HasFailure() && running()) {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         const QDir failures(QCoreApplication::applicationDirPath() + "/failures");
-        const QString file = failures.filePath(QString("%1.%2.png").arg(test->test_suite_name(), test->name()).replace('/', '-'));
+        const QString file = failures.filePath(
+            QString("%1.%2.png").arg(test->test_suite_name(), test->name()).replace('/', '-'));
         if (failures.mkpath(".") && screenshot().save(file))
             std::cout << "Screenshot: " << file.toStdString() << std::endl;
     }
@@ -63,7 +65,8 @@ void Journey::TearDown()
 void Journey::launchSignedIn(const QString& email)
 {
     quit();
-    DataFolder(folder.path()).writeValue(VelkParameters::RefreshTokenFileName, server.signIn(email)["refresh_token"].toString());
+    DataFolder(folder.path())
+        .writeValue(VelkParameters::RefreshTokenFileName, server.signIn(email)["refresh_token"].toString());
     launch();
 }
 

@@ -72,7 +72,8 @@ TEST_F(BundleCache, KeepsNoFailureAndReplacesADamagedFile)
 
     body = sound;
     EXPECT_TRUE(loads(1));
-    ASSERT_TRUE(QFile::resize(QDirIterator(folder.path(), QDir::Files, QDirIterator::Subdirectories).next(), 50));
+    ASSERT_TRUE(
+        QFile::resize(QDirIterator(folder.path(), QDir::Files, QDirIterator::Subdirectories).next(), 50));
     EXPECT_TRUE(loads(1));
     EXPECT_EQ(requests, 4);
 }

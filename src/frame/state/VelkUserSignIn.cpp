@@ -1,0 +1,144 @@
+#include "backend/results/VelkUserResultsAPIClient.h"
+#include "backend/users/VelkUserApiClient.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/state/VelkErrorHandler.h"
+#include "frame/state/VelkUser.h"
+#include "platform/device/PictureDecoder.h"
+#include "platform/device/Preferences.h"
+
+#include <QSet>
+
+namespace velk {
+namespace {
+
+/// A lost connection has its own overlay; any other failure ends the sequence, which screens must learn.
+auto endingSignIn(VelkUser* user, std::function<void(const Failure&)> report)
+{
+    return [user, report = std::move(report)](const Failure& failure) {
+        report(failure);
+        if (!isConnectionLost(failure))
+            Q_EMIT user->signInFailed();
+    };
+}
+
+} // namespace
+
+void VelkUser::GetUserInfoSequence(const QString& sceneToOpen)
+{
+    LoggedIn = true;
+    GetUserInfo(sceneToOpen);
+    if (LoggedIn && !ErrorOccured)
+        GetUserCategories(true);
+    if (LoggedIn && !ErrorOccured)
+        _GetCatalogCategories(true);
+}
+
+void VelkUser::GetUserInfo(const QString& sceneToOpen)
+{
+    const auto token = sessionToken();
+    if (!token)
+        return;
+    const auto take = [this, sceneToOpen](const VelkUserInfoResponse& reply) {
+        const QPointer signIn = session();
+        Information = reply.data;
+        SetUserDataToVelkUser();
+        GetUserResults(sceneToOpen);
+        if (signIn)
+            loadProfilePhoto(sceneToOpen);
+    };
+    accepted(VelkUserApiClient::Instance().GetUserData(*token), [](const VelkUserInfoResponse& reply) {
+        return reply.hasData;
+    }).then(session(), take, endingSignIn(this, reporting("GetUserInfo", [=, this] {
+                                              GetUserInfo(sceneToOpen);
+                                          })));
+}
+
+void VelkUser::loadProfilePhoto(const QString& sceneToOpen)
+{
+    const auto token = sessionToken();
+    if (!token)
+        return;
+    const auto take = [this](const QByteArray& bytes) {
+        spriteProfil = decodePicture(bytes);
+        spriteProfilLoaded = !spriteProfil.isNull();
+        Q_EMIT profileChanged();
+    };
+    VelkUserApiClient::Instance().GetUserPicture(*token).then(
+        session(), take, reporting("GetUserInfo", [=, this] { GetUserInfo(sceneToOpen); }));
+}
+
+void VelkUser::SetUserDataToVelkUser()
+{
+    if (!Information)
+        return;
+    const VelkUserData& account = *Information;
+    userId = account.id;
+    nom = account.last_name;
+    prenom = account.first_name;
+    proUser = account.pro_user;
+    email = account.email;
+    emailNotConfirmed = account.pending_email_change_request.email;
+    service<Preferences>().setText(VelkParameters::LastValidEmail,
+                                   email.isEmpty() ? emailNotConfirmed : email);
+    phoneNumber = account.phone_number;
+    if (const QDateTime date = readServerDate(account.registration_date); date.isValid())
+        inscriptionDate = date;
+    adressNumber = account.address_number;
+    adressStreet = account.address_street;
+    adressCity = account.address_city;
+    adressCP = account.address_zip_code;
+    adressCountry = account.address_country;
+    showWelcomeMedal = account.show_welcome_medal;
+    preinscriptionOrganizerName = account.pre_inscription_organizer.name;
+    bool readable = false;
+    if (const quint32 version = account.pre_inscription_organizer.image.version.toUInt(&readable); readable)
+        preinscriptionOrganizerFileVersion = version;
+    Userloaded = true;
+    Q_EMIT profileChanged();
+}
+
+void VelkUser::GetUserResults(const QString& sceneToOpen)
+{
+    const auto token = sessionToken();
+    if (!token)
+        return;
+    const auto take = [this, sceneToOpen](const VelkUserResultsResponse& reply) {
+        takeResults(reply.data);
+        LoadImagesTrophy(sceneToOpen);
+        GetUserResultsDone = true;
+    };
+    accepted(VelkUserResultsAPIClient::Instance().GetUserResults(*token))
+        .then(session(), take,
+              endingSignIn(this, reporting("GetUserResults", [=, this] { GetUserResults(sceneToOpen); })));
+}
+
+void VelkUser::takeResults(const QList<VelkUserResultsData>& results)
+{
+    QSet<QString> known;
+    for (const VelkEventPtr& event : std::as_const(EventList))
+        known.insert(event->userResultId);
+    for (const VelkUserResultsData& result : results) {
+        if (!known.contains(result.id))
+            addEvent(result);
+        known.insert(result.id);
+    }
+    if (showWelcomeMedal && !known.contains(VelkEvent::welcomeResultId))
+        EventList << VelkEvent::welcomeEventVersion10(unusedEventNumber());
+    sortEvents();
+}
+
+void VelkUser::LoadImagesTrophy(const QString& sceneToOpen)
+{
+    bool anyTrophy = false;
+    for (const VelkEventPtr& event : std::as_const(EventList)) {
+        if (const VelkcupPtr trophy = event->firstTrophy()) {
+            trophy->LoadImagesFromWWW(sceneToOpen);
+            trophy->LoadImagesCarrouselFromWWW(sceneToOpen);
+            anyTrophy = true;
+        }
+    }
+    if (!anyTrophy)
+        openUnlessLoaded(sceneToOpen);
+}
+
+} // namespace velk
