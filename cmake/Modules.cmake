@@ -9,9 +9,20 @@ target_link_libraries(velk_qt INTERFACE Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick)
 target_include_directories(velk_qt INTERFACE "${PROJECT_SOURCE_DIR}/src")
 add_library(velk_pch OBJECT "${PROJECT_BINARY_DIR}/pch.cpp")
 target_link_libraries(velk_pch PRIVATE velk_qt)
-target_precompile_headers(velk_pch PRIVATE
-    <algorithm> <coroutine> <functional> <map> <memory> <optional> <ranges> <vector>
-    <QAbstractListModel> <QDateTime> <QImage> <QPointer> <QQmlEngine> <QQuickItem> <QRegularExpression> <QTimer>)
+set(precompiled
+    <algorithm> <coroutine> <deque> <functional> <map> <memory> <optional> <ranges> <typeindex> <vector>
+    <QAbstractListModel> <QDateTime> <QImage> <QJsonArray> <QJsonObject> <QPointer> <QQmlEngine> <QQuickItem>
+    <QQuickWindow> <QRegularExpression> <QTimer>)
+target_precompile_headers(velk_pch PRIVATE ${precompiled})
+
+# ccache reads this line in place of the whole precompiled header, which would cost more than most compiles.
+string(SHA1 fingerprint "${precompiled}")
+file(TIMESTAMP "${Qt6Core_DIR}/Qt6CoreConfig.cmake" qt_built UTC)
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/CMakeFiles/velk_pch.dir/cmake_pch.hxx.gch.sum"
+    CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${Qt6_VERSION} ${qt_built} ${fingerprint}\n")
+
+# Qt Test would define the checkout's path in every test source, which no shared cache can match.
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 
 function(velk_use_qt target)
     target_link_libraries(${target} PUBLIC velk_qt)

@@ -2,6 +2,6 @@ import QtQuick
 
 // A pool of warm light, to put behind what stands on the stage.
 Image {
-    source: "glow.svg"
+    source: Qt.resolvedUrl("glow.svg")
     sourceSize: Qt.size(256, 256)
 }

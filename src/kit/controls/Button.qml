@@ -24,33 +24,26 @@ Tappable {
         border.color: Surface.line
         border.width: button.kind === Button.Secondary ? 1 : 0
     }
-    contentItem: Item {
-        implicitWidth: caption.implicitWidth + caption.x
-        implicitHeight: caption.implicitHeight
+    contentItem: RowLayout {
+        spacing: 0
 
-        Item {
-            anchors.centerIn: parent
-            width: caption.x + caption.width
-            height: caption.height
-
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: button.glyph !== ""
-                glyph: button.glyph
-                size: 20
-                color: button.ink
-            }
-            Label {
-                id: caption
-                x: button.glyph === "" ? 0 : 20 + Theme.small
-                width: Math.min(Math.ceil(implicitWidth), button.availableWidth - x + 1)
-                text: button.text
-                role: Label.Strong
-                color: button.ink
-                centred: true
-                lineHeight: 1
-                Accessible.ignored: true
-            }
+        Item { Layout.fillWidth: true }
+        Icon {
+            Layout.rightMargin: Theme.small
+            visible: button.glyph !== ""
+            glyph: button.glyph
+            size: 20
+            color: button.ink
         }
+        Label {
+            Layout.maximumWidth: Math.ceil(implicitWidth)
+            text: button.text
+            role: Label.Strong
+            color: button.ink
+            centred: true
+            lineHeight: 1
+            Accessible.ignored: true
+        }
+        Item { Layout.fillWidth: true }
     }
 }

@@ -16,6 +16,7 @@ InputFrame {
     property string placeholder
     property string glyph
     property string suffix
+    property bool concealed: kind === Field.Password
     property color textColor: readOnly ? Surface.muted : Surface.text
     property alias maximumLength: input.maximumLength
     property alias readOnly: input.readOnly
@@ -77,7 +78,7 @@ InputFrame {
             selectedTextColor: Theme.accentInk
             font.family: Theme.sans
             font.pixelSize: 16
-            echoMode: field.kind === Field.Password ? TextInput.Password : TextInput.Normal
+            echoMode: field.concealed ? TextInput.Password : TextInput.Normal
             passwordCharacter: "•"
             inputMethodHints: [Qt.ImhNone, Qt.ImhNoPredictiveText, Qt.ImhEmailCharactersOnly, Qt.ImhSensitiveData,
                                Qt.ImhDigitsOnly, Qt.ImhFormattedNumbersOnly, Qt.ImhDialableCharactersOnly,

@@ -11,7 +11,7 @@ FocusScope {
     property string label
     property bool active: false
     property real boxHeight: Theme.controlHeight
-    readonly property bool invalid: marks.visibleChildren.some(mark => mark instanceof ErrorText)
+    readonly property bool invalid: Array.from(marks.visibleChildren).some(mark => mark instanceof ErrorText)
 
     Layout.fillWidth: true
     implicitWidth: 120

@@ -24,10 +24,7 @@ Dimmer {
     Surface.dark: false
     onClicked: close()
     Keys.onEscapePressed: close()
-    Component.onCompleted: {
-        forceActiveFocus();
-        list.positionViewAtIndex(current, ListView.Center);
-    }
+    Component.onCompleted: forceActiveFocus()
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -59,6 +56,7 @@ Dimmer {
                 sideMargin: Theme.small
                 spacing: 0
                 model: sheet.options
+                onHeightChanged: positionViewAtIndex(sheet.current, ListView.Center)
 
                 delegate: Tappable {
                     id: option

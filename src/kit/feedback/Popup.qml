@@ -21,7 +21,7 @@ Dimmer {
     Accessible.role: Accessible.Dialog
     Accessible.name: title.text
     onVisibleChanged: {
-        if (!visible)
+        if (!visible || !parent)
             return;
         z = 1 + Math.max(10, ...Array.from(parent.visibleChildren, other => other === popup ? 0 : other.z));
         forceActiveFocus();

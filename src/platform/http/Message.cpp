@@ -19,8 +19,9 @@ QString escaped(const QString& value)
 
 Request Request::forFile(const QString& url, HttpMethod method)
 {
+    // Blanks and accents get encoded, while what is encoded already stays so.
     return {.method = method,
-            .url = url.toUtf8().toPercentEncoding("%:/?#[]@!$&'()*+,;="),
+            .url = url.toUtf8().toPercentEncoding(":/?#[]@!$&'()*+,;=").replace("%25", "%"),
             .timeout = std::chrono::minutes(5),
             .followRedirects = true};
 }

@@ -116,6 +116,20 @@ void Stage::mirror(const world::World& world, const world::Camera& camera)
     });
 }
 
+bool Stage::isWornOut() const
+{
+    constexpr size_t mostDiscarded = 250;
+    return m_partsMade > mostDiscarded + countParts(m_roots);
+}
+
+size_t Stage::countParts(const Doubles& doubles)
+{
+    size_t count = 0;
+    for (const auto& twin : std::views::values(doubles))
+        count += twin->parts.size() + countParts(twin->children);
+    return count;
+}
+
 void Stage::mirror(world::Node& node, Doubles& siblings, QQuick3DObject& parent, Setting setting)
 {
     const bool visible = node.isShown() && !node.transform().isFlat();
@@ -158,6 +172,7 @@ Stage::Part Stage::partOf(const world::Surface& surface, QQuick3DObject& parent,
     using enum Resources::Content;
     const Material& material = surface.material;
     Part part;
+    ++m_partsMade;
     const auto keep = [&](Resources::Shared resource) {
         return QVariant::fromValue<QObject*>(part.resources.emplace_back(std::move(resource)).get());
     };

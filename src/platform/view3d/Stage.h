@@ -17,6 +17,10 @@ public:
 
     void mirror(const world::World& world, const world::Camera& camera);
 
+    /// Quick 3D 6.4 keeps some 13 kB for each surface it ever drew, until a window's last view is destroyed.
+    /// True once that adds up to enough to be worth a new stage.
+    bool isWornOut() const;
+
 private:
     /// What a surface's look depends on beside the node itself.
     struct Setting {
@@ -30,6 +34,8 @@ private:
     struct Double;
     using Doubles = std::map<const world::Node*, std::unique_ptr<Double>>;
 
+    static size_t countParts(const Doubles& doubles);
+
     void mirror(world::Node& node, Doubles& siblings, QQuick3DObject& parent, Setting setting);
     std::vector<Part> partsOf(const world::Node& node, QQuick3DObject& parent, Setting setting);
     Part partOf(const world::Surface& surface, QQuick3DObject& parent, Setting setting);
@@ -38,6 +44,7 @@ private:
     std::unique_ptr<QObject> m_view;
     QQuick3DObject* m_scene;
     Doubles m_roots;
+    size_t m_partsMade = 0;
 };
 
 } // namespace velk::view3d

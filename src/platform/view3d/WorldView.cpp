@@ -27,7 +27,7 @@ void WorldView::updatePolish()
 {
     if (!m_world || !isVisible())
         return;
-    if (!m_stage)
+    if (!m_stage || m_stage->isWornOut())
         m_stage = std::make_unique<Stage>(*qmlEngine(this), *this);
     m_stage->mirror(*m_world, m_camera);
 }

@@ -43,7 +43,8 @@ TEST_F(StartUp, TheOverlayRepeatsTheLatestFailureAndStaysWhenItFailsAgain)
     int attempts = 0;
     const std::function<void()> operation = [&] {
         if (++attempts < 3)
-            reportFailure(VelkConnectionException(QString("Attempt %1").arg(attempts), 0), &origin, "Send", operation);
+            reportFailure(VelkConnectionException(QString("Attempt %1").arg(attempts), 0), &origin, "Send",
+                          operation);
     };
     reportFailure(VelkConnectionException("Earlier", 0), &origin, "Earlier", [] { FAIL(); });
     operation();

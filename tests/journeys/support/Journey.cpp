@@ -3,6 +3,7 @@
 #include "frame/core/VelkParameters.h"
 #include "platform/device/DataFolder.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLoggingCategory>
 

@@ -125,6 +125,19 @@ TEST(WorldView, ViewsShareTheWorldAndFreeWhatLeavesIt)
     twin.reset();
     EXPECT_TRUE(shows(225, 25, Qt::white));
     EXPECT_EQ(uploads(), whenEmpty);
+
+    const QPointer<QQuickItem> firstStage = left->childItems().first();
+    object = card(service<World>());
+    twin = service<World>().instantiate(Node());
+    for (int copy = 0; copy < 300; ++copy)
+        twin->addSurface(object->surfaces().front());
+    EXPECT_TRUE(test::eventually([&] { return uploads() > whenEmpty; }));
+    twin.reset();
+    object->setLocalScale({-1, 1, 1});
+    EXPECT_TRUE(shows(225, 25, Qt::blue));
+    object->setLocalScale({-1.1f, 1, 1});
+    EXPECT_TRUE(test::eventually([&] { return !firstStage; })) << "a much used stage is replaced";
+    EXPECT_TRUE(shows(75, 25, Qt::red));
 }
 
 } // namespace

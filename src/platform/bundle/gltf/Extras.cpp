@@ -50,11 +50,13 @@ world::Text Extras::text() const
 {
     const Extras& self = *this;
     const QSizeF box = self["box"].size({});
+    const float em = self["size"].number(0.8 * box.height());
+    require(em > 0, "a text has no size");
     const QString align = self["align"].string();
     return {
         .value = self["value"].string(),
         .box = box,
-        .size = self["size"].number(0.8 * box.height()),
+        .size = em,
         .color = self["color"].color(Qt::black),
         .align = align == "left" ? Qt::AlignLeft : (align == "right" ? Qt::AlignRight : Qt::AlignHCenter),
         .serif = self["font"].string() == "serif",

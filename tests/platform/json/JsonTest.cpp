@@ -1,0 +1,94 @@
+#include "platform/json/Json.h"
+#include "support/Support.h"
+
+namespace velk::json {
+namespace {
+
+struct Inner {
+    QString text;
+    float ratio = 0;
+
+    VELK_RECORD(text, ratio)
+};
+
+struct Base {
+    bool zebra = false;
+    int count = 0;
+
+    VELK_RECORD(zebra, count)
+};
+
+struct Outer : Base {
+    quint64 big = 0;
+    double exact = 0;
+    Inner inner;
+    QList<Inner> inners;
+    QStringList texts;
+    int unlisted = 7;
+
+    VELK_DERIVED_RECORD(Base, big, exact, inner, inners, texts)
+};
+
+TEST(Json, WritesEveryListedMemberInOrderAndNeverNull)
+{
+    Outer record;
+    record.exact = qQNaN();
+    EXPECT_EQ(
+        write(record),
+        R"({"zebra":false,"count":0,"big":0,"exact":0.0,"inner":{"text":"","ratio":0.0},"inners":[],"texts":[]})");
+}
+
+TEST(Json, ReadsBackWhatItWrites)
+{
+    const QByteArray text =
+        R"({"zebra":true,"count":-2147483648,"big":18446744073709551615,"exact":48.85661234567891,)"
+        R"("inner":{"text":"é\"\\\n\u0000😀","ratio":0.1},"inners":[{"text":"a","ratio":1.0},{"text":"b","ratio":2.5}],)"
+        R"("texts":["x",""]})";
+    EXPECT_EQ(write(read<Outer>(text).value()), text);
+}
+
+TEST(Json, TellsAbsentFromEmptyAndPassesOverUnknownKeys)
+{
+    const Outer record =
+        read<Outer>(R"({"other":{"count":5,"list":[1,{"zebra":true}]},"Zebra":true,"unlisted":1,
+        "inners":[{"text":""},{"text":null},null,{"ratio":3}],"inner":null,"texts":null,"count":4.0})")
+            .value();
+
+    EXPECT_EQ(record.count, 4);
+    EXPECT_FALSE(record.zebra);
+    EXPECT_EQ(record.unlisted, 7);
+    EXPECT_TRUE(record.inner.text.isNull());
+    ASSERT_EQ(record.inners.size(), 4);
+    EXPECT_FALSE(record.inners[0].text.isNull());
+    EXPECT_TRUE(record.inners[1].text.isNull());
+    EXPECT_EQ(record.inners[3].ratio, 3);
+}
+
+TEST(Json, RefusesWhatDoesNotFitTheRecord)
+{
+    const QByteArray deep = R"({"other":)" + QByteArray(200'000, '[') + QByteArray(200'000, ']') + '}';
+    const QByteArrayList texts{"",
+                               "<html>",
+                               "null",
+                               "[]",
+                               "3",
+                               R"({"count":1)",
+                               "{}{}",
+                               deep,
+                               R"({"count":"1"})",
+                               R"({"count":1.5})",
+                               R"({"count":2147483648})",
+                               R"({"count":1e30})",
+                               R"({"big":-1})",
+                               R"({"zebra":1})",
+                               R"({"inner":[]})",
+                               R"({"inners":{}})",
+                               R"({"texts":[1]})",
+                               R"({"inner":{"ratio":1e300}})",
+                               "{\"texts\":[\"\xff\"]}"};
+    for (const QByteArray& text : texts)
+        EXPECT_FALSE(read<Outer>(text)) << text.left(40).constData();
+}
+
+} // namespace
+} // namespace velk::json

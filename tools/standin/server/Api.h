@@ -1,0 +1,15 @@
+#pragma once
+
+#include "standin/server/Router.h"
+
+namespace httplib {
+struct Request;
+}
+
+namespace velk::standin {
+
+/// Checks a request's route, headers and body, then runs its operation or finds its bundle.
+/// Throws `Refusal`, `Malformed`, or a JSON exception for a member of the wrong type.
+Reply dispatch(const httplib::Request& request, const Router& router, Database& db);
+
+} // namespace velk::standin
