@@ -1,0 +1,32 @@
+import QtQuick
+import velkcup.collection
+import velkcup.kit
+import velkcup.trophy
+
+Scene {
+    id: scene
+
+    required property VelkUITrophyWebSite controller
+
+    Surface.dark: true
+
+    TrophyStage { id: stage; focusY: height * (placeholder.visible ? 0.72 : 0.587) }
+    Logo {
+        id: placeholder
+        objectName: "DefaultTrophyImg"
+        anchors.centerIn: parent
+        size: 180
+    }
+    LoadingError { y: stage.focusY - height / 4 }
+    ResultCaption { y: Math.max(Theme.wide, (scene.height * 0.37 - height) / 2) }
+    Tappable {
+        objectName: "showInfo"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.large
+        horizontalPadding: Theme.large
+        text: "Velkcup"
+        contentItem: Label { text: "Velkcup"; role: Label.Overline; verticalAlignment: Text.AlignVCenter; lines: 1 }
+        onClicked: scene.controller.showInfo()
+    }
+}

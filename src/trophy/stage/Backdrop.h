@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/world/Node.h"
+
+#include <QPointer>
+
+namespace velk {
+
+/// What stands behind the trophy: a 3-D background, which is its trophy's, or a photo. One at a time.
+class Backdrop {
+public:
+    Backdrop();
+
+    void show(world::Node& background);
+    /// The photo covers a view of that aspect without being stretched.
+    void show(const QImage& photo, float viewAspect);
+    void clear();
+    /// While it is veiled, nothing of it shows, not even a background that comes in meanwhile.
+    void setVeiled(bool veiled);
+
+private:
+    void showOnly(world::Node* node);
+
+    QPointer<world::Node> BackGround; ///< What is on show, which may be the quad.
+    world::Node BackgroundQuad{"BackgroundQuad"};
+    bool m_veiled = false;
+};
+
+} // namespace velk

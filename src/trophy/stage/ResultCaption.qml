@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.kit
+
+// The lines above a trophy. They close up when one is empty, and make room for children at the end.
+ColumnLayout {
+    id: caption
+
+    // Of every line but the event's.
+    property color ink: Surface.text
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    width: Math.min(parent.width, Theme.readableWidth) - 2 * Theme.wide
+    spacing: Theme.tiny
+
+    Label {
+        objectName: "TextEvent"
+        role: Label.Title
+        font.pixelSize: text.length > 30 ? 20 : 24
+        color: Surface.highlight
+        centred: true
+        lines: 2
+    }
+    Label { objectName: "TextEpreuve"; Layout.bottomMargin: Theme.small; color: caption.ink; opacity: 0.75; centred: true; lines: 1 }
+    Label { objectName: "TextEquipe"; visible: text !== ""; role: Label.Strong; color: caption.ink; centred: true; lines: 1 }
+    Label { objectName: "TextUser"; role: Label.Heading; font.pixelSize: 19; color: caption.ink; centred: true; lines: 1 }
+    Label { objectName: "TextPlace"; font.pixelSize: 17; color: caption.ink; centred: true; lines: 1 }
+}

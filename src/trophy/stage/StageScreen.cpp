@@ -1,0 +1,144 @@
+#include "trophy/stage/StageScreen.h"
+
+#include "platform/device/Log.h"
+#include "platform/service/Service.h"
+#include "platform/view3d/WorldView.h"
+#include "trophy/stage/ScreenFit.h"
+
+namespace velk {
+namespace {
+
+bool hasFinishedLoading(const Velkcup& trophy)
+{
+    return (trophy.Obj || trophy.Obj3DLoadedError) &&
+           (trophy.nbFaces <= 2 || trophy.Obj3DFacesloaded || trophy.Obj3DFacesLoadedError);
+}
+
+/// None unless all of them are there.
+std::vector<world::Node*> facesOf(const Velkcup& trophy)
+{
+    std::vector<world::Node*> faces;
+    if (trophy.Obj3DFacesloaded && !trophy.Obj3DFacesLoadedError)
+        std::ranges::transform(trophy.ObjFace, std::back_inserter(faces), &std::unique_ptr<world::Node>::get);
+    return faces;
+}
+
+bool hasBackground(const Velkcup& trophy)
+{
+    return trophy.ObjBackGround || !trophy.BackGroundTexture.isNull();
+}
+
+} // namespace
+
+world::Camera& StageScreen::cam() const
+{
+    return qobject_cast<view3d::WorldView*>(m_view.item())->camera();
+}
+
+void StageScreen::start()
+{
+    runFrames();
+}
+
+void StageScreen::stop()
+{
+    m_ticker.stop();
+    clearStage();
+    backdrop.clear();
+    service<world::World>().setLighting(world::Lighting::Studio);
+}
+
+Routine StageScreen::runFrames()
+{
+    const auto changed = [this] { return isMoving() != (m_ticker.state() == FrameTicker::Running); };
+    while (true) {
+        co_await until(changed);
+        isMoving() ? m_ticker.start() : m_ticker.stop();
+    }
+}
+
+bool StageScreen::isMoving() const
+{
+    return cam().position().distanceToPoint(CamWantedPosition) > 0.0005f;
+}
+
+void StageScreen::glideCamera(float share)
+{
+    cam().setPosition(cam().position() + (CamWantedPosition - cam().position()) * std::min(share, 1.0f));
+}
+
+void StageScreen::turnBySelf(float frameTime)
+{
+    exhibit.turn(cam().up() * degreesPerSecond * frameTime, cam());
+}
+
+void StageScreen::clearStage()
+{
+    for (world::Node* node : exhibit.nodes())
+        node->setShown(false);
+    exhibit = {};
+}
+
+Promise<bool> StageScreen::placeTrophy(const VelkcupPtr& trophy)
+{
+    const Promise<bool> placed;
+    clearStage();
+    loadingErrorTxt.hide();
+    loadingCircle.show();
+    loadTrophy(trophy, placed);
+    return placed;
+}
+
+Routine StageScreen::loadTrophy(VelkcupPtr trophy, Promise<bool> placed)
+{
+    if (trophy) {
+        trophy->Load3DObject2FacesFromWWW({this});
+        if (trophy->nbFaces > 2)
+            trophy->Load3DObjectFacesFromWWW({this});
+        const auto finished = [&] { return hasFinishedLoading(*trophy); };
+        co_await until(finished);
+    }
+    const bool loaded = trophy && trophy->Obj;
+    if (loaded)
+        exhibit.place(*trophy->Obj, facesOf(*trophy), cam(), trophy->VRot);
+    loadingErrorTxt.setShown(!loaded);
+    placed.resolve(loaded);
+}
+
+void StageScreen::revealTrophy(Velkcup& trophy)
+{
+    if (!exhibit.Obj)
+        return;
+    if (!std::exchange(trophy.ScreenScaleCalculated, true))
+        trophy.ScreenScale = fitToScreen(*exhibit.Obj, service<world::World>(), cam());
+    exhibit.reveal(trophy.ScreenScale);
+}
+
+Promise<bool> StageScreen::showBackground(const VelkcupPtr& trophy)
+{
+    const Promise<bool> shown;
+    loadBackground(trophy, shown);
+    return shown;
+}
+
+Routine StageScreen::loadBackground(VelkcupPtr trophy, Promise<bool> shown)
+{
+    backdrop.clear();
+    if (!trophy) {
+        shown.resolve(false);
+        co_return;
+    }
+    trophy->Load3DBackGroundsFromWWW({this});
+    const auto finished = [&] { return hasBackground(*trophy) || trophy->BackGroundObj3DLoadedError; };
+    co_await until(finished);
+
+    if (trophy->ObjBackGround)
+        backdrop.show(*trophy->ObjBackGround);
+    else if (hasBackground(*trophy))
+        backdrop.show(trophy->BackGroundTexture, cam().aspect());
+    else
+        log::error(sceneName() + " SetBackGround / no background for " + trophy->Name);
+    shown.resolve(hasBackground(*trophy));
+}
+
+} // namespace velk

@@ -1,0 +1,24 @@
+import QtQuick
+import velkcup.kit
+import velkcup.view3d
+
+// The 3-D view of a StageScreen, with what it shows while the trophy is on its way or has failed to come.
+Rectangle {
+    id: stage
+
+    // The trophy stands at this height.
+    property real focusY: height * 0.587
+
+    anchors.fill: parent
+    color: Surface.ground
+
+    Glow { anchors.horizontalCenter: parent.horizontalCenter; y: stage.focusY - height / 2; width: 560; height: 560; opacity: 0.6 }
+    WorldView { objectName: "cam"; anchors.fill: parent }
+    Spinner {
+        objectName: "loadingCircle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: stage.focusY - height / 2
+        visible: false
+        size: 44
+    }
+}
