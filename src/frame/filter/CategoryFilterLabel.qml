@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.frame
+import velkcup.kit
+
+// Names the category in force, and opens the filter panel. The scene's controller is a CategoryFilterHost.
+TappableCard {
+    objectName: "PanelFiltreCategories"
+    Layout.fillWidth: false
+    Layout.maximumWidth: 160
+    text: label.text
+    onClicked: VelkClickImageCategorie.togglePanel()
+
+    contentItem: Label {
+        id: label
+        objectName: "TextFiltreCategories"
+        text: VelkClickImageCategorie.labelText()
+        role: Label.Strong
+        font.pixelSize: 14
+        lines: 1
+        elide: Text.ElideMiddle
+        verticalAlignment: Text.AlignVCenter
+    }
+}
