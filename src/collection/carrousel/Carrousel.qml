@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.collection
+import velkcup.frame
+import velkcup.kit
+
+Page {
+    id: page
+
+    required property VelkUICarrousel controller
+    // How many places the cards still are from where they are going.
+    property real shift: 0
+
+    component RingCard: TrophyCard {
+        // -1 on the left, 0 in the centre, 1 on the right.
+        required property real place
+        readonly property real distance: Math.abs(place)
+
+        x: (parent.width - width) / 2 + Math.sin(Math.max(-2, Math.min(2, place)) * Math.PI / 4) * parent.width * 0.52
+        y: (parent.height - height) / 2
+        z: -distance
+        width: height * 0.6
+        height: Math.min(parent.height - Theme.large, parent.width)
+        scale: 1 / (1 + 1.3 * distance)
+        opacity: Math.max(0, 1 - 0.5 * distance)
+    }
+
+    Surface.dark: true
+    title: qsTrId("ListTitle")
+    leading: MenuIcon {}
+    actions: ViewSwitchIcon {
+        objectName: "PanelHautdroitListTrophy"
+        text: qsTrId("CarrouselShowList")
+        glyph: "view_list"
+        advertised: listHint.visible
+    }
+
+    content: [
+        Hint {
+            id: listHint
+            objectName: "tutoList"
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: Theme.medium
+            Layout.bottomMargin: Theme.small
+            arrowX: width - 18
+            text: qsTrId("CarrouselListHint")
+        },
+        CategoryFilterLabel { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: Theme.tiny; Layout.maximumWidth: 260 },
+        MouseArea {
+            id: stage
+            objectName: "Stage"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: eventName.text
+            Accessible.onPressAction: page.controller.openCurrentTrophy()
+            Keys.onReturnPressed: page.controller.openCurrentTrophy()
+            onPressed: mouse => page.controller.touchBegan(Qt.point(mouse.x, mouse.y))
+            onPositionChanged: mouse => page.controller.touchMoved(Qt.point(mouse.x, mouse.y))
+            onReleased: mouse => page.controller.touchEnded(Qt.point(mouse.x, mouse.y))
+            onCanceled: page.controller.touchCancelled()
+
+            Glow { anchors.centerIn: parent; z: -10; width: Math.min(stage.width, stage.height) * 1.1; height: width }
+            RingCard { objectName: "ObjPrec"; place: page.shift - 1 }
+            RingCard { objectName: "ObjNext"; place: page.shift + 1 }
+            RingCard { objectName: "Obj"; place: page.shift }
+            Icon { objectName: "DefaultTrophyImg"; anchors.centerIn: parent; glyph: "emoji_events"; size: 140; color: Surface.line }
+            Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; anchors.verticalCenterOffset: 110 }
+            Hint {
+                objectName: "tutoApercu"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                text: qsTrId("CarrouselOpenHint")
+            }
+        },
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: 176
+
+            RowLayout {
+                objectName: "Caption"
+                anchors.centerIn: parent
+                width: Math.min(parent.width, Theme.readableWidth) - 2 * Theme.medium
+                spacing: Theme.small
+
+                IconButton {
+                    objectName: "flecheGauche"
+                    visible: page.controller.turnable
+                    text: qsTrId("CarrouselNext")
+                    glyph: "chevron_left"
+                    fill: Surface.card
+                    onClicked: page.controller.clickFlecheGauche()
+                }
+                ColumnLayout {
+                    spacing: Theme.tiny
+
+                    Label { id: eventName; objectName: "txtEvent"; role: Label.Title; centred: true; lines: 2 }
+                    Label { objectName: "txtEpreuve"; visible: text !== ""; color: Surface.muted; centred: true; lines: 1 }
+                    Label { objectName: "txtUser"; role: Label.Strong; color: Surface.highlight; centred: true; lines: 2 }
+                    Badge { objectName: "logoOfficiel"; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: Theme.tiny; glyph: "verified"; text: qsTrId("ListOfficial") }
+                }
+                IconButton {
+                    objectName: "flecheDroite"
+                    visible: page.controller.turnable
+                    text: qsTrId("CarrouselPrevious")
+                    glyph: "chevron_right"
+                    fill: Surface.card
+                    onClicked: page.controller.clickFlecheDroite()
+                }
+            }
+            Label { objectName: "noTrophyTxt"; width: parent.width; padding: Theme.wide; text: qsTrId("CarrouselEmpty"); role: Label.Heading; centred: true }
+            Label { objectName: "noTrophyCatTxt"; width: parent.width; padding: Theme.wide; text: qsTrId("CarrouselEmptyCategory"); role: Label.Heading; centred: true }
+        }
+    ]
+
+    NumberAnimation { id: glide; target: page; property: "shift"; to: 0; duration: 600; easing.type: Easing.OutCubic }
+    Connections {
+        target: page.controller
+
+        function onTurned(step) {
+            glide.stop();
+            page.shift += step;
+            glide.start();
+        }
+    }
+
+    CollectionPopups { controller: page.controller }
+}

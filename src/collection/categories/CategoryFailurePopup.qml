@@ -1,0 +1,8 @@
+import QtQuick
+import velkcup.kit
+
+FailurePopup {
+    objectName: "CategoryFailure"
+    text: qsTrId("CategoryNotSaved")
+    onClosed: visible = false
+}
