@@ -31,7 +31,7 @@ private:
     void hangLogo(const QImage& logo, Corner corner);
     Routine shoot(Promise<QString> done);
 
-    static constexpr video::Format format;
+    static constexpr video::Format format{};
 
     Exhibit& m_exhibit;
     world::Camera m_camera;

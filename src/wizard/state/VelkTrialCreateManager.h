@@ -2,6 +2,8 @@
 
 #include "frame/core/SingletonClass.h"
 
+#include <QImage>
+
 namespace velk {
 
 /// Which of the organiser's flows is under way.
@@ -11,6 +13,7 @@ public:
     bool FromCreatePublicTrial = false;
     bool FromDisplayOwnEvents = false;
     bool DisplayOwnTrials = false;
+    QImage currentFondTexture;
 };
 
 } // namespace velk
