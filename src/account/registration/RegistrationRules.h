@@ -1,0 +1,18 @@
+#pragma once
+
+#include "backend/trials/TrialRecords.h"
+
+#include <QDate>
+
+namespace velk {
+
+/// Reads "dd/MM/yyyy", or "dd/MM/yy" in the latest such year up to `thisYear`. Anything else is invalid.
+QDate parseBirthDate(const QString& shown, int thisYear);
+
+/// Capitalises each word and lowers the rest of it; a word in capitals stays so.
+QString titleCase(const QString& text);
+
+/// What tells the trials of one event apart in a list.
+QStringList trialLabels(const QList<VelkTrialsData>& trials);
+
+} // namespace velk
