@@ -26,18 +26,4 @@ QString titleCase(const QString& text)
     return result + text.mid(result.size());
 }
 
-QStringList trialLabels(const QList<VelkTrialsData>& trials)
-{
-    const bool oneName =
-        std::ranges::all_of(trials, [&](const auto& trial) { return trial.name == trials.first().name; });
-    QStringList labels;
-    for (const VelkTrialsData& trial : trials) {
-        if (trial.subname.isEmpty())
-            labels << trial.name;
-        else
-            labels << (oneName ? trial.subname : trial.name + '-' + trial.subname);
-    }
-    return labels;
-}
-
 } // namespace velk

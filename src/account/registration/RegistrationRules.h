@@ -1,7 +1,5 @@
 #pragma once
 
-#include "backend/trials/TrialRecords.h"
-
 #include <QDate>
 
 namespace velk {
@@ -11,8 +9,5 @@ QDate parseBirthDate(const QString& shown, int thisYear);
 
 /// Capitalises each word and lowers the rest of it; a word in capitals stays so.
 QString titleCase(const QString& text);
-
-/// What tells the trials of one event apart in a list.
-QStringList trialLabels(const QList<VelkTrialsData>& trials);
 
 } // namespace velk

@@ -1,6 +1,7 @@
 #include "account/registration/VelkUIUserRegistration.h"
 
 #include "account/registration/RegistrationRules.h"
+#include "backend/trials/VelkTrialHelper.h"
 #include "backend/trials/VelkTrialsAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
 #include "frame/core/VelkParameters.h"
@@ -153,7 +154,7 @@ void VelkUIUserRegistration::showTrials(const QList<VelkTrialsData>& trials, con
 {
     DropTrial = trials;
     trialfield.setOptions(QStringList{translate("Label_SelectionnezVotreEpreuve")} +
-                          (trials.isEmpty() ? QStringList{whenNone} : trialLabels(trials)));
+                          (trials.isEmpty() ? QStringList{whenNone} : VelkUIHelp::GetSubtrialsNamesToDisplay(trials)));
 }
 
 void VelkUIUserRegistration::onTrialChange(int value)
