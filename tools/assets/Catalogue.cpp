@@ -226,10 +226,12 @@ void makeSponsors(Output& output)
                       Face::Serif};
     const Brand gear{"CIMAVENT", "Équipé pour tous les sommets", Icon::Mountain, 0x14604f, 0xffd479};
     const Brand cycles{"rouelibo", "Des vélos qui vont plus loin", Icon::Bike, 0xb8302e, 0xffe6c7};
-    const Brand own{"Organisateurs", "Offrez des trophées 3D avec Velkcup", Icon::Cup, 0x1d2a52, 0xf7c85c};
+    const Brand own{"", "", Icon::Cup, 0x1d2a52, 0xf7c85c};
     for (const Brand& brand : {water, gear, cycles})
         writePicture(output, served, "Banners", "banner-" + brand.name.toLower(), banner(brand));
-    writePicture(output, builtIn, "Pub", "banner-organisers", banner(own));
+    const QList<Caption> captions{{"BannerOrganisers", {304, 44, 720, 136}, 96, Qt::white, true},
+                                  {"BannerOrganisersSlogan", {308, 176, 740, 60}, 40, own.accent}};
+    output.write(builtIn("Pub", "banner-organisers"), captionedBundle("banner-organisers", banner(own), captions));
     writePicture(output, served, "Sponsors", "logo-cimavent", logo(gear));
     output.servePicture("logo-cimavent", logo(gear));
 }

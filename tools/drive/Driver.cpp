@@ -46,6 +46,7 @@ void Driver::launch()
     provide<Gallery>(std::make_shared<PlayedGallery>());
     provide<ShareSheet>(std::make_shared<PlayedShareSheet>());
     provide<Browser>(std::make_shared<PlayedBrowser>());
+    provide<LocationService>(std::make_shared<PlayedLocation>());
     VelkParameters::overrideServer(options.apiUrl);
     if (options.prepare)
         options.prepare();

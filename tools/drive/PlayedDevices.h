@@ -2,6 +2,7 @@
 
 #include "platform/device/Browser.h"
 #include "platform/device/Gallery.h"
+#include "platform/device/LocationService.h"
 #include "platform/device/ShareSheet.h"
 
 /// Devices that need a person, played by the driver.
@@ -36,6 +37,17 @@ public:
 
 protected:
     bool launch(const QUrl& url) override;
+};
+
+/// Refused by the user, unless it is given a `position`.
+class PlayedLocation : public LocationService {
+public:
+    bool isEnabledByUser() const override { return position.has_value(); }
+    void start() override {}
+    Status status() const override { return position ? Status::Running : Status::Stopped; }
+    LocationReading reading() const override { return position.value_or(LocationReading()); }
+
+    std::optional<LocationReading> position;
 };
 
 } // namespace velk::drive

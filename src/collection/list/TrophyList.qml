@@ -26,21 +26,11 @@ Page {
             text: page.controller.deleting ? qsTrId("Close") : qsTrId("Delete")
             glyph: page.controller.deleting ? "close" : "delete_outline"
         },
-        RouterIcon {
+        ViewSwitchIcon {
             objectName: "ImageCarrousel"
             text: qsTrId("ListShowCarrousel")
             glyph: "view_carousel"
-            fill: hint.visible ? Theme.accentSoft : Theme.clear
-
-            // A few beats draw the eye; an endless pulse would keep the screen drawing.
-            SequentialAnimation on scale {
-                running: hint.visible
-                loops: 3
-                alwaysRunToEnd: true
-
-                NumberAnimation { to: 1.15; duration: 200 }
-                NumberAnimation { to: 1; duration: 200 }
-            }
+            advertised: hint.visible
         }
     ]
 
@@ -63,13 +53,7 @@ Page {
             spacing: Theme.small
 
             SearchField { objectName: "searchZone"; onEdited: page.controller.SetSearchFilter() }
-            TappableCard {
-                objectName: "PanelFiltreCategories"
-                Layout.fillWidth: false
-                Layout.maximumWidth: 150
-                text: filter.text
-                contentItem: Label { id: filter; objectName: "TextFiltreCategories"; role: Label.Strong; font.pixelSize: 14; lines: 1 }
-            }
+            CategoryFilterLabel {}
         },
         RowList {
             id: list
@@ -91,6 +75,7 @@ Page {
             implicitHeight: implicitWidth / 3.62
             visible: !banner.empty
             text: qsTrId("ListBanner")
+            onClicked: page.controller.ClicPubBanner()
             contentItem: Picture { id: banner; objectName: "ImageSponsor"; crop: true; radius: Theme.radius }
         }
     ]
@@ -129,4 +114,5 @@ Page {
         onConfirmed: page.controller.ToggleHideResult()
         onCancelled: page.controller.OnClickCancelHideTrophy()
     }
+    CollectionPopups { controller: page.controller }
 }

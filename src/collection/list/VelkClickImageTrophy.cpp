@@ -19,16 +19,16 @@ std::optional<TileKey> readTileName(const QString& name)
     return TileKey{name.section(',', 1, 1).toInt(), name.section(',', 2, 2).toInt()};
 }
 
-void openViewer(TileKey tile)
+} // namespace
+
+void VelkClickImageTrophy::openViewer(int eventNumber, int trophyId, const QString& view)
 {
     VelkUser& user = VelkUser::Instance();
-    user.eventNumtoDisplay = tile.eventNumber;
-    user.trophyIdToDisplay = tile.trophyId;
-    user.sceneTrophyOrigine = 1;
+    user.eventNumtoDisplay = eventNumber;
+    user.trophyIdToDisplay = trophyId;
+    user.sceneTrophyOrigine = view == VelkParameters::CARROUSEL ? 2 : 1;
     scenes().load(VelkParameters::TROPHY);
 }
-
-} // namespace
 
 QString VelkClickImageTrophy::tileName(int eventNumber, int trophyId)
 {
@@ -38,7 +38,7 @@ QString VelkClickImageTrophy::tileName(int eventNumber, int trophyId)
 void VelkClickImageTrophy::OnPointerClick(const QString& name, const QString& parentName)
 {
     if (const auto tile = readTileName(name)) {
-        openViewer(*tile);
+        openViewer(tile->eventNumber, tile->trophyId, VelkParameters::TROPHY_LIST);
     } else if (name == addTileName) {
         scenes().load(VelkParameters::TRIAL_LIST);
     } else if (const auto parent = readTileName(parentName); parent && name == "BoutonSupprimer") {
@@ -50,7 +50,7 @@ void VelkClickImageTrophy::OnPointerClick(const QString& name, const QString& pa
 void VelkClickImageTrophy::OnPointerClickSimulation(const QString& name)
 {
     if (const auto tile = readTileName(name))
-        openViewer(*tile);
+        openViewer(tile->eventNumber, tile->trophyId, VelkParameters::TROPHY_LIST);
     else if (name == addTileName)
         VelkUser::showNewTrophyScene();
 }

@@ -14,6 +14,8 @@ class VelkClickImageTrophy : public QObject {
 public:
     static constexpr const char* addTileName = "Add Trophy";
     static QString tileName(int eventNumber, int trophyId);
+    /// `view` is the scene of the list or of the carrousel.
+    static void openViewer(int eventNumber, int trophyId, const QString& view);
 
     /// `parentName` is that of the tile, for its delete button.
     Q_INVOKABLE void OnPointerClick(const QString& name, const QString& parentName = {});

@@ -1,7 +1,6 @@
 #include "collection/list/VelkUITrophyList.h"
 
 #include "backend/call/Refusal.h"
-#include "backend/push/VelkPushNotification.h"
 #include "backend/results/VelkUserResultsAPIClient.h"
 #include "backend/results/VelkUserResultsAPIClientGeneric.h"
 #include "frame/core/I18n.h"
@@ -13,7 +12,6 @@
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Log.h"
-#include "platform/device/Preferences.h"
 
 namespace velk {
 
@@ -21,7 +19,7 @@ const SceneRegistration<VelkUITrophyList> scene(VelkParameters::TROPHY_LIST,
                                                 "collection/list/TrophyList.qml");
 
 VelkUITrophyList::VelkUITrophyList()
-    : Screen("VelkUITrophyListManager"),
+    : CollectionView("VelkUITrophyListManager"),
       iTrophyList{
           {"name", &ImageTrophy::name},
           {"title", &ImageTrophy::title},
@@ -41,17 +39,15 @@ void VelkUITrophyList::start()
 {
     const VelkUser& user = VelkUser::Instance();
     IndicateurAPIVersion.setText(VelkParameters::ApiVersionIndicator());
-    filterLabel.setText(user.selectedCatTxt);
     scrollViewObject.setModel(&iTrophyList);
     SetCategorieFilter(user.selectedCatId);
     buildTiles();
 
-    VelkParameters::instance()->SetFirstScenePreference(VelkParameters::TrophyListMode);
-    service<Preferences>().setText(VelkParameters::TrophyCollectionMode, VelkParameters::TrophyListMode);
     tutoCar.setShown(VelkUITuto::TutoToShow("TutoCar"));
     connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged, this,
             [this] { iTrophyList.refresh(); });
-    VelkPushNotification::Register();
+    VelkPub::Instance().showCurrentBanner();
+    CollectionView::start();
 }
 
 Routine VelkUITrophyList::buildTiles()
@@ -110,6 +106,17 @@ void VelkUITrophyList::SetPubTemplate(const bundle::Picture& banner)
 void VelkUITrophyList::SetPubBanner(const QImage& picture)
 {
     ImageSponsor.setImage(picture);
+}
+
+void VelkUITrophyList::ClicPubBanner()
+{
+    VelkPub::Instance().clicCurrentPubBanner();
+}
+
+void VelkUITrophyList::HideSuccessfulRegistrationPopup()
+{
+    CollectionView::HideSuccessfulRegistrationPopup();
+    VelkUser::Instance().CheckForNewTrophy();
 }
 
 void VelkUITrophyList::setDeleting(bool deleting)

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "collection/list/ImageTrophy.h"
+#include "collection/state/VelkPub.h"
+#include "collection/view/CollectionView.h"
 #include "frame/router/RouterTargets.h"
-#include "platform/bundle/Picture.h"
 #include "platform/scene/RowModel.h"
-#include "platform/scene/Screen.h"
 
 namespace velk {
 
 /// The collection as a list, newest result first, with its search, filter, delete mode and hide mode.
-class VelkUITrophyList : public Screen, public DeleteModeScreen {
+class VelkUITrophyList : public CollectionView, public DeleteModeScreen, public BannerSlot {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
@@ -22,10 +22,12 @@ public:
     Q_INVOKABLE void SetSearchFilter();
     Q_INVOKABLE void clearSearchFilter();
     /// An empty id shows all. The search text is not applied again.
-    void SetCategorieFilter(const QString& cat);
+    void SetCategorieFilter(const QString& cat) override;
 
-    void SetPubTemplate(const bundle::Picture& banner);
+    void SetPubTemplate(const bundle::Picture& banner) override;
     void SetPubBanner(const QImage& picture);
+    Q_INVOKABLE void ClicPubBanner();
+    void HideSuccessfulRegistrationPopup() override;
 
     void onClickDustbin() override { setDeleting(true); }
     void onClickCross() override { setDeleting(false); }
@@ -60,7 +62,6 @@ private:
     ui::List scrollViewObject{this, "scrollViewObject"};
     ui::Object emptyCollection{this, "EmptyCollection"};
     ui::Field searchZone{this, "searchZone"};
-    ui::Label filterLabel{this, "TextFiltreCategories"};
     ui::Picture ImageSponsor{this, "ImageSponsor"};
     ui::Object PanelSupressTrophy{this, "PanelSupressTrophy"};
     ui::Object confirmDelete{this, "PanelSupressTrophy/Confirm"};

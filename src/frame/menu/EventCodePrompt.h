@@ -36,7 +36,8 @@ class RegistrationDone {
 public:
     explicit RegistrationDone(Screen* screen) : m_screen(screen) {}
 
-    void show(const QString& bibNumber) const;
+    /// A `message` replaces the usual one.
+    void show(const QString& bibNumber, const QString& message = {}) const;
     void hide() const { PanelEnregistrementReussi.hide(); }
 
 private:

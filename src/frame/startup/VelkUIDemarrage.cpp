@@ -1,5 +1,6 @@
 #include "frame/startup/VelkUIDemarrage.h"
 
+#include "collection/state/Gps.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkUser.h"
@@ -20,6 +21,7 @@ void enterThrough(const QString& sceneName, bool registering)
 void VelkUIDemarrage::start()
 {
     connect(&VelkUser::Instance(), &VelkUser::signInFailed, this, &VelkUIDemarrage::showWaysIn);
+    Gps::Instance();
     IsUserKnown();
 }
 

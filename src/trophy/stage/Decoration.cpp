@@ -45,10 +45,15 @@ void setSticker(world::Node& trophy, const StickerLook& look)
     sticker->setShown(true);
 }
 
+QImage specialPicture(const QString& name)
+{
+    return name == "o-00010001-g01-cubejaune" ? QImage(":/qt/qml/velkcup/trophy/stage/cube.svg") : QImage();
+}
+
 void treatSpecialAsset(world::Node& trophy, const QString& name, world::World& world)
 {
-    if (name == "o-00010001-g01-cubejaune")
-        setSatinPicture(trophy, QImage(":/qt/qml/velkcup/trophy/stage/cube.svg"));
+    if (const QImage picture = specialPicture(name); !picture.isNull())
+        setSatinPicture(trophy, picture);
     const bool oldLights = name == "mp-44-180801-torvanic-rio" || name == "mp-80-180917-torvanic-rio";
     world.setLighting(oldLights ? world::Lighting::Warm : world::Lighting::Studio);
 }

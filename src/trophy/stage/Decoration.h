@@ -21,6 +21,9 @@ struct StickerLook {
 /// Dresses and shows the trophy's "standard" surface.
 void setSticker(world::Node& trophy, const StickerLook& look);
 
+/// The picture that a trophy known by name wears in place of its own; null for any other.
+QImage specialPicture(const QString& name);
+
 /// The few models that are known by name need a texture, or a light, of their own.
 void treatSpecialAsset(world::Node& trophy, const QString& name, world::World& world);
 

@@ -160,6 +160,18 @@ QJsonObject nodeOf(const Engraving& engraving)
     return node;
 }
 
+QJsonObject overlay(const QString& name, const QImage& image, const QRectF& area, const QJsonObject& extras)
+{
+    const QPointF offset = area.center() - QRectF(image.rect()).center();
+    return {{"name", name}, {"translation", QJsonArray{offset.x(), -offset.y(), 0}}, {"extras", extras}};
+}
+
+QByteArray finishPicture(Writer& writer, const QString& name, const QImage& image)
+{
+    const QJsonObject picture{{"image", writer.addImage(image)}, {"size", toJson(image.size())}};
+    return writer.finish(name, {{"picture", picture}});
+}
+
 } // namespace
 
 QByteArray encoded(const QImage& image, const char* format)
@@ -198,15 +210,24 @@ QByteArray pictureBundle(const QString& name, const QImage& image, const QString
                          const QRectF& area)
 {
     Writer writer;
-    const QPointF offset = area.center() - QRectF(image.rect()).center();
     const QJsonObject emptyPlace{{"hidden", true}, {"picture", QJsonObject{{"size", toJson(area.size())}}}};
-    for (const QString& place : places) {
-        writer.addChild(QJsonObject{{"name", place},
-                                    {"translation", QJsonArray{offset.x(), -offset.y(), 0}},
-                                    {"extras", emptyPlace}});
+    for (const QString& place : places)
+        writer.addChild(overlay(place, image, area, emptyPlace));
+    return finishPicture(writer, name, image);
+}
+
+QByteArray captionedBundle(const QString& name, const QImage& image, const QList<Caption>& captions)
+{
+    Writer writer;
+    for (const Caption& caption : captions) {
+        const QJsonObject text{{"box", toJson(caption.area.size())},
+                               {"size", caption.size},
+                               {"color", caption.color.name()},
+                               {"align", "left"},
+                               {"bold", caption.bold}};
+        writer.addChild(overlay(caption.key, image, caption.area, {{"text", text}}));
     }
-    const QJsonObject picture{{"image", writer.addImage(image)}, {"size", toJson(image.size())}};
-    return writer.finish(name, {{"picture", picture}});
+    return finishPicture(writer, name, image);
 }
 
 } // namespace velk::assets

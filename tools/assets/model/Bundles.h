@@ -14,4 +14,15 @@ QByteArray backgroundBundle(const QString& name, const QImage& image);
 QByteArray pictureBundle(const QString& name, const QImage& image, const QStringList& places = {},
                          const QRectF& area = {});
 
+/// A text over a picture, which the app fills with the translation of `key`. Sizes are the picture's pixels.
+struct Caption {
+    QString key;
+    QRectF area;
+    int size;
+    QColor color;
+    bool bold = false;
+};
+
+QByteArray captionedBundle(const QString& name, const QImage& image, const QList<Caption>& captions);
+
 } // namespace velk::assets

@@ -1,0 +1,67 @@
+#include "journeys/collection/CollectionJourney.h"
+
+#include "collection/state/Gps.h"
+#include "collection/state/VelkPub.h"
+#include "drive/PlayedDevices.h"
+
+namespace velk::test {
+namespace {
+
+struct Banners : CollectionJourney {
+    QImage onShow() { return item("ImageSponsor")->property("image").value<QImage>(); }
+    static qsizetype placesOf(const QString& name)
+    {
+        return std::ranges::count(VelkPub::Instance().bannerPubSpriteList, name, &pubSprite::filename);
+    }
+    /// Waits for the rotation to come to that banner, and taps it.
+    void tapBanner(const QString& name)
+    {
+        QList<pubSprite>& rotation = VelkPub::Instance().bannerPubSpriteList;
+        const auto wanted = std::ranges::find(m_loaded, name, &pubSprite::filename);
+        rotation = {*wanted};
+        const QImage before = onShow();
+        waitUntil(name, [&] { return onShow().cacheKey() != before.cacheKey(); });
+        picture(name);
+        tap("SponsorParent");
+    }
+
+    QList<pubSprite> m_loaded;
+};
+
+TEST_F(Banners, RotateByWeightWithLocationRefusedAndFollowTheirLinks)
+{
+    server.fault("GET", "banner-rouelibo", "500");
+    enterAs(demo::participant);
+    expectShown("SponsorParent");
+    EXPECT_EQ(expectRequest("POST", "/users/me/pubs").json(), QJsonObject({{"gps_long", 0}, {"gps_lat", 0}}));
+    EXPECT_EQ(placesOf("banner-cimavent"), 3);
+    EXPECT_EQ(placesOf("banner-organisers"), 2);
+    EXPECT_EQ(placesOf("banner-rouelibo"), 0);
+    const QImage first = onShow();
+    waitUntil("another banner", [&] { return onShow() != first; });
+
+    m_loaded = VelkPub::Instance().bannerPubSpriteList;
+    tapBanner("banner-cimavent");
+    EXPECT_EQ(openedLinks(), QStringList("https://cimavent.example"));
+    tapBanner("banner-organisers");
+    EXPECT_EQ(openedLinks().size(), 1);
+}
+
+TEST_F(Banners, AreAskedForAtThePhonesPosition)
+{
+    options.prepare = [] {
+        provide<LocationService>(std::make_shared<drive::PlayedLocation>()).position = {45.75, 4.5};
+    };
+    launchSignedIn(demo::newcomer.email);
+    EXPECT_EQ(expectRequest("POST", "/users/me/pubs").json(), QJsonObject({{"gps_long", 4.5}, {"gps_lat", 45.75}}));
+}
+
+TEST(Distance, IsAlongTheGreatCircleAndDefinedOnTheSpot)
+{
+    EXPECT_NEAR(Gps::distBetween2GpsDegreesCoordinatesInMeters(0, 0, 0, 90), 9'999'689, 1);
+    for (double latitude = 0; latitude < 90; latitude += 0.37)
+        EXPECT_LT(Gps::distBetween2GpsDegreesCoordinatesInMeters(latitude, 3, latitude, 3), 1) << latitude;
+}
+
+} // namespace
+} // namespace velk::test

@@ -1,0 +1,81 @@
+#include "journeys/collection/CollectionJourney.h"
+
+#include <QTest>
+
+namespace velk::test {
+namespace {
+
+struct Carrousel : CollectionJourney {
+    void SetUp() override
+    {
+        enterAs(demo::participant);
+        tap("ImageCarrousel");
+        expectShown("Obj");
+    }
+};
+
+TEST_F(Carrousel, TurnsByGesturesAndArrowsAndOpensFirstAfterARestart)
+{
+    const int last = int(user().EventList.size()) - 1;
+    const int first = result(0)->isWelcome() ? 1 : 0;
+    expectText("txtEvent", result(0)->eventName);
+    if (first == 1)
+        tap("flecheGauche");
+    expectText("txtUser", "Camille Laurent / 1ère place");
+    picture("carrousel");
+
+    drag({300, 300}, {260, 300});
+    expectText("txtEvent", result(first)->eventName);
+    drag({300, 300}, {100, 300});
+    expectText("txtUser", "Camille Laurent / 3ème place");
+    drag({100, 300}, {300, 300});
+    for (int turn = 0; turn <= first; ++turn)
+        tap("flecheDroite");
+    expectText("txtEvent", result(last)->eventName);
+
+    QTest::mousePress(&window(), Qt::LeftButton, {}, {60, 300});
+    waitUntil("a turn", [&] { return text("txtEvent") == result(0)->eventName; });
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {60, 300});
+    expectScenes({"Carrousel"});
+
+    launch();
+    expectShown("Obj");
+    expectScenes({"Carrousel"});
+    tap("flecheGauche");
+    tap("Stage");
+    wait("Trophy");
+    EXPECT_EQ(user().eventNumtoDisplay, result(1)->number);
+    tap("PanelRetour");
+    expectShown("tutoList");
+    picture("carrousel-list-hint");
+}
+
+TEST_F(Carrousel, FollowsTheSelectedCategoryWhateverTheCurrentOne)
+{
+    openFilter();
+    expectShown("CroixBlanche");
+    tap(categoryId("Mes exploits"));
+    expectText("TextFiltreCategories", "Mes exploits ▼");
+
+    user().CurrentCategory.reset();
+    open("Carrousel");
+    expectText("txtEvent", "Trail du Vercors");
+    tap("flecheDroite");
+    expectText("txtEvent", "Open de Biarritz");
+    tap("flecheDroite");
+    expectText("txtEvent", "Trail du Vercors");
+
+    user().UserCategories << VelkUserCategoryInfo{.id = "unused", .order = 3, .type = "Custom", .name = "Vide", .color = "Gris"};
+    openFilter();
+    tap("unused");
+    expectShown("noTrophyCatTxt");
+    picture("carrousel-empty");
+    tap("Stage");
+    openFilter();
+    tap("PanelImagesCroix");
+    expectText("txtEvent", result(0)->eventName);
+    expectText("TextFiltreCategories", "Toutes ▼");
+}
+
+} // namespace
+} // namespace velk::test

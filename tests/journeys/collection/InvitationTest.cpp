@@ -1,0 +1,76 @@
+#include "journeys/collection/CollectionJourney.h"
+
+namespace velk::test {
+namespace {
+
+using Invitation = CollectionJourney;
+
+TEST_F(Invitation, OneIsDeclinedAndTheNextAcceptedThroughTheForm)
+{
+    enterAs(demo::invited);
+    expectText("TxtNomEvent", demo::teamEvent.name);
+    picture("invitation");
+    tap("Decline");
+    expectText("TxtNomEvent", demo::openEvent.name);
+    tap("Accept");
+    expectText("bibfield", "12");
+    choose("genderfield", 1);
+    type("birthdayfield", "14071990");
+    tap("ButtonConfirmer");
+    expectText("NumeroParticipant", "12");
+    expectScenes({"TrophyList"});
+    picture("invitation-accepted");
+    tap("PanelEnregistrementReussi/Close");
+    expectRequest("GET", "/results/new", 2);
+
+    tap("ImageCarrousel");
+    expectRequest("GET", "/users/me/invitations", 3);
+    idle();
+    EXPECT_FALSE(shown("BlocInvitation"));
+}
+
+TEST_F(Invitation, WithoutAFormSucceedsOnlyOnceTheBackEndHasAgreed)
+{
+    const QString event = demo::privateEvent.id;
+    const QJsonObject guest{{"email", demo::newcomer.email}, {"first_name", "Théo"}, {"last_name", "Garnier"}};
+    server.data(demo::organiser.email, "POST", "/trials/preusers/preregister/json/" + event,
+                QJsonObject{{"users", QJsonArray{guest}}});
+    LAUNCH
+    enterAs(demo::newcomer);
+
+    server.fault("POST", event + "/users/me", "refuse");
+    tap("Accept");
+    tap("JoinFailure/Close");
+    EXPECT_FALSE(shown("PanelEnregistrementReussi"));
+
+    tap("ImageCarrousel");
+    server.fault("POST", event + "/users/me", "drop");
+    tap("Accept");
+    tap("ButtonRetry");
+    expectText("TxtEnregistrementReussi", "Votre participation a bien été enregistrée.");
+}
+
+TEST_F(Invitation, TheEventCodeIsAskedOnceAfterASignInByHand)
+{
+    launch();
+    tap("ConnexionButton");
+    type("REmail", demo::newcomer.email);
+    type("RPassword", demo::password);
+    tap("ButtonNext");
+    type("inputCode", demo::codeOfTwoEvents);
+    tap("BlocCodeEvent/Confirm");
+    expectShown("panelCodeIncorrect");
+    picture("event-code");
+    type("inputCode", demo::openEvent.code);
+    tap("BlocCodeEvent/Confirm");
+    expectScenes({"TrophyList", "UserRegistration2"});
+    tap("CANCEL");
+
+    tap("ImageCarrousel");
+    expectRequest("GET", "/users/me/invitations", 2);
+    idle();
+    EXPECT_FALSE(shown("BlocCodeEvent"));
+}
+
+} // namespace
+} // namespace velk::test
