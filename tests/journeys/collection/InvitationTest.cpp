@@ -35,7 +35,7 @@ TEST_F(Invitation, WithoutAFormSucceedsOnlyOnceTheBackEndHasAgreed)
     const QJsonObject guest{{"email", demo::newcomer.email}, {"first_name", "Théo"}, {"last_name", "Garnier"}};
     server.data(demo::organiser.email, "POST", "/trials/preusers/preregister/json/" + event,
                 QJsonObject{{"users", QJsonArray{guest}}});
-    LAUNCH
+    server.data(demo::organiser.email, "POST", "/trials/launch/" + event, QJsonObject{{"date", "2026-01-01 00:00:00.000"}});
     enterAs(demo::newcomer);
 
     server.fault("POST", event + "/users/me", "refuse");
@@ -64,7 +64,7 @@ TEST_F(Invitation, TheEventCodeIsAskedOnceAfterASignInByHand)
     type("inputCode", demo::openEvent.code);
     tap("BlocCodeEvent/Confirm");
     expectScenes({"TrophyList", "UserRegistration2"});
-    tap("CANCEL");
+    tap("ButtonAnnuler");
 
     tap("ImageCarrousel");
     expectRequest("GET", "/users/me/invitations", 2);
