@@ -7,7 +7,8 @@ namespace velk {
 Picture::Picture(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &Picture::lookChanged, this, [this] { update(); });
+    for (const auto changed : {&Picture::cropChanged, &Picture::radiusChanged})
+        connect(this, changed, this, [this] { update(); });
 }
 
 void Picture::setImage(const QImage& image)

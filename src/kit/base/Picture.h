@@ -11,8 +11,8 @@ class Picture : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(QImage image MEMBER m_image WRITE setImage NOTIFY imageChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY imageChanged)
-    Q_PROPERTY(bool crop MEMBER m_crop NOTIFY lookChanged)
-    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
+    Q_PROPERTY(bool crop MEMBER m_crop NOTIFY cropChanged)
+    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY radiusChanged)
 
 public:
     explicit Picture(QQuickItem* parent = nullptr);
@@ -23,7 +23,8 @@ public:
 
 Q_SIGNALS:
     void imageChanged();
-    void lookChanged();
+    void cropChanged();
+    void radiusChanged();
 
 private:
     QImage m_image;
