@@ -76,7 +76,7 @@ Page {
         },
         Item {
             Layout.fillWidth: true
-            implicitHeight: 176
+            implicitHeight: 196
 
             RowLayout {
                 objectName: "Caption"

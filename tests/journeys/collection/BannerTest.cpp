@@ -3,6 +3,7 @@
 #include "collection/state/Gps.h"
 #include "collection/state/VelkPub.h"
 #include "drive/PlayedDevices.h"
+#include "platform/scene/Scenes.h"
 
 namespace velk::test {
 namespace {
@@ -13,8 +14,8 @@ struct Banners : CollectionJourney {
     {
         return std::ranges::count(VelkPub::Instance().bannerPubSpriteList, name, &pubSprite::filename);
     }
-    /// Waits for the rotation to come to that banner, and taps it.
-    void tapBanner(const QString& name)
+    /// Waits for the rotation to come to that banner.
+    void rotateTo(const QString& name)
     {
         QList<pubSprite>& rotation = VelkPub::Instance().bannerPubSpriteList;
         const auto wanted = std::ranges::find(m_loaded, name, &pubSprite::filename);
@@ -22,7 +23,6 @@ struct Banners : CollectionJourney {
         const QImage before = onShow();
         waitUntil(name, [&] { return onShow().cacheKey() != before.cacheKey(); });
         picture(name);
-        tap("SponsorParent");
     }
 
     QList<pubSprite> m_loaded;
@@ -41,10 +41,14 @@ TEST_F(Banners, RotateByWeightWithLocationRefusedAndFollowTheirLinks)
     waitUntil("another banner", [&] { return onShow() != first; });
 
     m_loaded = VelkPub::Instance().bannerPubSpriteList;
-    tapBanner("banner-cimavent");
+    rotateTo("banner-cimavent");
+    tap("SponsorParent");
     EXPECT_EQ(openedLinks(), QStringList("https://cimavent.example"));
-    tapBanner("banner-organisers");
-    EXPECT_EQ(openedLinks().size(), 1);
+    rotateTo("banner-organisers");
+    // From here on scenes are only named, since the organisers' area is not under test.
+    scenes().setStage(nullptr);
+    tap("SponsorParent");
+    expectScenes({"TrialCreateAccueil"});
 }
 
 TEST_F(Banners, AreAskedForAtThePhonesPosition)

@@ -35,7 +35,7 @@ TEST_F(Invitation, WithoutAFormSucceedsOnlyOnceTheBackEndHasAgreed)
     const QJsonObject guest{{"email", demo::newcomer.email}, {"first_name", "Théo"}, {"last_name", "Garnier"}};
     server.data(demo::organiser.email, "POST", "/trials/preusers/preregister/json/" + event,
                 QJsonObject{{"users", QJsonArray{guest}}});
-    server.data(demo::organiser.email, "POST", "/trials/launch/" + event, QJsonObject{{"date", "2026-01-01 00:00:00.000"}});
+    server.data(demo::organiser.email, "POST", "/trials/launch/" + event, QJsonObject{{"launch", true}});
     enterAs(demo::newcomer);
 
     server.fault("POST", event + "/users/me", "refuse");
