@@ -5,6 +5,7 @@
 #include "platform/world/World.h"
 
 QT_FORWARD_DECLARE_CLASS(QQuickItem)
+QT_FORWARD_DECLARE_CLASS(QQuickWindow)
 
 namespace velk::view3d {
 
@@ -40,6 +41,7 @@ private:
     std::vector<Part> partsOf(const world::Node& node, QQuick3DObject& parent, Setting setting);
     Part partOf(const world::Surface& surface, QQuick3DObject& parent, Setting setting);
 
+    QPointer<QQuickWindow> m_window;
     Resources m_resources;
     std::unique_ptr<QObject> m_view;
     QQuick3DObject* m_scene;
