@@ -231,7 +231,8 @@ void makeSponsors(Output& output)
         writePicture(output, served, "Banners", "banner-" + brand.name.toLower(), banner(brand));
     const QList<Caption> captions{{"BannerOrganisers", {304, 44, 720, 136}, 96, Qt::white, true},
                                   {"BannerOrganisersSlogan", {308, 176, 740, 60}, 40, own.accent}};
-    output.write(builtIn("Pub", "banner-organisers"), captionedBundle("banner-organisers", banner(own), captions));
+    output.write(builtIn("Pub", "banner-organisers"),
+                 captionedBundle("banner-organisers", banner(own), captions));
     writePicture(output, served, "Sponsors", "logo-cimavent", logo(gear));
     output.servePicture("logo-cimavent", logo(gear));
 }

@@ -23,12 +23,13 @@ bool isGameScorePending()
 /// Whether the reply names a category of the result as unknown; the result then loses it.
 bool dropUnknownCategory(VelkEvent& result, const VelkServerResponse& reply)
 {
-    static const QRegularExpression identifier(R"(\{?[[:xdigit:]]{8}(-[[:xdigit:]]{4}){3}-[[:xdigit:]]{12}\}?)");
+    static const QRegularExpression identifier(
+        R"(\{?[[:xdigit:]]{8}(-[[:xdigit:]]{4}){3}-[[:xdigit:]]{12}\}?)");
     if (reply.is_success || reply.error_code != "CATEGORY_NOT_FOUND")
         return false;
     const QString id = identifier.match(reply.error_message).captured();
-    return !id.isEmpty() &&
-           result.categories.removeIf([&id](const VelkUserCategoryInfo& category) { return category.id == id; });
+    return !id.isEmpty() && result.categories.removeIf(
+                                [&id](const VelkUserCategoryInfo& category) { return category.id == id; });
 }
 
 void openViewer(const VelkEvent& result)

@@ -11,7 +11,8 @@
 namespace velk {
 namespace {
 
-const SceneRegistration<VelkUICarrousel> scene(VelkParameters::CARROUSEL, "collection/carrousel/Carrousel.qml");
+const SceneRegistration<VelkUICarrousel> scene(VelkParameters::CARROUSEL,
+                                               "collection/carrousel/Carrousel.qml");
 
 constexpr int holdMilliseconds = 400;
 constexpr double longestTap = 0.3;
@@ -85,8 +86,9 @@ void VelkUICarrousel::rebuild(const ui::Object& emptyText)
     user.DesactiveAll3DTrophys();
     m_creation.renew();
     m_results = user.EventList;
-    m_results.removeIf(
-        [&user](const VelkEventPtr& result) { return !result->firstTrophy() || !user.passesFilter(*result); });
+    m_results.removeIf([&user](const VelkEventPtr& result) {
+        return !result->firstTrophy() || !user.passesFilter(*result);
+    });
     eventNum = 0;
     m_cardsMade = false;
     showCards();

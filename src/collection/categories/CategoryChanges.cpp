@@ -29,7 +29,8 @@ void _UpdateUserCategoriesOrder(int start)
     VelkUser& user = VelkUser::Instance();
     const auto fail = [start, session = user.session()](const Failure& error) {
         log::error("CategoryChanges _UpdateUserCategoriesOrder | error : " + error.message());
-        reportFailure(error, session, "_UpdateUserCategoriesOrder", [start] { _UpdateUserCategoriesOrder(start); });
+        reportFailure(error, session, "_UpdateUserCategoriesOrder",
+                      [start] { _UpdateUserCategoriesOrder(start); });
     };
     const auto token = user.sessionToken();
     for (int order = start; token && order <= user.UserCategories.size(); ++order) {
@@ -79,7 +80,8 @@ Reply create(VelkCreateCategoryBody body)
         user.CurrentCategory = category;
         Q_EMIT user.categoriesChanged();
     };
-    const Reply reply = accepted(VelkCategoryAPIClient::Instance().CreateCategory(accessToken(), body), hasCategory);
+    const Reply reply =
+        accepted(VelkCategoryAPIClient::Instance().CreateCategory(accessToken(), body), hasCategory);
     return reply.then(user.session(), take);
 }
 
@@ -97,8 +99,8 @@ Reply edit(const VelkUserCategoryInfo& category, const QString& name, const QStr
         Q_EMIT user.categoriesChanged();
     };
     const VelkUpdateCategoryBody body{.name = name, .color = color, .order = category.order};
-    const Reply reply =
-        accepted(VelkCategoryAPIClient::Instance().UpdateCategory(accessToken(), category.id, body), hasCategory);
+    const Reply reply = accepted(
+        VelkCategoryAPIClient::Instance().UpdateCategory(accessToken(), category.id, body), hasCategory);
     return reply.then(user.session(), take);
 }
 
@@ -111,7 +113,7 @@ Reply remove(const QString& categoryId)
 void closeGaps(QList<VelkUserCategoryInfo>& categories)
 {
     std::ranges::stable_sort(categories, {}, &VelkUserCategoryInfo::order);
-    for (int order = 0; VelkUserCategoryInfo& category : categories)
+    for (int order = 0; VelkUserCategoryInfo & category : categories)
         category.order = ++order;
 }
 

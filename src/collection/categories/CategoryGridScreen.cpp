@@ -93,7 +93,8 @@ void CategoryGridScreen::DeleteUserCategories(const QString& categoryId)
     CategoryChanges::remove(categoryId)
         .always(this, [this] { hideCroixSuppression(); })
         .then(this, {}, [this, categoryId](const Failure& error) {
-            showFailure(error, "DeleteUserCategories", [this, categoryId] { DeleteUserCategories(categoryId); });
+            showFailure(error, "DeleteUserCategories",
+                        [this, categoryId] { DeleteUserCategories(categoryId); });
         });
 }
 

@@ -10,11 +10,14 @@ CategoryTiles::CategoryTiles()
           {"categoryId", &VelkUserCategoryInfo::id},
           {"name", &VelkUserCategoryInfo::name},
           {"picture", &VelkUserCategoryInfo::content},
-          {"waiting", [this](const VelkUserCategoryInfo& tile) { return m_loading && tile.content.isNull(); }},
-          {"custom", [](const VelkUserCategoryInfo& tile) { return tile.type == VelkParameters::CustomType; }},
+          {"waiting",
+           [this](const VelkUserCategoryInfo& tile) { return m_loading && tile.content.isNull(); }},
+          {"custom",
+           [](const VelkUserCategoryInfo& tile) { return tile.type == VelkParameters::CustomType; }},
       }
 {
-    connect(&CategoryPictures::Instance(), &CategoryPictures::pictureLoaded, this, &CategoryTiles::takePictures);
+    connect(&CategoryPictures::Instance(), &CategoryPictures::pictureLoaded, this,
+            &CategoryTiles::takePictures);
 }
 
 void CategoryTiles::show(QList<VelkUserCategoryInfo>& categories)
@@ -38,7 +41,8 @@ void CategoryTiles::takePictures()
 {
     update([](const VelkUserCategoryInfo& tile) { return tile.content.isNull(); },
            [this](VelkUserCategoryInfo& tile) {
-               const auto source = std::ranges::find(std::as_const(*m_source), tile.id, &VelkUserCategoryInfo::id);
+               const auto source =
+                   std::ranges::find(std::as_const(*m_source), tile.id, &VelkUserCategoryInfo::id);
                if (source != m_source->cend())
                    tile.content = source->content;
            });

@@ -13,10 +13,11 @@
 namespace velk {
 namespace {
 
-const SceneRegistration<VelkUICategoriesAddMedalExist> scene(CollectionScenes::fillCategory,
-                                                             "collection/categories/CategoriesAddMedalExist.qml");
+const SceneRegistration<VelkUICategoriesAddMedalExist>
+    scene(CollectionScenes::fillCategory, "collection/categories/CategoriesAddMedalExist.qml");
 
-Promise<VelkUpdateUserResultsResponse> sendCategories(const VelkEventPtr& result, const QStringList& categoryIds)
+Promise<VelkUpdateUserResultsResponse> sendCategories(const VelkEventPtr& result,
+                                                      const QStringList& categoryIds)
 {
     const VelkUserResultUpdateBody body{.categories_id = categoryIds, .discovered = true};
     const auto sending =
@@ -75,7 +76,8 @@ bool VelkUICategoriesAddMedalExist::isTicked(const VelkEventPtr& result) const
 
 void VelkUICategoriesAddMedalExist::ClickTrophy(const QString& trophyName)
 {
-    const ImageTrophy* tile = iTrophyList.find([&](const ImageTrophy& row) { return row.name() == trophyName; });
+    const ImageTrophy* tile =
+        iTrophyList.find([&](const ImageTrophy& row) { return row.name() == trophyName; });
     if (!tile || loadingCircle.shown())
         return;
     if (!_EventsToUpdate.removeOne(tile->Result))
@@ -113,8 +115,9 @@ Routine VelkUICategoriesAddMedalExist::sendChanges()
             result->InSelectedCategory = isTicked(result);
             _EventsToUpdate.removeOne(result);
         } else if (const auto* refusal = reply.failure().as<Refusal>()) {
-            log::error("VelkUICategoriesAddMedalExist | trophy update response is null or not succesfull, error : " +
-                       refusal->error_message);
+            log::error(
+                "VelkUICategoriesAddMedalExist | trophy update response is null or not succesfull, error : " +
+                refusal->error_message);
             CollectionScenes::openStoredView();
             co_return;
         } else {
@@ -134,7 +137,8 @@ Routine VelkUICategoriesAddMedalExist::sendChanges()
 
 void VelkUICategoriesAddMedalExist::SetSearchFilter()
 {
-    iTrophyList.setFilter([key = searchKey(searchZone.text())](const ImageTrophy& tile) { return tile.matches(key); });
+    iTrophyList.setFilter(
+        [key = searchKey(searchZone.text())](const ImageTrophy& tile) { return tile.matches(key); });
     scrollViewObject.scrollToTop();
 }
 

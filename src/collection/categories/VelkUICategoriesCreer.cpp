@@ -16,9 +16,9 @@ const SceneRegistration<VelkUICategoriesCreer> scene(CollectionScenes::createCat
 
 bool _ExistsCategory(const QString& catalogueId)
 {
-    return std::ranges::any_of(VelkUser::Instance().UserCategories, [&](const VelkUserCategoryInfo& category) {
-        return category.catalog_category.id == catalogueId;
-    });
+    return std::ranges::any_of(
+        VelkUser::Instance().UserCategories,
+        [&](const VelkUserCategoryInfo& category) { return category.catalog_category.id == catalogueId; });
 }
 
 /// The catalogue's first category stands for a custom one, and stays in front; the rest go by name.

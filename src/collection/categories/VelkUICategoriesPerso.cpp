@@ -38,7 +38,8 @@ QString VelkUICategoriesPerso::nameError(const QString& name) const
 {
     if (name.trimmed().isEmpty())
         return translate("AlertMessage_VeuillezChoisirUnNom");
-    const bool taken = std::ranges::count(VelkUser::Instance().UserCategories, name, &VelkUserCategoryInfo::name);
+    const bool taken =
+        std::ranges::count(VelkUser::Instance().UserCategories, name, &VelkUserCategoryInfo::name);
     return taken && name != m_edited.name ? translate("CategoryNameTakenError") : QString();
 }
 
@@ -55,8 +56,9 @@ void VelkUICategoriesPerso::AddCategory()
 
     loadingCircle.show();
     const auto reply =
-        editing() ? CategoryChanges::edit(m_edited, name, _color)
-                  : CategoryChanges::create({.type = VelkParameters::CustomType, .name = name, .color = _color});
+        editing()
+            ? CategoryChanges::edit(m_edited, name, _color)
+            : CategoryChanges::create({.type = VelkParameters::CustomType, .name = name, .color = _color});
     reply.then(
         this,
         [this](const auto&) {

@@ -11,7 +11,8 @@ namespace velk {
 /// Follows the phone's position from its first use on, and asks for the banners once a user is signed in.
 class Gps : public SingletonClass<Gps> {
 public:
-    static double distBetween2GpsDegreesCoordinatesInMeters(double lat1, double lon1, double lat2, double lon2);
+    static double distBetween2GpsDegreesCoordinatesInMeters(double lat1, double lon1, double lat2,
+                                                            double lon2);
 
     // All stay 0 without a position.
     float GPSlatitude = 0;

@@ -87,7 +87,8 @@ void CollectionView::joinInvitedTrial()
     const VelkTrialUserMeBody body{.bib_number = latestPreUser.bib_number, .conditions_accepted = true};
     accepted(VelkTrialUsersAPIClientGeneric::Instance().AddMeToTrial(latestTrial.id, body))
         .then(
-            this, [this](const auto&) { registrationMeCallBack(true, {}, latestTrial.automatic_distribution); },
+            this,
+            [this](const auto&) { registrationMeCallBack(true, {}, latestTrial.automatic_distribution); },
             [this](const Failure& error) {
                 reportFailure(error, this, "OpenRegisterForTrialScene", [this] { joinInvitedTrial(); });
                 m_joinFailure.setShown(!isConnectionLost(error));
@@ -103,7 +104,8 @@ void CollectionView::formatSceneRegistration(const VelkTrialsData& trial, const 
 {
     RegistrationConfiguration form =
         registrationFor(trial, RegistrationMode::MeRegistration, [this](const RegistrationOutcome& outcome) {
-            registrationMeCallBack(outcome.success, outcome.participant.bib_number, outcome.result.has_value());
+            registrationMeCallBack(outcome.success, outcome.participant.bib_number,
+                                   outcome.result.has_value());
         });
     form.bibNumber = bibNumber;
     if (form.bibLabel.isEmpty())

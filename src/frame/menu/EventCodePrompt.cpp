@@ -41,7 +41,8 @@ void EventCodePrompt::findEvent(OnFound onFound) const
 
 void RegistrationDone::show(const QString& bibNumber, const QString& message) const
 {
-    const QString usual = bibNumber.isEmpty() ? translate("RegistrationComplete") : translate("BibNumberNote");
+    const QString usual =
+        bibNumber.isEmpty() ? translate("RegistrationComplete") : translate("BibNumberNote");
     TxtEnregistrementReussi.setText(message.isEmpty() ? usual : message);
     NumeroParticipant.setText(bibNumber);
     PanelEnregistrementReussi.show();

@@ -109,8 +109,7 @@ void awaitCurrentFrame(QQuickWindow& window)
 } // namespace
 
 Stage::Stage(QQmlEngine& engine, QQuickItem& parent)
-    : m_window(parent.window()),
-      m_resources(engine),
+    : m_window(parent.window()), m_resources(engine),
       m_view(m_resources.create("StageView", {{"parent", QVariant::fromValue(&parent)}})),
       m_scene(&spatial(objectProperty(*m_view, "scene")))
 {

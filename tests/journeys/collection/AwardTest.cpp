@@ -19,7 +19,8 @@ TEST_F(Award, LeadsToTheViewerThenToTheListAndHappensOnce)
     expectScenes({"Remise"});
 
     // Categories that were deleted elsewhere are dropped one at a time.
-    won->categories = {{.id = "c0000000-0000-4000-a000-000000000001"}, {.id = "c0000000-0000-4000-a000-000000000002"}};
+    won->categories = {{.id = "c0000000-0000-4000-a000-000000000001"},
+                       {.id = "c0000000-0000-4000-a000-000000000002"}};
     tap("Continue");
     wait("Trophy");
     EXPECT_EQ(expectRequest("PATCH", won->userResultId, 4).json()["categories_id"], QJsonArray());

@@ -57,7 +57,8 @@ TEST_F(Banners, AreAskedForAtThePhonesPosition)
         provide<LocationService>(std::make_shared<drive::PlayedLocation>()).position = {45.75, 4.5};
     };
     launchSignedIn(demo::newcomer.email);
-    EXPECT_EQ(expectRequest("POST", "/users/me/pubs").json(), QJsonObject({{"gps_long", 4.5}, {"gps_lat", 45.75}}));
+    EXPECT_EQ(expectRequest("POST", "/users/me/pubs").json(),
+              QJsonObject({{"gps_long", 4.5}, {"gps_lat", 45.75}}));
 }
 
 TEST(Distance, IsAlongTheGreatCircleAndDefinedOnTheSpot)

@@ -65,7 +65,8 @@ TEST_F(Carrousel, FollowsTheSelectedCategoryWhateverTheCurrentOne)
     tap("flecheDroite");
     expectText("txtEvent", "Trail du Vercors");
 
-    user().UserCategories << VelkUserCategoryInfo{.id = "unused", .order = 3, .type = "Custom", .name = "Vide", .color = "Gris"};
+    user().UserCategories << VelkUserCategoryInfo{
+        .id = "unused", .order = 3, .type = "Custom", .name = "Vide", .color = "Gris"};
     openFilter();
     tap("unused");
     expectShown("noTrophyCatTxt");

@@ -9,14 +9,16 @@ struct Categories : CollectionJourney {
     void addOnServer(const QStringList& names)
     {
         for (int order = 3; const QString& name : names) {
-            server.data(demo::participant.email, "POST", "/users/me/categories",
-                        QJsonObject{{"type", "Custom"}, {"name", name}, {"color", "Bleu"}, {"order", order++}});
+            server.data(
+                demo::participant.email, "POST", "/users/me/categories",
+                QJsonObject{{"type", "Custom"}, {"name", name}, {"color", "Bleu"}, {"order", order++}});
         }
     }
     QStringList onServer()
     {
         QStringList places;
-        for (const QJsonValue& category : server.data(demo::participant.email, "GET", "/users/me/categories").toArray())
+        for (const QJsonValue& category :
+             server.data(demo::participant.email, "GET", "/users/me/categories").toArray())
             places << QString("%1 %2").arg(category["order"].toInt()).arg(category["name"].toString());
         places.sort();
         return places;

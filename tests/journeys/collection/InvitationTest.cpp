@@ -32,7 +32,8 @@ TEST_F(Invitation, OneIsDeclinedAndTheNextAcceptedThroughTheForm)
 TEST_F(Invitation, WithoutAFormSucceedsOnlyOnceTheBackEndHasAgreed)
 {
     const QString event = demo::privateEvent.id;
-    const QJsonObject guest{{"email", demo::newcomer.email}, {"first_name", "Théo"}, {"last_name", "Garnier"}};
+    const QJsonObject guest{
+        {"email", demo::newcomer.email}, {"first_name", "Théo"}, {"last_name", "Garnier"}};
     server.data(demo::organiser.email, "POST", "/trials/preusers/preregister/json/" + event,
                 QJsonObject{{"users", QJsonArray{guest}}});
     server.data(demo::organiser.email, "POST", "/trials/launch/" + event, QJsonObject{{"launch", true}});
