@@ -21,6 +21,7 @@ void TouchSurface::mouseMoveEvent(QMouseEvent* event)
 void TouchSurface::mouseReleaseEvent(QMouseEvent* event)
 {
     followFinger(event->point(0));
+    Q_EMIT lifted();
 }
 
 void TouchSurface::touchEvent(QTouchEvent* event)
@@ -38,6 +39,8 @@ void TouchSurface::touchEvent(QTouchEvent* event)
         if (before && event->pointCount() == 2 && event->isUpdateEvent())
             Q_EMIT twoFingersMoved(*before, now);
     }
+    if (event->isEndEvent())
+        Q_EMIT lifted();
 }
 
 void TouchSurface::wheelEvent(QWheelEvent* event)

@@ -24,6 +24,9 @@ Q_SIGNALS:
 
     /// Two fingers moved; each vector runs from the first finger to the second.
     void twoFingersMoved(QVector2D before, QVector2D now);
+    /// A finger was lifted, alone or not.
+    void lifted();
+
     void wheelPinched(float spread);
     void wheelTwisted(float degrees);
 

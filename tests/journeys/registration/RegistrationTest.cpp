@@ -126,7 +126,7 @@ TEST_F(Registration, OfAGuestIsRetriedAndThenSuggestedToTheVisitorWhoMakesAnAcco
     form.generalConditionsOn = true;
     form.GeneralConditionslabelLink = "https://example.org/terms";
     show(form);
-    type("lastnamefield", "Vidal");
+    type("emailfield", "zoe@example.org");
     expectText("PanelPreUser1", "Zoé Vidal-Roy");
     idle();
     picture("form-suggestion");

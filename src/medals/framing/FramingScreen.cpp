@@ -1,0 +1,118 @@
+#include "medals/framing/FramingScreen.h"
+
+#include "platform/device/Gallery.h"
+#include "platform/device/Log.h"
+#include "platform/device/PictureDecoder.h"
+#include "platform/device/SystemInfo.h"
+#include "platform/service/Service.h"
+#include "trophy/stage/TouchSurface.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+namespace velk {
+namespace {
+
+constexpr qreal unitsPerPoint = TouchSurface::pixelsPerPoint;
+constexpr int jpegQuality = 75;
+
+qreal zoomDivisor()
+{
+    const QString& model = service<SystemInfo>().model;
+    return model == "iPhone10,3" || model == "iPhone10,6" ? 1000 : 300;
+}
+
+QByteArray encoded(const QImage& picture, const char* format, int quality = -1)
+{
+    QBuffer buffer;
+    picture.save(&buffer, format, quality);
+    return buffer.data();
+}
+
+} // namespace
+
+void FramingScreen::LoadPhoto()
+{
+    service<Gallery>().pickImage().then(this, [this](const QString& path) {
+        if (!path.isEmpty())
+            showPicture(path);
+    });
+}
+
+void FramingScreen::showPicture(const QString& path)
+{
+    const QImage picture = decodePictureFile(path, m_kind.maximumSize);
+    if (picture.isNull())
+        return log::error("FramingScreen LoadPhoto / cannot read " + path);
+    m_framing.picture = picture.size();
+    ProfilImageCadrage.setImage(picture);
+    Q_EMIT placementChanged();
+    photoCadree();
+}
+
+QSizeF FramingScreen::windowSize() const
+{
+    return m_framing.window / unitsPerPoint;
+}
+
+void FramingScreen::setWindowSize(QSizeF size)
+{
+    m_framing.window = size * unitsPerPoint;
+    Q_EMIT placementChanged();
+}
+
+QRectF FramingScreen::placement() const
+{
+    const QRectF place = m_framing.placement();
+    const QPointF topLeft(place.x(), m_framing.window.height() - place.y() - place.height());
+    return {topLeft / unitsPerPoint, place.size() / unitsPerPoint};
+}
+
+void FramingScreen::pan(QVector2D travel)
+{
+    m_framing.pan(travel.toPointF());
+    Q_EMIT placementChanged();
+}
+
+void FramingScreen::zoom(qreal spread)
+{
+    m_framing.zoom(spread, zoomDivisor());
+    Q_EMIT placementChanged();
+}
+
+void FramingScreen::photoCadree()
+{
+    CadrageRedRectError.setShown(!m_framing.picture.isEmpty() && !m_framing.coversWindow());
+}
+
+void FramingScreen::NewSuivantButton()
+{
+    if (suivantButtonInProcess() || m_framing.picture.isEmpty())
+        return;
+    const QRect block = m_framing.block();
+    if (block.isEmpty())
+        return blocErreurCadrage.show();
+    deliver(isolePortrait(ProfilImageCadrage.image(), block.x(), block.y(), block.width(), block.height()));
+}
+
+void FramingScreen::uploadFailed(const Failure& error)
+{
+    log::error("FramingScreen NewSuivantButton / " + error.message());
+    loadingCircle.hide();
+}
+
+QByteArray FramingScreen::asJpeg(const QImage& picture)
+{
+    // JPEG has no transparency, and a logo's clear ground would turn black.
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(0, 0, picture);
+    return encoded(opaque, "JPEG", jpegQuality);
+}
+
+QByteArray FramingScreen::asPng(const QImage& picture)
+{
+    return encoded(picture, "PNG");
+}
+
+} // namespace velk
