@@ -97,7 +97,8 @@ Routine VelkUIIdentification::ValideInscription(Owner, std::optional<Participant
         co_return;
     setBusy(true);
     const ParticipantCode code = typed.value_or(m_keys);
-    signInAfter(VelkConnectionAPIClient::Instance().LoginWithCode(code.phone, code.codeA), VelkParameters::ACCUEIL)
+    signInAfter(VelkConnectionAPIClient::Instance().LoginWithCode(code.phone, code.codeA),
+                VelkParameters::ACCUEIL)
         .then(this, {}, [this](const Failure& error) { codeFailed(error); });
 }
 
@@ -115,9 +116,11 @@ void VelkUIIdentification::codeFailed(const Failure& error)
 
 void VelkUIIdentification::login(const QString& email, const QString& password)
 {
-    signInAfter(VelkConnectionAPIClient::Instance().LoginWithEmailPassword(email, password), VelkParameters::ACCUEIL)
+    signInAfter(VelkConnectionAPIClient::Instance().LoginWithEmailPassword(email, password),
+                VelkParameters::ACCUEIL)
         .then(
-            this, [email](const auto&) { service<Preferences>().setText(VelkParameters::LastValidEmail, email); },
+            this,
+            [email](const auto&) { service<Preferences>().setText(VelkParameters::LastValidEmail, email); },
             [this](const Failure& error) { NoConnexionDialogBox.setShown(error.as<Refusal>()); });
 }
 
@@ -138,8 +141,9 @@ void VelkUIIdentification::formatSceneRegistration(const VelkTrialsData& trial)
     panelCodeIncorrect.hide();
     VelkUser::Instance().trialToRecoverTrophy = trial;
     service<Preferences>().setText(VelkParameters::TrialEventName, trial.event_name);
-    openRegistrationForm(this, registrationFor(trial, RegistrationMode::NewAccount,
-                                               [this](const auto& outcome) { registrationCallBack(outcome); }));
+    openRegistrationForm(this,
+                         registrationFor(trial, RegistrationMode::NewAccount,
+                                         [this](const auto& outcome) { registrationCallBack(outcome); }));
 }
 
 void VelkUIIdentification::registrationCallBack(const RegistrationOutcome& outcome)

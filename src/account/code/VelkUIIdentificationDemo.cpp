@@ -36,7 +36,8 @@ void VelkUIIdentificationDemo::OnClickValidateCode()
     if (!code || !VelkUIHelp::IsDigitsOnly(code->phone))
         code = {.codeA = text};
     LoadingCircle.show();
-    signInAfter(VelkConnectionAPIClient::Instance().LoginWithCode(code->phone, code->codeA), VelkParameters::ACCUEIL)
+    signInAfter(VelkConnectionAPIClient::Instance().LoginWithCode(code->phone, code->codeA),
+                VelkParameters::ACCUEIL)
         .then(this, {}, [this](const Failure&) { showCodeError(translate("InvalidCode")); });
 }
 

@@ -57,14 +57,15 @@ class VelkUIMotdepasse1 : public ReminderRequest {
     void start() override
     {
         ReminderRequest::start();
-        (service<Preferences>().text(VelkParameters::ReinitMdp) == "NewMdp" ? TextMdpOublie : TextNewMdp).hide();
+        (service<Preferences>().text(VelkParameters::ReinitMdp) == "NewMdp" ? TextMdpOublie : TextNewMdp)
+            .hide();
     }
 
     void request(const QString& address) override
     {
         service<Preferences>().setText(VelkParameters::LastValidEmail, address);
-        follow(VelkUserApiClient::Instance().PostPasswordForgotten(address, true, false, ""), "EMAIL_NOT_FOUND",
-               VelkParameters::PASSWORD2);
+        follow(VelkUserApiClient::Instance().PostPasswordForgotten(address, true, false, ""),
+               "EMAIL_NOT_FOUND", VelkParameters::PASSWORD2);
     }
 
     void ButtonBack() override
@@ -105,8 +106,10 @@ class VelkUICodeOublie1 : public ReminderRequest {
     void ButtonBack() override { scenes().load(VelkParameters::IDENTIFICATION_2); }
 };
 
-const SceneRegistration<VelkUIMotdepasse1> password(VelkParameters::PASSWORD1, "account/forgotten/Motdepasse1.qml");
-const SceneRegistration<VelkUICodeOublie1> code(VelkParameters::CODE_FORGOTTEN_1, "account/forgotten/CodeOublie1.qml");
+const SceneRegistration<VelkUIMotdepasse1> password(VelkParameters::PASSWORD1,
+                                                    "account/forgotten/Motdepasse1.qml");
+const SceneRegistration<VelkUICodeOublie1> code(VelkParameters::CODE_FORGOTTEN_1,
+                                                "account/forgotten/CodeOublie1.qml");
 
 } // namespace
 } // namespace velk

@@ -41,8 +41,10 @@ class VelkUICodeOublie : public ReminderSent {
     }
 };
 
-const SceneRegistration<VelkUIMotdepasse2> password(VelkParameters::PASSWORD2, "account/forgotten/Motdepasse2.qml");
-const SceneRegistration<VelkUICodeOublie> code(VelkParameters::CODE_FORGOTTEN, "account/forgotten/CodeOublie.qml");
+const SceneRegistration<VelkUIMotdepasse2> password(VelkParameters::PASSWORD2,
+                                                    "account/forgotten/Motdepasse2.qml");
+const SceneRegistration<VelkUICodeOublie> code(VelkParameters::CODE_FORGOTTEN,
+                                               "account/forgotten/CodeOublie.qml");
 
 } // namespace
 

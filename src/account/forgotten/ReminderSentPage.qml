@@ -30,9 +30,8 @@ Page {
             glyph: "mark_email_read"
             tone: Tone.Success
             title: qsTrId("ForgottenSent")
-
-            Label { objectName: "emailTxt"; role: Label.Strong; centred: true }
         }
+        Label { objectName: "emailTxt"; Layout.topMargin: -Theme.small; role: Label.Strong; centred: true }
         SectionTitle { Layout.topMargin: Theme.huge; text: qsTrId("ForgottenNothing") }
         SendButton { id: email; objectName: "RenvoyerEmail"; glyph: "mail_outline"; onClicked: page.controller.ButtonRenvoyerEmail() }
         SendButton { id: sms; objectName: "EnvoyerSMS"; glyph: "sms"; onClicked: page.controller.ButtonEnvoyerSms() }

@@ -110,14 +110,15 @@ void VelkUIProfil::update(const Fields& changes)
         return fields;
     };
     const Fields previous = apply(changes);
-    VelkUser::Instance().UpdateUser(nullptr, [=, screen = QPointer(this)](const std::optional<Failure>& failure) {
-        // After a lost connection the retry still has to send the new values.
-        if (!failure || isConnectionLost(*failure))
-            return;
-        apply(previous);
-        if (screen)
-            screen->m_notSaved.show();
-    });
+    VelkUser::Instance().UpdateUser(nullptr,
+                                    [=, screen = QPointer(this)](const std::optional<Failure>& failure) {
+                                        // After a lost connection the retry still has to send the new values.
+                                        if (!failure || isConnectionLost(*failure))
+                                            return;
+                                        apply(previous);
+                                        if (screen)
+                                            screen->m_notSaved.show();
+                                    });
 }
 
 void VelkUIProfil::BlocEmailConfirm()
@@ -151,7 +152,8 @@ void VelkUIProfil::emailChangeFailed(const Failure& error, const QString& addres
     m_emailBusy.show();
     accepted(VelkUserApiClient::Instance().PostUserEmailChangeResend(accessToken()))
         .always(this, [this] { m_emailBusy.hide(); })
-        .then(this, [this](const auto&) { showEmailConfirmation(); }, report);
+        .then(
+            this, [this](const auto&) { showEmailConfirmation(); }, report);
 }
 
 void VelkUIProfil::showEmailConfirmation()
@@ -202,7 +204,8 @@ void VelkUIProfil::passwordChangeFailed(const Failure& error)
     if (errorMessageOf(error).error_message == "Invalid password")
         return RPasswordError.show();
     // Whatever else went wrong is offered the same retry as a lost connection.
-    const Failure lost = isConnectionLost(error) ? error : VelkConnectionException(translate("ServiceUnavailable"));
+    const Failure lost =
+        isConnectionLost(error) ? error : VelkConnectionException(translate("ServiceUnavailable"));
     reportFailure(lost, this, "BlocMotdePasseConfirm", [this] { BlocMotdePasseConfirm(); });
 }
 

@@ -14,7 +14,8 @@ std::optional<ParticipantCode> ParticipantCode::read(const QString& text)
 
 Promise<VelkTrialsResponse> findEventByCode(const QString& code)
 {
-    const TrialsParameters filter{.open_trials = true, .closed_trials = true, .participated = true, .code = code};
+    const TrialsParameters filter{
+        .open_trials = true, .closed_trials = true, .participated = true, .code = code};
     const auto search = VelkTrialsAPIClient::Instance().GetTrials("", filter, false);
     search.then(nullptr, {}, [](const Failure& error) {
         log::error("VelkUIIdentification - GetTrialsByCode | error : " + error.message());

@@ -39,8 +39,9 @@ class VelkUIAccueil2 : public WelcomeScreen {
         WelcomeScreen::start();
         const auto& preferences = service<Preferences>();
         EventName.setText(preferences.text(VelkParameters::TrialEventName));
-        txtIntro.setText(preferences.text(VelkParameters::NewUser) == "false" ? "Ravi de vous revoir sur"
-                                                                              : "Vous êtes désormais inscrit sur");
+        txtIntro.setText(preferences.text(VelkParameters::NewUser) == "false"
+                             ? "Ravi de vous revoir sur"
+                             : "Vous êtes désormais inscrit sur");
     }
 
     ui::Label EventName{this, "EventName"};

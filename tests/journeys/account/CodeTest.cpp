@@ -1,6 +1,7 @@
 #include "journeys/support/Journey.h"
 
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkUser.h"
 
 #include <QRegularExpression>
 
@@ -104,13 +105,18 @@ TEST_F(Codes, AClosedEventsCodeLeadsToItsResults)
     tap("SinscrireButton");
     submitCode(demo::closedEvent.code);
     registerZoe(demo::sharedBib);
-    wait("UserTrophyRecoverChoice");
-    //CLAIM
+    tap("PanelChoix2");
+    tap("PanelRetrievedTrophies/Confirm");
+    wait("Accueil2");
+    EXPECT_TRUE(std::ranges::any_of(VelkUser::Instance().EventList, [](const VelkEventPtr& event) {
+        return event->userResultId != VelkEvent::welcomeResultId;
+    }));
 }
 
 TEST_F(Codes, APasswordReminderIsOnlyAnnouncedOnceTheServerHasAnswered)
 {
     tap("ConnexionButton");
+    type("REmail", demo::participant.email);
     tap("MdpOublie");
     askHelpFor("nobody@example.org");
     expectShown("REmailError2");
@@ -145,7 +151,8 @@ TEST_F(Codes, ADemonstrationCodeIsAskedForThenUsed)
     picture("demo-request");
     tap("BlocGetCode/Confirm");
     tap("BlocDemandSent/Close");
-    EXPECT_EQ(server.requests("POST").last().json()["mail_body"], "Un trail \r\n Email renseigné : club@example.org");
+    EXPECT_EQ(server.requests("POST").last().json()["mail_body"],
+              "Un trail \r\n Email renseigné : club@example.org");
 
     type("InputCode", "X821A37");
     tap("ButtonValidateCode");
