@@ -115,9 +115,7 @@ TEST_F(Codes, AClosedEventsCodeLeadsToItsResults)
 
 TEST_F(Codes, APasswordReminderIsOnlyAnnouncedOnceTheServerHasAnswered)
 {
-    tap("ConnexionButton");
-    type("REmail", demo::participant.email);
-    tap("MdpOublie");
+    open("Motdepasse1");
     askHelpFor("nobody@example.org");
     expectShown("REmailError2");
     picture("password-forgotten");
