@@ -166,8 +166,7 @@ void VelkUIUserRegistration::onTrialChange(int value)
     const VelkTrialsData& trial = DropTrial.at(value - 1);
     VelkUser::Instance().trialToRecoverTrophy = trial;
     m_form.askWhatIsRequestedBy(trial);
-    m_searches.renew();
-    showSuggestions({});
+    forgetSuggestions();
     incorrectTrial.hide();
     formatBlocUser();
 }

@@ -62,6 +62,8 @@ private:
 
     void SearchPreUser();
     void showSuggestions(const QList<VelkPreUsersResponseData>& people);
+    /// Also drops the searches under way, whose late replies would replace those of a newer one.
+    void forgetSuggestions();
 
     // The four saves (VelkUIUserRegistrationSaves.cpp)
     void save();

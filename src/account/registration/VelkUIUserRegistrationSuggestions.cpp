@@ -34,7 +34,7 @@ void suggestOption(const ui::Choice& choice, int option)
 
 void VelkUIUserRegistration::onFieldValueChange(const QString& text)
 {
-    showSuggestions({});
+    forgetSuggestions();
     if (m_form.mode != RegistrationMode::PreUserRegistration && !text.isEmpty())
         SearchPreUser();
 }
@@ -68,6 +68,12 @@ void VelkUIUserRegistration::showSuggestions(const QList<VelkPreUsersResponseDat
     Q_EMIT suggestionsChanged();
 }
 
+void VelkUIUserRegistration::forgetSuggestions()
+{
+    m_searches.renew();
+    showSuggestions({});
+}
+
 QStringList VelkUIUserRegistration::suggestions() const
 {
     QStringList labels;
@@ -95,8 +101,7 @@ void VelkUIUserRegistration::onClickPreUser(int index)
     if (!person.team_number.isEmpty() && team != teams.end())
         suggestOption(teamfield, int(team - teams.begin()) + 1);
 
-    m_searches.renew();
-    showSuggestions({});
+    forgetSuggestions();
     hideSelectedInput();
 }
 

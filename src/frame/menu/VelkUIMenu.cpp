@@ -1,5 +1,6 @@
 #include "frame/menu/VelkUIMenu.h"
 
+#include "account/state/Codes.h"
 #include "account/state/SignIn.h"
 #include "backend/signin/VelkConnectionAPIClient.h"
 #include "frame/core/VelkParameters.h"
@@ -179,9 +180,8 @@ void VelkUIMenu::RegisterWithCode()
 {
     if (m_codePrompt.busy())
         return;
-    // A participant's code is four digits of their phone number, then "A" and two more characters.
-    if (const QString code = m_codePrompt.code(); code.size() == 7 && code.indexOf('A') == 4)
-        LoginWithCode(code.left(4), code.mid(4));
+    if (const auto code = ParticipantCode::read(m_codePrompt.code()))
+        LoginWithCode(code->phone, code->codeA);
     else
         m_codePrompt.findEvent([this](const VelkTrialsData& trial) { formatSceneRegistration(trial); });
 }
@@ -196,7 +196,19 @@ void VelkUIMenu::LoginWithCode(const QString& phone, const QString& codeA)
 
 void VelkUIMenu::formatSceneRegistration(const VelkTrialsData& trial)
 {
-    (void)trial;
+    openRegistrationForm(this,
+                         registrationFor(trial, RegistrationMode::MeRegistration,
+                                         [this](const auto& outcome) { registrationMeCallBack(outcome); }));
+}
+
+void VelkUIMenu::registrationMeCallBack(const RegistrationOutcome& outcome)
+{
+    if (outcome.success)
+        m_registrationDone.show(outcome.participant.bib_number);
+    if (outcome.result)
+        scenes().load(VelkParameters::instance()->FirstScenePreference);
+    else
+        closeRegistrationForm();
 }
 
 void VelkUIMenu::HideSuccessfulRegistrationPopup()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/state/RegistrationForm.h"
 #include "frame/menu/EventCodePrompt.h"
 
 namespace velk {
@@ -48,6 +49,7 @@ private:
     static bool ViderCache();
     void LoginWithCode(const QString& phone, const QString& codeA);
     void formatSceneRegistration(const VelkTrialsData& trial);
+    void registrationMeCallBack(const RegistrationOutcome& outcome);
 
     QString m_selectedItem;
     int cptClicks = 0;

@@ -126,9 +126,14 @@ TEST_F(Registration, OfAGuestIsRetriedAndThenSuggestedToTheVisitorWhoMakesAnAcco
     form.generalConditionsOn = true;
     form.GeneralConditionslabelLink = "https://example.org/terms";
     show(form);
-    type("emailfield", "zoe@example.org");
-    expectText("PanelPreUser1", "Zoé Vidal-Roy");
+    server.hold("POST", "search");
+    type("emailfield", "z");
+    expectRequest("POST", "search");
+    typeKeys("oe@example.org");
+    expectShown("PanelPreUser1");
+    server.clearFaults();
     idle();
+    expectText("PanelPreUser1", "Zoé Vidal-Roy");
     picture("form-suggestion");
     tap("PanelPreUser1");
     expectText("phonefield", "611223344");
@@ -184,6 +189,25 @@ TEST_F(Registration, UnderAKnownAddressNeedsItsPassword)
     EXPECT_THAT(outcomes, testing::IsEmpty());
     tap("MdpOublie");
     expectText("emailDestinataire", demo::participant.email);
+}
+
+TEST_F(Registration, FromTheMenuByAnEventsCodeShowsTheBib)
+{
+    launchSignedIn(demo::participant.email);
+    tap("ImageMenu");
+    tap("MenuCode");
+    type("inputCode", demo::codeOfTwoEvents);
+    tap("BlocCodeEvent/Confirm");
+    expectShown("panelCodeIncorrect");
+    type("inputCode", demo::openEvent.code);
+    tap("BlocCodeEvent/Confirm");
+    choose("genderfield", 2);
+    type("birthdayfield", "14071990");
+    type("bibfield", "64");
+    idle();
+    tap("ButtonConfirmer");
+    expectScenes({"TrophyList", "Menu"});
+    expectText("NumeroParticipant", "64");
 }
 
 TEST_F(Registration, ClosesWithoutCallingBackOnceItsCallerIsGone)

@@ -55,7 +55,9 @@ Reply searchGuests(Call& call)
     Rows found = guestsOf(call.db, trialOf(call));
     std::erase_if(found, [&](const Json* guest) {
         const auto same = [&](const char* key) { return alike(text(*guest, key), text(call.body, key)); };
-        return !(same("email") || same("phone_number") || same("bib_number") ||
+        // An empty phone field still sends its dialling code and a blank.
+        const bool samePhone = same("phone_number") && !text(*guest, "phone_number").ends_with(' ');
+        return !(same("email") || samePhone || same("bib_number") ||
                  (same("first_name") && same("last_name")));
     });
     return ok(listOf(found));

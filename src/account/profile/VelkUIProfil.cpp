@@ -1,0 +1,225 @@
+#include "account/profile/VelkUIProfil.h"
+
+#include "backend/push/VelkPushNotification.h"
+#include "backend/users/VelkUserApiClient.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/core/VelkUIHelp.h"
+#include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
+#include "frame/state/VelkUser.h"
+#include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
+
+namespace velk {
+namespace {
+
+const SceneRegistration<VelkUIProfil> scene(VelkParameters::PROFILE, "account/profile/Profil.qml");
+
+bool hasAtLeast(const ui::Field& field, int characters)
+{
+    return field.text().size() >= characters;
+}
+
+void takePendingEmail(const QString& address)
+{
+    VelkUser& user = VelkUser::Instance();
+    user.email = user.emailNotConfirmed = address;
+    service<Preferences>().setText(VelkParameters::LastValidEmail, address);
+    Q_EMIT user.profileChanged();
+}
+
+} // namespace
+
+void VelkUIProfil::start()
+{
+    m_phone.PopulatePhoneCodesDropDown();
+    connect(&VelkUser::Instance(), &VelkUser::profileChanged, this, &VelkUIProfil::updateProfilInfos);
+    updateProfilInfos();
+}
+
+void VelkUIProfil::updateProfilInfos()
+{
+    const VelkUser& user = VelkUser::Instance();
+    if (user.spriteProfilLoaded)
+        ProfilImage.setImage(user.spriteProfil);
+    if (!user.Userloaded)
+        return;
+    prenomNom.setText(user.prenom + ' ' + user.nom);
+    email.setText(user.email);
+    phoneNumber.setText(user.phoneNumber);
+    phoneNumber.setShown(!user.phoneNumber.isEmpty() && !user.phoneNumber.endsWith(' '));
+    InscriptionDate.setText(translate("MemberSinceThe") + '\n' +
+                            QLocale(I18n::GetLocale()).toString(user.inscriptionDate.date(), "dd MMMM yyyy"));
+}
+
+void VelkUIProfil::showInfosPerso()
+{
+    const VelkUser& user = VelkUser::Instance();
+    RName.setText(user.nom);
+    RSurname.setText(user.prenom);
+    m_phone.showStored(user.phoneNumber);
+    CanvasInfoPerso.show();
+}
+
+void VelkUIProfil::BlocInfosPersoConfirm()
+{
+    if (!ui::markFaults({{RNameError, hasAtLeast(RName, 3)},
+                         {RSurnameError, hasAtLeast(RSurname, 2)},
+                         {RPhoneError, m_phone.field.text().isEmpty() || hasAtLeast(m_phone.field, 8)}}))
+        return;
+    CanvasInfoPerso.hide();
+    update({{&VelkUser::nom, RName.text()},
+            {&VelkUser::prenom, RSurname.text()},
+            {&VelkUser::phoneNumber, m_phone.number()}});
+}
+
+void VelkUIProfil::showAdresse()
+{
+    const VelkUser& user = VelkUser::Instance();
+    RAdresseNum.setText(user.adressNumber);
+    RAdresseStreet.setText(user.adressStreet);
+    RAdressCity.setText(user.adressCity);
+    RAdressePostalCode.setText(user.adressCP);
+    RAdressCountry.setText(user.adressCountry);
+    CanvasAdresse.show();
+}
+
+void VelkUIProfil::BlocAdressConfirm()
+{
+    if (!ui::markFaults({{RAdresseNumError, hasAtLeast(RAdresseNum, 1)},
+                         {RAdresseStreetError, hasAtLeast(RAdresseStreet, 3)},
+                         {RAdressCityError, hasAtLeast(RAdressCity, 3)},
+                         {RAdressePostalCodeError, hasAtLeast(RAdressePostalCode, 5)},
+                         {RAdressCountryError, hasAtLeast(RAdressCountry, 5)}}))
+        return;
+    CanvasAdresse.hide();
+    update({{&VelkUser::adressNumber, RAdresseNum.text()},
+            {&VelkUser::adressStreet, RAdresseStreet.text()},
+            {&VelkUser::adressCity, RAdressCity.text()},
+            {&VelkUser::adressCP, RAdressePostalCode.text()},
+            {&VelkUser::adressCountry, RAdressCountry.text()}});
+}
+
+void VelkUIProfil::update(const Fields& changes)
+{
+    const auto apply = [](Fields fields) {
+        VelkUser& user = VelkUser::Instance();
+        for (auto& [member, value] : fields)
+            (user.*member).swap(value);
+        Q_EMIT user.profileChanged();
+        return fields;
+    };
+    const Fields previous = apply(changes);
+    VelkUser::Instance().UpdateUser(nullptr,
+                                    [=, screen = QPointer(this)](const std::optional<Failure>& failure) {
+                                        // After a lost connection the retry still has to send the new values.
+                                        if (!failure || isConnectionLost(*failure))
+                                            return;
+                                        apply(previous);
+                                        if (screen)
+                                            screen->m_notSaved.show();
+                                    });
+}
+
+void VelkUIProfil::BlocEmailConfirm()
+{
+    const QString address = REmail.text();
+    REmailError2.hide();
+    if (m_emailBusy.shown() || !ui::markFaults({{REmailError, VelkUIHelp::IsValidEmail(address)},
+                                                {RNewEmailError, Remail2.text() == address}}))
+        return;
+    m_emailBusy.show();
+    accepted(VelkUserApiClient::Instance().PostUserEmailChange(accessToken(), address))
+        .then(VelkUser::Instance().session(), [address](const auto&) { takePendingEmail(address); })
+        .always(this, [this] { m_emailBusy.hide(); })
+        .then(
+            this, [this](const auto&) { showEmailConfirmation(); },
+            [this, address](const Failure& error) { emailChangeFailed(error, address); });
+}
+
+void VelkUIProfil::emailChangeFailed(const Failure& error, const QString& address)
+{
+    const auto report = [this](const Failure& failure) {
+        log::error("VelkUIProfil BlocEmailConfirm / " + failure.message());
+        reportFailure(failure, this, "BlocEmailConfirm", [this] { BlocEmailConfirm(); });
+    };
+    if (errorMessageOf(error).error_code != "EMAIL_ALREADY_USED")
+        return report(error);
+    if (address != VelkUser::Instance().emailNotConfirmed)
+        return REmailError2.show();
+
+    // It is the user's own change, still to be confirmed.
+    m_emailBusy.show();
+    accepted(VelkUserApiClient::Instance().PostUserEmailChangeResend(accessToken()))
+        .always(this, [this] { m_emailBusy.hide(); })
+        .then(
+            this, [this](const auto&) { showEmailConfirmation(); }, report);
+}
+
+void VelkUIProfil::showEmailConfirmation()
+{
+    REmail.clear();
+    Remail2.clear();
+    CanvasEmail.hide();
+    TxtResend.setText(translate("ProfileResend"));
+    CanvasEmailConfirmation.show();
+}
+
+void VelkUIProfil::BlocEmailConfirmationSendMail()
+{
+    m_resendBusy.show();
+    accepted(VelkUserApiClient::Instance().PostUserEmailChangeResend(accessToken()))
+        .always(this, [this] { m_resendBusy.hide(); })
+        .then(
+            this, [this](const auto&) { TxtResend.setText(translate("ProfileResend") + " ...OK"); },
+            [this](const Failure& error) {
+                reportFailure(error, this, "BlocEmailConfirmationSendMail",
+                              [this] { BlocEmailConfirmationSendMail(); });
+            });
+}
+
+void VelkUIProfil::BlocMotdePasseConfirm()
+{
+    if (m_passwordBusy.shown() || !ui::markFaults({{RPasswordError, hasAtLeast(RPassword, 1)},
+                                                   {RNewPasswordError, hasAtLeast(RNewPassword, 6)}}))
+        return;
+    const auto token = VelkUser::Instance().sessionToken();
+    if (!token)
+        return;
+    m_passwordBusy.show();
+    accepted(VelkUserApiClient::Instance().PatchUpdatePassword(*token, RPassword.text(), RNewPassword.text()))
+        .always(this, [this] { m_passwordBusy.hide(); })
+        .then(
+            this,
+            [this](const auto&) {
+                RPassword.clear();
+                RNewPassword.clear();
+                CanvasMdp.hide();
+            },
+            [this](const Failure& error) { passwordChangeFailed(error); });
+}
+
+void VelkUIProfil::passwordChangeFailed(const Failure& error)
+{
+    if (errorMessageOf(error).error_message == "Invalid password")
+        return RPasswordError.show();
+    // Whatever else went wrong is offered the same retry as a lost connection.
+    const Failure lost =
+        isConnectionLost(error) ? error : VelkConnectionException(translate("ServiceUnavailable"));
+    reportFailure(lost, this, "BlocMotdePasseConfirm", [this] { BlocMotdePasseConfirm(); });
+}
+
+void VelkUIProfil::choosePhoto()
+{
+    CanvasPhoto.hide();
+    scenes().add(VelkParameters::PHOTO_CADRAGE);
+}
+
+void VelkUIProfil::BlocDeconnexionConfirm()
+{
+    VelkPushNotification::Unregister();
+    VelkUser::Instance().resetUser();
+    scenes().load(VelkParameters::DEMARRAGE);
+}
+
+} // namespace velk

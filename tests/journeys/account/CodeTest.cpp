@@ -1,0 +1,170 @@
+#include "journeys/support/Journey.h"
+
+#include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkUser.h"
+
+#include <QRegularExpression>
+
+namespace velk::test {
+namespace {
+
+struct Codes : Journey {
+    Codes() { launch(); }
+
+    void tapKeys(const QString& keys)
+    {
+        for (const QChar key : keys)
+            tap(QString("Key") + key);
+    }
+    void submitCode(const QString& code)
+    {
+        type("inputCode", code);
+        tap("ButtonJeParticipe");
+    }
+    void askHelpFor(const QString& address)
+    {
+        type("emailDestinataire", address);
+        tap("ButtonConfirmer");
+    }
+    void registerZoe(const QString& bib)
+    {
+        choose("genderfield", 2);
+        type("lastnamefield", "Vidal");
+        type("firstnamefield", "Zoé");
+        type("birthdayfield", "14071990");
+        type("emailfield", "zoe@example.org");
+        type("passwordfield", demo::password);
+        type("bibfield", bib);
+        idle();
+        tap("ButtonConfirmer");
+    }
+};
+
+TEST_F(Codes, AForgottenCodeIsMailedThenTypedOnTheKeypad)
+{
+    tap("SinscrireButton");
+    picture("code");
+    tap("CodeOublie");
+    askHelpFor(demo::participant.email);
+    expectShown("REmailError2");
+    picture("code-forgotten");
+    askHelpFor(demo::codeUser.email);
+    tap("EnvoyerSMS");
+    idle();
+    tap("EnvoyerSMS");
+    idle();
+    picture("code-sent");
+    ASSERT_EQ(server.outbox().size(), 2);
+    EXPECT_EQ(server.outbox().last().kind, "sms");
+    const QString code = QRegularExpression(R"(\d{4}A\d\d)").match(server.outbox().first().body).captured();
+
+    tap("ButtonJaiUnCode");
+    tapKeys("9A");
+    tap("KeyDelete");
+    tap("KeyDelete");
+    server.fault("POST", "/users/login", "drop");
+    tapKeys(code);
+    tap("NoConnexionDialogBox/Close");
+    expectText("txtCode", "4821 - A3");
+    picture("code-keypad");
+    tapKeys(code.right(1));
+    expectText("txtBonjour", "Bonjour Lucas,");
+    picture("welcome");
+    tap("entrezButton");
+    wait("TrophyList");
+}
+
+TEST_F(Codes, ARefusedCodeStoresNothingAndCanBeTypedAgain)
+{
+    tap("SinscrireButton");
+    server.fault("POST", "/users/login", "refuse");
+    submitCode(QString(demo::codeDigits) + demo::codePin);
+    expectRequest("POST", "/users/login");
+    idle();
+    EXPECT_EQ(VelkConnectionManager::Instance()._GetRefreshToken(), "");
+    tap("ButtonJeParticipe");
+    wait("Accueil");
+}
+
+TEST_F(Codes, AnOpenEventsCodeMakesAnAccount)
+{
+    tap("SinscrireButton");
+    submitCode(demo::codeOfTwoEvents);
+    expectShown("panelCodeIncorrect");
+    submitCode(demo::openEvent.code);
+    tap("ButtonAnnuler");
+    tap("ButtonJeParticipe");
+    registerZoe("55");
+    expectText("EventName", demo::openEvent.name);
+    expectText("txtIntro", "Vous êtes désormais inscrit sur");
+    picture("welcome-registered");
+}
+
+TEST_F(Codes, AClosedEventsCodeLeadsToItsResults)
+{
+    tap("SinscrireButton");
+    submitCode(demo::closedEvent.code);
+    registerZoe(demo::sharedBib);
+    tap("PanelChoix2");
+    tap("PanelRetrievedTrophies/Confirm");
+    wait("Accueil2");
+    EXPECT_TRUE(std::ranges::any_of(VelkUser::Instance().EventList, [](const VelkEventPtr& event) {
+        return event->userResultId != VelkEvent::welcomeResultId;
+    }));
+}
+
+TEST_F(Codes, APasswordReminderIsOnlyAnnouncedOnceTheServerHasAnswered)
+{
+    open("Motdepasse1");
+    askHelpFor("nobody@example.org");
+    expectShown("REmailError2");
+    picture("password-forgotten");
+    server.fault("POST", "/passwords/forgotten", "drop");
+    askHelpFor(demo::participant.email);
+    expectScenes({"Motdepasse1", "NoConnexion"});
+    tap("ButtonRetry");
+    expectScenes({"Motdepasse1", "Motdepasse2"});
+
+    server.fault("POST", "/passwords/forgotten", "refuse");
+    tap("RenvoyerEmail");
+    expectText("RenvoyerEmail", "L’e-mail n’a pas pu partir.");
+    tap("EnvoyerSMS");
+    type("InputPhoneNumber", "0611223344");
+    picture("password-sms");
+    tap("blocPhone/Confirm");
+    const QJsonValue sent = expectRequest("POST", "/passwords/forgotten", 5).json();
+    EXPECT_EQ(sent["send_by_sms"], true);
+    EXPECT_EQ(sent["phone_number"], "0611223344");
+}
+
+TEST_F(Codes, ADemonstrationCodeIsAskedForThenUsed)
+{
+    tap("DemoButton");
+    tap("ButtonGetCode");
+    type("InputEmail", "club@example.org");
+    type("InputContent", "Un trail");
+    server.fault("POST", "", "refuse");
+    tap("BlocGetCode/Confirm");
+    expectShown("SendError");
+    picture("demo-request");
+    tap("BlocGetCode/Confirm");
+    tap("BlocDemandSent/Close");
+    EXPECT_EQ(server.requests("POST").last().json()["mail_body"],
+              "Un trail \r\n Email renseigné : club@example.org");
+
+    type("InputCode", "X821A37");
+    tap("ButtonValidateCode");
+    expectShown("TxtCodeIncorrect");
+    EXPECT_EQ(expectRequest("POST", "/users/login").json()["identification_code"], "X821A37");
+    picture("demo");
+    type("InputCode", demo::demonstrationCode);
+    tap("ButtonValidateCode");
+    expectText("txtBonjour", "Bonjour Hélène,");
+    EXPECT_FALSE(shown("estRavi"));
+    open("AccueilGorv");
+    tap("entrezButton");
+    wait("TrophyList");
+}
+
+} // namespace
+} // namespace velk::test

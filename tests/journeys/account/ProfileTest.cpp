@@ -1,0 +1,145 @@
+#include "journeys/support/Journey.h"
+
+#include "frame/state/VelkUser.h"
+
+namespace velk::test {
+namespace {
+
+struct Profile : Journey {
+    Profile()
+    {
+        launchSignedIn(demo::participant.email);
+        wait("TrophyList");
+        tap("ImageMenu");
+        tap("MenuProfile");
+        expectText("prenomNom", "Camille Laurent");
+    }
+    void changeEmail(const QString& address)
+    {
+        type("REmail", address);
+        type("Remail2", address);
+        tap("CanvasEmail/Confirm");
+        idle();
+    }
+};
+
+TEST_F(Profile, EveryChangeIsStillThereAfterSigningInWithTheNewPassword)
+{
+    picture("profile");
+    tap("showInfosPerso");
+    type("RName", "Laurent-Roy");
+    type("RPhone", "1234567");
+    tap("CanvasInfoPerso/Confirm");
+    expectShown("RPhoneError");
+    picture("profile-identity");
+    type("RPhone", "7 11 22 33 44");
+    tap("CanvasInfoPerso/Confirm");
+
+    tap("showAdresse");
+    type("RAdresseNum", "3");
+    type("RAdresseStreet", "rue Haute");
+    type("RAdressePostalCode", "44000");
+    type("RAdressCity", "Nantes");
+    type("RAdressCountry", "Fran");
+    tap("CanvasAdresse/Confirm");
+    expectShown("RAdressCountryError");
+    picture("profile-address");
+    type("RAdressCountry", "France");
+    tap("CanvasAdresse/Confirm");
+
+    QImage photo(300, 400, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    photo.save(folder.filePath("me.png"));
+    tap("showPhoto");
+    tap("CanvasPhoto/Confirm");
+    pick(folder.filePath("me.png"));
+    tap("NewSuivantButton");
+    expectScenes({"Profil"});
+    EXPECT_EQ(item("ProfilImage")->property("image").value<QImage>().pixelColor(9, 9), Qt::blue);
+
+    tap("showMdp");
+    type("RPassword", "not-hers");
+    type("RNewPassword", "Finish2025");
+    tap("CanvasMdp/Confirm");
+    expectShown("RPasswordError");
+    picture("profile-password");
+    type("RPassword", demo::password);
+    server.fault("PATCH", "", "500");
+    tap("CanvasMdp/Confirm");
+    tap("ButtonRetry");
+    expectHidden("CanvasMdp");
+
+    tap("showDeconnexion");
+    tap("CanvasDeconnexion/Confirm");
+    wait("Demarrage");
+    launch();
+    tap("ConnexionButton");
+    type("RPassword", "Finish2025");
+    tap("ButtonNext");
+    wait("TrophyList");
+    open("Profil");
+    expectText("prenomNom", "Camille Laurent-Roy");
+    expectText("phoneNumber", "+33 711223344");
+    tap("showAdresse");
+    expectText("RAdresseStreet", "rue Haute");
+    waitUntil("the photo", [] { return VelkUser::Instance().spriteProfilLoaded; });
+    EXPECT_GT(VelkUser::Instance().spriteProfil.pixelColor(9, 9).blue(), 240);
+}
+
+TEST_F(Profile, ARefusedUpdateIsUndoneAndADroppedOneIsRetried)
+{
+    VelkUser::Instance().phoneNumber = "0612345678";
+    const auto rename = [this](const char* fault) {
+        server.fault("PUT", "/users/me", fault);
+        tap("showInfosPerso");
+        type("RSurname", "Cam");
+        tap("CanvasInfoPerso/Confirm");
+    };
+    rename("refuse");
+    tap("NotSaved/Close");
+    expectText("prenomNom", "Camille Laurent");
+
+    rename("drop");
+    tap("ButtonRetry");
+    const QJsonValue sent = expectRequest("PUT", "/users/me", 3).json();
+    EXPECT_EQ(sent["first_name"], "Cam");
+    EXPECT_EQ(sent["phone_number"], "0612345678");
+}
+
+TEST_F(Profile, APendingAddressIsConfirmedAgainUnlessThatIsRefused)
+{
+    tap("showEmail");
+    changeEmail(demo::organiser.email);
+    expectShown("REmailError2");
+    changeEmail("cam@example.org");
+    tap("TxtResend");
+    expectTextContains("TxtResend", " ...OK");
+    picture("profile-email-sent");
+    tap("CanvasEmailConfirmation/Close");
+    expectText("email", "cam@example.org");
+
+    tap("showEmail");
+    server.fault("POST", "resend", "refuse");
+    changeEmail("cam@example.org");
+    EXPECT_FALSE(shown("CanvasEmailConfirmation"));
+    tap("CanvasEmail/Confirm");
+    expectShown("CanvasEmailConfirmation");
+}
+
+TEST_F(Profile, AboutLeadsToTheTermsAndThePrivacyPage)
+{
+    tap("ImageMenu");
+    tap("MenuAbout");
+    tap("Terms");
+    EXPECT_EQ(openedLinks(), QStringList{server.rootUrl() + "/terms"});
+    picture("about");
+    tap("Privacy");
+    wait("AProposRGPD");
+    picture("privacy");
+    tap("Back");
+    tap("ImageMenu");
+    expectScenes({"Apropos", "Menu"});
+}
+
+} // namespace
+} // namespace velk::test
