@@ -7,26 +7,15 @@
 #include "platform/service/Service.h"
 #include "trophy/stage/TouchSurface.h"
 
-#include <QBuffer>
-#include <QPainter>
-
 namespace velk {
 namespace {
 
 constexpr qreal unitsPerPoint = TouchSurface::pixelsPerPoint;
-constexpr int jpegQuality = 75;
 
 qreal zoomDivisor()
 {
     const QString& model = service<SystemInfo>().model;
     return model == "iPhone10,3" || model == "iPhone10,6" ? 1000 : 300;
-}
-
-QByteArray encoded(const QImage& picture, const char* format, int quality = -1)
-{
-    QBuffer buffer;
-    picture.save(&buffer, format, quality);
-    return buffer.data();
 }
 
 } // namespace
@@ -99,20 +88,6 @@ void FramingScreen::uploadFailed(const Failure& error)
 {
     log::error("FramingScreen NewSuivantButton / " + error.message());
     loadingCircle.hide();
-}
-
-QByteArray FramingScreen::asJpeg(const QImage& picture)
-{
-    // JPEG has no transparency, and a logo's clear ground would turn black.
-    QImage opaque(picture.size(), QImage::Format_RGB32);
-    opaque.fill(Qt::white);
-    QPainter(&opaque).drawImage(0, 0, picture);
-    return encoded(opaque, "JPEG", jpegQuality);
-}
-
-QByteArray FramingScreen::asPng(const QImage& picture)
-{
-    return encoded(picture, "PNG");
 }
 
 } // namespace velk

@@ -64,9 +64,6 @@ protected:
             [this](const Failure& error) { uploadFailed(error); });
     }
 
-    static QByteArray asJpeg(const QImage& picture);
-    static QByteArray asPng(const QImage& picture);
-
 private:
     void showPicture(const QString& path);
     void uploadFailed(const Failure& error);

@@ -8,6 +8,7 @@
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
+#include "platform/device/PictureEncoder.h"
 #include "wizard/state/VelkTrialCreateManager.h"
 
 namespace velk {

@@ -252,6 +252,7 @@ Promise<bool> VelkTrialsManager::send(const TrialTrophyPtr& entry, const VelkTri
     const Promise<bool> saved;
     const auto reply = accepted(VelkTrialsAPIClient::Instance().UpdateTrialTrophy(accessToken(), body));
     reply.always(this, [=, this] {
+        lastSaveFailed = !reply.succeeded();
         if (!reply.succeeded()) {
             logFailure(reply.failure());
             *entry = before;

@@ -66,6 +66,7 @@ public:
     std::optional<VelkTrialsData> CurrentTrial;
     TrialTrophyPtr CurrentTrialTrophy;
     QString TrialTrophyIdToShow; ///< The entry whose range the medal screens ask for as they open.
+    bool lastSaveFailed = false; ///< For the medal screens to tell as they open.
     int ChildrenOrder = 1;
     QString ChildNameToDisplay;
     QString ChildDateToDisplay;

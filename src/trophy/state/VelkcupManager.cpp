@@ -126,6 +126,12 @@ void VelkcupManager::DeActivateAndDestroyObjects()
         TrophyToDisplay->release3DObjects();
 }
 
+void VelkcupManager::forgetTrophy(const QString& trophyId)
+{
+    _TrophiesById.remove(trophyId);
+    _UserResultsById.remove(trophyId);
+}
+
 Promise<bool> VelkcupManager::LoadTrophyCarrouselImageOrBundle(std::shared_ptr<Trophy> trophy)
 {
     const Promise<bool> done;

@@ -21,6 +21,8 @@ public:
                                        const QString& rankText = {});
     void SetAssociatedUserResult(const VelkUserResultsData& userResult);
     void DeActivateAndDestroyObjects();
+    /// Drops what earlier previews kept of this trophy, such as a sticker or a photo that was tried on it.
+    void forgetTrophy(const QString& trophyId);
 
     /// Fills the record's `CarrouselSprite`, `ContentCarrousel` and `sticker.stickerTexture`, as far as they
     /// load; `medalPicture` composes them. It clears `PreviousBundleDownloadFinished` until the promise

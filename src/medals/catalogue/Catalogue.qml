@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.frame
+import velkcup.kit
+import velkcup.medals
+
+TilePage {
+    id: page
+
+    required property VelkUITrialCatalogue controller
+
+    screen: controller
+    subtitle: controller.offering ? qsTrId("TextPhotodeprofil_Choisissez") : ""
+    privateFlow: controller.hidesMenu
+    menuName: "ImageMenuCatalogue"
+    privateBackName: "ImageBackCatalogue"
+    searchable: true
+    tabbed: controller.hasCustomTab
+    standardTabText: qsTrId("CatalogueStandard")
+    ownTabText: qsTrId("CatalogueCustom")
+    emptyText: controller.standardTab ? qsTrId("MedalsNothingFound") : qsTrId("CatalogueNoCustom")
+    cellRatio: 1.6
+    onBackClicked: controller.Return()
+
+    filters: [
+        CategoryFilterLabel { visible: page.controller.standardTab && !page.controller.offering },
+        Label {
+            objectName: "PanelTextTrophiesLoaded"
+            visible: !page.controller.standardTab && page.count > 0
+            text: page.controller.customProgress
+            role: Label.Caption
+        },
+        Spinner { visible: page.count > 0 && page.controller.loading && !page.controller.standardTab; size: 16 }
+    ]
+    delegate: MedalTile { onClicked: page.controller.onClickTile(recordId) }
+    footer: Button {
+        objectName: "plusButton"
+        visible: !page.controller.standardTab
+        glyph: "add"
+        text: qsTrId("CatalogueDesign")
+        onClicked: page.controller.onClickPlus()
+    }
+
+    BusyPopup { objectName: "blocLoading"; title: qsTrId("MedalsSaving") }
+}

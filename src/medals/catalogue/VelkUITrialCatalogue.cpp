@@ -1,0 +1,163 @@
+#include "medals/catalogue/VelkUITrialCatalogue.h"
+
+#include "frame/core/I18n.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/state/VelkUser.h"
+#include "medals/catalogue/Preview.h"
+#include "platform/device/Preferences.h"
+#include "trophy/state/TrialHelper.h"
+#include "trophy/state/VelkcupManager.h"
+#include "wizard/state/VelkTrialCreateManager.h"
+
+namespace velk {
+namespace {
+
+const SceneRegistration<VelkUITrialCatalogue> scene(VelkParameters::TRIAL_CATALOG,
+                                                    "medals/catalogue/Catalogue.qml");
+
+enum Mode { Browse = 1, Choose = 2, BrowseFromOffers = 3 };
+
+int mode()
+{
+    return VelkTrialsManager::Instance().CatalogueActionOnClickTrophy;
+}
+
+/// The selected category, unless it is one of the collection's, which means nothing here.
+QString selectedCatalogueCategory()
+{
+    const VelkUser& user = VelkUser::Instance();
+    if (std::ranges::count(user.CatalogCategoriesForFilter, user.selectedCatId, &VelkUserCategoryInfo::id) ==
+        0)
+        VelkClickImageCategorie::clearFilter();
+    return user.selectedCatId;
+}
+
+} // namespace
+
+VelkUITrialCatalogue::VelkUITrialCatalogue()
+    : TileScreen(VelkParameters::TRIAL_CATALOG_MANAGER),
+      m_pages(TrophyPages::Catalogue, offering() || VelkTrialsManager::Instance().OnlyShowFreeTrophies)
+{
+}
+
+bool VelkUITrialCatalogue::offering()
+{
+    return VelkUser::Instance().OfferingTrophy;
+}
+
+bool VelkUITrialCatalogue::hidesMenu()
+{
+    return wizard().FromCreatePrivateTrial || offering();
+}
+
+bool VelkUITrialCatalogue::hasCustomTab()
+{
+    if (offering() || mode() == BrowseFromOffers)
+        return false;
+    const QList<VelkAppServices>& services = wizard().currentTrial->app_services;
+    return wizard().FromCreatePrivateTrial || services.isEmpty() ||
+           TrialHelper::IsCustomMedalAllowed(services);
+}
+
+QString VelkUITrialCatalogue::customProgress() const
+{
+    return translate("CatalogueCustomCount", tileCount(), m_pages.totalCustomTrophies());
+}
+
+void VelkUITrialCatalogue::start()
+{
+    TileScreen::start();
+    m_pages.records().clear();
+    Title.setText(mode() == Browse ? "Evènements" : "Catalogue de Trophées");
+    categoryFilterId = selectedCatalogueCategory();
+    watch(m_pages);
+    connect(&m_pages, &TrophyPages::pictureLoaded, this, [this](const Trophy& trophy) {
+        _InstanciateTrophy(trophy);
+        Q_EMIT stateChanged();
+    });
+    m_pages.resume();
+}
+
+void VelkUITrialCatalogue::placeKnownTiles()
+{
+    for (const TrophyPtr& trophy : m_pages.records())
+        _InstanciateTrophy(*trophy);
+}
+
+void VelkUITrialCatalogue::_InstanciateTrophy(const Trophy& trophy)
+{
+    const QImage& sticker = trophy.sticker.stickerTexture;
+    const bool standard = trophy.sticker_id.isEmpty();
+    const bool inCategory = categoryFilterId.isEmpty() || trophy.catalog_category_id == categoryFilterId;
+    if (standard != standardTab() || (!standard && sticker.isNull()) || !inCategory ||
+        !matchesSearch(trophy.catalog_name))
+        return;
+    place({trophy.id, trophy.catalog_name,
+           medalPicture(trophy.CarrouselSprite, trophy.ContentCarrousel, sticker),
+           trophy.price <= 0 ? "GRATUIT" : ""});
+}
+
+void VelkUITrialCatalogue::SetCategoryFilter(const QString& categoryId)
+{
+    categoryFilterId = categoryId;
+    rebuildTiles();
+}
+
+void VelkUITrialCatalogue::onClickTile(const QString& trophyId)
+{
+    if (offering())
+        OnClickOfferTrophy(trophyId);
+    else if (mode() == Browse || mode() == BrowseFromOffers)
+        onClickTrophyPreview(trophyId);
+    else if (mode() == Choose)
+        onClickSelectTrophy(trophyId);
+}
+
+void VelkUITrialCatalogue::onClickTrophyPreview(const QString& trophyId)
+{
+    if (const TrophyPtr trophy = m_pages.find(trophyId))
+        openPreview(*trophy, sceneName());
+}
+
+void VelkUITrialCatalogue::onClickSelectTrophy(const QString& trophyId)
+{
+    blocLoading.show();
+    m_pages.pause();
+    VelkTrialsManager::Instance().UpdateTrialTrophy(
+        trophyId, service<Preferences>().text(VelkParameters::PREVIOUS_CATALOGUE_SCENE));
+}
+
+void VelkUITrialCatalogue::OnClickOfferTrophy(const QString& trophyId)
+{
+    VelkcupManager::Instance().SelectedTrophyId = trophyId;
+    if (const TrophyPtr trophy = m_pages.find(trophyId))
+        displayAsWon(*trophy);
+    scenes().load(VelkParameters::OFFER_TROPHY);
+}
+
+void VelkUITrialCatalogue::onClickPlus()
+{
+    auto& preferences = service<Preferences>();
+    preferences.setText(VelkParameters::PREVIOUS_MEDALCREATE_SCENE, sceneName());
+    preferences.setText(VelkParameters::PREVIOUS_MEDALCREATE_ADDITIVE_SCENE, "");
+    preferences.setText(VelkParameters::PREVIOUS_SCENE, sceneName());
+    scenes().load(VelkParameters::TRIAL_CREATE_MEDAL_CREATION);
+}
+
+void VelkUITrialCatalogue::Return()
+{
+    VelkClickImageCategorie::clearFilter();
+    const auto& preferences = service<Preferences>();
+    const QString collection = VelkParameters::Start().FirstScenePreference;
+    if (std::exchange(VelkUser::Instance().OfferingTrophy, false))
+        return scenes().load(collection);
+    if (VelkTrialsManager::Instance().CatalogueCalledFromMenu)
+        return scenes().load(preferences.text(VelkParameters::TrophyCollectionMode, collection));
+
+    scenes().load(preferences.text(VelkParameters::PREVIOUS_CATALOGUE_SCENE, collection));
+    if (const QString overlay = preferences.text(VelkParameters::PREVIOUS_CATALOGUE_ADDITIVE_SCENE);
+        !overlay.isEmpty())
+        scenes().add(overlay);
+}
+
+} // namespace velk

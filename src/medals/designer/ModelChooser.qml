@@ -1,0 +1,18 @@
+import QtQuick
+import velkcup.kit
+import velkcup.medals
+
+TilePage {
+    id: page
+
+    required property VelkUITrialCreateModel2 controller
+
+    screen: controller
+    title: qsTrId("TextPhotodeprofil_Choisissez")
+    privateFlow: true
+    tabbed: false
+    cellRatio: 1.6
+    onBackClicked: controller.onClickBackPanel()
+
+    delegate: MedalTile { onClicked: page.controller.onClickSelectTrophy(recordId) }
+}

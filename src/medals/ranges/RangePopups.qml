@@ -1,0 +1,17 @@
+import QtQuick
+import velkcup.kit
+import velkcup.medals
+
+// What a RangeList opens over its page.
+Item {
+    id: popups
+
+    required property TrophyRanges ranges
+
+    anchors.fill: parent
+    z: 10
+
+    RangePopup { chooser: popups.ranges.chooser }
+    BusyPopup { objectName: "blocLoading"; title: qsTrId("MedalsSaving") }
+    FailurePopup { objectName: "PanelEchec"; text: qsTrId("RangesNotSaved"); onClosed: visible = false }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "medals/ranges/RangeChooser.h"
+#include "platform/scene/RowModel.h"
+#include "trophy/state/VelkTrialsManager.h"
+
+namespace velk {
+
+/// The trophies of a trial by range of places, and all that is done to a row (RangeList.qml and
+/// RangePopups.qml). Changes are saved at once, through the trials manager.
+class TrophyRanges : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Part of a screen")
+    Q_PROPERTY(velk::RangeChooser* chooser READ chooser CONSTANT)
+    Q_PROPERTY(bool editable MEMBER m_editable NOTIFY changed)
+
+public:
+    explicit TrophyRanges(Screen* screen);
+
+    /// Blocks unless the list is cached. For an event with trials, it shows the one on display.
+    void show(const VelkTrialsData& trial, bool editable);
+    /// The placeholder is not counted.
+    int count() const { return std::max(m_rows.rowCount() - 1, 0); }
+    RangeChooser* chooser() { return &m_chooser; }
+
+    Q_INVOKABLE void OnTrophyClick(const QString& trialTrophyId);
+    Q_INVOKABLE void ShowChooseRank(const QString& trialTrophyId);
+    Q_INVOKABLE void DeleteTrialTrophy(const QString& trialTrophyId);
+    Q_INVOKABLE void ClickPreview(const QString& trialTrophyId);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    struct Row {
+        QString id;
+        QString places;
+        QString trophyName;
+        QImage picture;
+        bool hasTrophy = false;
+        bool deletable = false;
+        QString trophyId;
+    };
+
+    void _DisplayTrialTrophies();
+    Routine _LoadTrophiesBundle(Owner, TrialTrophies entries);
+    TrialTrophyPtr select(const QString& trialTrophyId) const;
+
+    Screen* m_screen;
+    ui::List scrollViewObject{m_screen, "scrollViewObject"};
+    ui::Object saving{m_screen, "blocLoading"};
+    ui::Object notSaved{m_screen, "PanelEchec"};
+    RangeChooser m_chooser{m_screen};
+    RowModel<Row> m_rows{
+        {"entryId", &Row::id},      {"places", &Row::places},       {"trophyName", &Row::trophyName},
+        {"picture", &Row::picture}, {"hasTrophy", &Row::hasTrophy}, {"deletable", &Row::deletable}};
+    VelkTrialsData m_trial;
+    bool m_editable = false;
+    Scope m_pictureLoad;
+};
+
+} // namespace velk

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.kit
+import velkcup.medals
+import velkcup.wizard
+
+// The frame of a TileScreen: give it `screen: controller` and a MedalTile as its `delegate`.
+WizardPage {
+    id: page
+
+    required property TileScreen screen
+    property alias delegate: grid.delegate
+    property alias cellRatio: grid.cellRatio
+    readonly property alias count: grid.count
+    property alias tabbed: tabs.visible
+    property bool searchable: false
+    property alias standardTabText: standardTab.text
+    property alias ownTabText: ownTab.text
+    // Beside the magnifier, and under the tabs.
+    property alias tools: tools.data
+    property alias filters: filters.data
+    property alias emptyName: empty.objectName
+    property string emptyText: qsTrId("MedalsNothingFound")
+
+    Surface.dark: true
+
+    actions: [
+        Row { id: tools },
+        IconButton {
+            objectName: "PanelLoupeRecherche"
+            visible: page.searchable
+            glyph: search.visible ? "search_off" : "search"
+            text: qsTrId("Search")
+            onClicked: page.screen.OnClickRecherche()
+        }
+    ]
+
+    content: [
+        ColumnLayout {
+            Layout.leftMargin: Theme.large
+            Layout.rightMargin: Theme.large
+            Layout.bottomMargin: Theme.tiny
+            Layout.fillHeight: false
+            spacing: Theme.small
+
+            Tabs {
+                id: tabs
+                objectName: "panelBoutons"
+
+                Tab {
+                    id: standardTab
+                    objectName: checked ? "panelStandardOn" : "panelStandardOff"
+                    checked: page.screen.standardTab
+                    onClicked: page.screen.onClickStandard()
+                }
+                Tab {
+                    id: ownTab
+                    objectName: checked ? "panelPersoOn" : "panelPersoOff"
+                    checked: !page.screen.standardTab
+                    onClicked: page.screen.onClickPerso()
+                }
+            }
+            RowLayout {
+                visible: page.searchable
+
+                RowLayout {
+                    id: search
+                    objectName: "PanelRecherche"
+                    visible: false
+
+                    SearchField { objectName: "searchZone"; onEdited: page.screen.SetSearchFilter() }
+                }
+            }
+            RowLayout { id: filters; spacing: Theme.small }
+        },
+        TileGrid { id: grid; objectName: "scrollViewObject" }
+    ]
+
+    Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; visible: grid.count === 0 && page.screen.loading }
+    EmptyState {
+        id: empty
+        objectName: "noMedal"
+        anchors.centerIn: parent
+        width: Math.min(page.width, Theme.readableWidth) - 2 * Theme.huge
+        visible: grid.count === 0 && !page.screen.loading
+        glyph: "military_tech"
+        text: page.emptyText
+    }
+}

@@ -1,0 +1,70 @@
+#include "medals/tiles/TileScreen.h"
+
+#include "frame/core/TextSearch.h"
+#include "frame/state/VelkErrorHandler.h"
+
+namespace velk {
+
+void TileScreen::start()
+{
+    scrollViewObject.setModel(&m_tiles);
+}
+
+void TileScreen::showTab(bool standard)
+{
+    m_standardTab = standard;
+    rebuildTiles();
+}
+
+void TileScreen::OnClickRecherche()
+{
+    PanelRecherche.setShown(!PanelRecherche.shown());
+    if (PanelRecherche.shown())
+        searchZone.focus();
+    else
+        clearSearchFilter();
+}
+
+void TileScreen::clearSearchFilter()
+{
+    searchZone.clear();
+    SetSearchFilter();
+}
+
+void TileScreen::SetSearchFilter()
+{
+    m_searchKey = searchKey(searchZone.text());
+    rebuildTiles();
+}
+
+bool TileScreen::matchesSearch(const QString& name) const
+{
+    return m_searchKey.isEmpty() || searchKey(name).contains(m_searchKey);
+}
+
+void TileScreen::watch(PagedLoader& loader)
+{
+    connect(&loader, &PagedLoader::runningChanged, this, &TileScreen::stateChanged);
+    connect(&loader, &PagedLoader::failed, this, [this, &loader](const Failure& error) {
+        reportFailure(error, this, "Start", [&loader] { loader.resume(); });
+    });
+}
+
+void TileScreen::place(const PictureTile& tile)
+{
+    if (tile.picture.isNull() || m_placed.contains(tile.id))
+        return;
+    m_placed << tile.id;
+    m_tiles.append(tile);
+}
+
+void TileScreen::rebuildTiles()
+{
+    m_placed.clear();
+    m_tiles.reset();
+    placeKnownTiles();
+    scrollViewObject.scrollToTop();
+    Q_EMIT stateChanged();
+}
+
+} // namespace velk

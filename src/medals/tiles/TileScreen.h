@@ -1,0 +1,68 @@
+#pragma once
+
+#include "medals/tiles/PagedLoader.h"
+#include "platform/scene/RowModel.h"
+#include "platform/scene/Screen.h"
+
+namespace velk {
+
+struct PictureTile {
+    QString id;
+    QString caption;
+    QImage picture;
+    QString price;
+};
+
+/// A grid of pictures that fills as they come in (TilePage.qml). Two tabs and a search may narrow it.
+class TileScreen : public Screen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its scene")
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool standardTab READ standardTab NOTIFY stateChanged)
+
+public:
+    using Screen::Screen;
+
+    Q_INVOKABLE void onClickStandard() { showTab(true); }
+    Q_INVOKABLE void onClickPerso() { showTab(false); }
+    Q_INVOKABLE void OnClickRecherche();
+    Q_INVOKABLE void SetSearchFilter();
+    void clearSearchFilter();
+
+    /// More tiles may come to the tab on show.
+    virtual bool loading() const = 0;
+    bool standardTab() const { return m_standardTab; }
+
+Q_SIGNALS:
+    void stateChanged();
+
+protected:
+    void start() override;
+    virtual void showTab(bool standard);
+    /// Offers every known record to `place`.
+    virtual void placeKnownTiles() = 0;
+
+    /// Follows the state of `loader`, and offers to resume it after a lost connection.
+    void watch(PagedLoader& loader);
+    /// Appends a tile, unless it has no picture or is there already.
+    void place(const PictureTile& tile);
+    void rebuildTiles();
+    bool matchesSearch(const QString& name) const;
+    int tileCount() const { return m_tiles.rowCount(); }
+
+private:
+    ui::List scrollViewObject{this, "scrollViewObject"};
+    ui::Object PanelRecherche{this, "PanelRecherche"};
+    ui::Field searchZone{this, "searchZone"};
+
+    RowModel<PictureTile> m_tiles{{"recordId", &PictureTile::id},
+                                  {"caption", &PictureTile::caption},
+                                  {"picture", &PictureTile::picture},
+                                  {"price", &PictureTile::price}};
+    QSet<QString> m_placed;
+    QString m_searchKey;
+    bool m_standardTab = true;
+};
+
+} // namespace velk

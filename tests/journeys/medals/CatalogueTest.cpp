@@ -1,0 +1,110 @@
+#include "journeys/medals/MedalJourney.h"
+
+#include "trophy/state/VelkcupManager.h"
+
+namespace velk::test {
+namespace {
+
+using Catalogue = MedalJourney;
+
+TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
+{
+    signIn();
+    server.hold("GET", "/catalog/trophies/");
+    openFromMenu("MenuCatalogue");
+    expectRequest("GET", "/catalog/trophies/");
+    expectShown("loadingCircle");
+    server.clearFaults();
+    server.fault("GET", "/catalog/trophies/", "drop", Standin::always);
+    wait("NoConnexion");
+    expectTiles(100);
+    server.clearFaults();
+    server.clearRequests();
+    tap("Retry");
+    expectTiles(demo::catalogueSize);
+    EXPECT_EQ(server.requests("GET", "/catalog/trophies/").size(), 1);
+    picture("catalogue");
+
+    tap("PanelLoupeRecherche");
+    type("searchZone", "ecole");
+    expectTiles(8);
+    expectTextContains(idOf("Médaille d'or École de ski"), "GRATUIT");
+    expectText(idOf("Coupe d'or École de ski"), "Coupe d'or École de ski");
+    picture("catalogue-search");
+    tap("PanelLoupeRecherche");
+    expectTiles(demo::catalogueSize);
+
+    tap("PanelFiltreCategories");
+    const auto& categories = VelkUser::Instance().CatalogCategoriesForFilter;
+    waitUntil("the categories", [&] { return !categories.isEmpty(); });
+    tap(std::ranges::find(categories, QString("Natation"), &VelkUserCategoryInfo::name)->id);
+    expectScenes({"TrialCatalogue"});
+    expectTiles(16);
+    tap(idOf("Coupe d'or Bassin"));
+    previewThenReturnTo("TrialCatalogue", "catalogue-preview");
+    EXPECT_EQ(VelkcupManager::Instance().TrophyToDisplay->Name, "Coupe d'or Bassin");
+    expectTiles(16);
+
+    tap("Back");
+    expectScenes({"TrophyList"});
+    expectText("TextFiltreCategories", "Toutes ▼");
+}
+
+TEST_F(Catalogue, OffersAFreeTrophyWithItsPhoto)
+{
+    signIn(demo::participant);
+    openFromMenu("MenuOffer");
+    expectHidden("panelBoutons");
+    tap(idOf("Médaille d'argent"));
+    expectScenes({"OfferTrophy"});
+    EXPECT_THAT(expectRequest("GET", "/catalog/trophies/").path.toLower().toStdString(),
+                testing::HasSubstr("onlyfree=true"));
+
+    tap("Offer");
+    tap("BlocIncomplete/Close");
+    expectShown("InputEmail/PanelLigneIncorrect");
+    expectHidden("InputResult/PanelLigneIncorrect");
+    type("InputEmail", demo::newcomer.email);
+    type("InputResult", "Meilleur ami");
+    tap("Offer");
+    tap("BlocIncomplete/Close");
+    tap("PhotoFond");
+    framePhoto(Qt::darkGreen);
+    expectScenes({"OfferTrophy"});
+    tap("Preview");
+    previewThenReturnTo("OfferTrophy", "offer-preview");
+    expectText("InputEmail", demo::newcomer.email);
+    picture("offer");
+
+    server.fault("POST", "/offer", "refuse");
+    tap("Offer");
+    idle();
+    expectHidden("BlocComplete");
+    tap("Offer");
+    tap("BlocComplete/Close");
+    expectScenes({"TrophyList"});
+    EXPECT_EQ(server.requests("POST", "/offer").size(), 2);
+    EXPECT_FALSE(VelkUser::Instance().OfferingTrophy);
+    EXPECT_TRUE(wizard().currentFondTexture.isNull());
+}
+
+TEST_F(Catalogue, EveryMedalSceneOpensWithoutContext)
+{
+    signIn(demo::newcomer);
+    for (const char* scene :
+         {"OfferTrophy", "TrialUserMedals", "TrialCreateModeles", "TrialCreatePastilles"}) {
+        open(scene);
+        idle();
+    }
+    open("OfferTrophy");
+    tap("Preview");
+    idle();
+    expectScenes({"OfferTrophy"});
+
+    open("TrialCreateAttributionMedals");
+    expectText("0/TextPlace", "Ensemble des participants");
+    EXPECT_EQ(server.requests("POST", "/trials/create/new").size(), 1);
+}
+
+} // namespace
+} // namespace velk::test

@@ -1,0 +1,196 @@
+#include "journeys/medals/MedalJourney.h"
+
+#include "frame/core/VelkParameters.h"
+#include "medals/designer/MedalDesign.h"
+
+namespace velk::test {
+namespace {
+
+constexpr auto designer = "TrialCreateCreationMedals";
+
+int pixelsLike(const QImage& image, bool (*test)(QRgb))
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += test(image.pixel(x, y));
+    }
+    return count;
+}
+
+bool isMagenta(QRgb pixel)
+{
+    return qRed(pixel) > 2 * qGreen(pixel) + 40 && qBlue(pixel) > 2 * qGreen(pixel) + 40;
+}
+
+bool isGreen(QRgb pixel)
+{
+    return qGreen(pixel) > qRed(pixel) + qBlue(pixel) + 40;
+}
+
+struct Designer : MedalJourney {
+    Designer()
+    {
+        edit(demo::draftEvent);
+        tap("PanelCreation");
+    }
+    void chooseModel(const QString& name)
+    {
+        tap("PanelMedaille");
+        tap(idOf(name, &VelkUser::CatalogTemplateTrophies));
+        expectScenes({designer});
+    }
+    void frame(const QString& button, const QColor& colour)
+    {
+        tap(button);
+        framePhoto(colour);
+        expectScenes({designer});
+    }
+    void saveAs(const QString& name)
+    {
+        tap("BoutonOK");
+        tap("BlocEnregistrer/Confirm");
+        type("medalName", name);
+        picture("designer-name");
+        tap("PanelNomMedaille/Confirm");
+    }
+    QImage medal() { return item("imageMedailleModel")->property("image").value<QImage>(); }
+};
+
+TEST(MedalBaking, SetsTheStickerUprightAndUnblendedAtItsPlace)
+{
+    bundle::Picture model{.image = QImage(100, 200, QImage::Format_ARGB32), .size = {50, 100}};
+    model.image.fill(Qt::white);
+    model.children.push_back({.name = "pastille", .size = {10, 10}, .offset = {0, -25}});
+    QImage sticker(20, 20, QImage::Format_ARGB32);
+    sticker.fill(Qt::transparent);
+    sticker.setPixel(2, 1, qRgba(255, 0, 0, 255));
+    sticker.setPixel(10, 15, qRgba(0, 0, 255, 128));
+
+    QImage expected = model.image;
+    expected.setPixel(42, 141, qRgba(255, 0, 0, 255));
+    expected.setPixel(50, 155, qRgba(0, 0, 255, 128));
+    EXPECT_EQ(MedalDesign::bakeSticker(model, sticker), expected);
+    EXPECT_TRUE(MedalDesign::bakeSticker(model, {}).isNull());
+}
+
+TEST_F(Designer, MakesAMedalThatAppearsInTheCustomTab)
+{
+    picture("designer-empty");
+    frame("NewPastille", Qt::magenta);
+    chooseModel("Soleil");
+    EXPECT_GT(pixelsLike(medal(), isMagenta), 1000);
+    saveAs("Lumière");
+    tap("panelSaisieIncomplete/Close");
+    frame("PhotoFond", Qt::darkGreen);
+    tap("Bouton apercu");
+    previewThenReturnTo(designer, "designer-preview");
+    EXPECT_GT(pixelsLike(lastPreview, isMagenta), 300);
+    EXPECT_GT(pixelsLike(lastPreview, isGreen), 10000);
+
+    server.clearRequests();
+    server.fault("POST", "/users/me/trophies", "refuse");
+    saveAs("Lumière");
+    tap("panelEchecDeCreation/Close");
+    EXPECT_EQ(server.requests("POST").size(), 1);
+
+    server.clearRequests();
+    saveAs("Lumière");
+    tap("panelTrophyCreated/Close");
+    const QList<Standin::Request> posts = server.requests("POST");
+    ASSERT_EQ(posts.size(), 3);
+    EXPECT_EQ(posts[0].json()["trial_id"].toString(), demo::draftEvent.id);
+    EXPECT_TRUE(posts[1].path.contains("/users/me/trophies/background/"));
+    EXPECT_TRUE(posts[2].path.contains("/catalog/trophies/carrousel/"));
+    expectScenes({"TrialCreate"});
+    EXPECT_FALSE(wizard().trophy);
+    for (const auto& model : VelkUser::Instance().CatalogTemplateTrophies)
+        EXPECT_EQ(model->sticker_id + model->background_image_id, "");
+
+    tap("ImageMenu");
+    tap("MenuCatalogue");
+    tap("panelPersoOff");
+    expectTextContains(idOf("Lumière"), "Lumière");
+    expectTextContains("PanelTextTrophiesLoaded", "2 sur 2");
+    picture("catalogue-custom");
+}
+
+TEST_F(Designer, KeepsItsStickerAcrossModelsAndDropsItOnLeaving)
+{
+    tap("PanelMedaille");
+    expectTiles(4);
+    picture("designer-models");
+    tap("Back");
+    expectScenes({designer});
+    chooseModel("Laurier");
+
+    tap("CataloguePastilles");
+    expectShown("noMedal");
+    picture("stickers-none");
+    server.fault("GET", "/api/v1/stickers", "drop", Standin::always);
+    tap("panelStandardOff");
+    wait("NoConnexion");
+    server.clearFaults();
+    tap("Retry");
+    expectTiles(8);
+    picture("stickers-standard");
+    tap("PanelLoupeRecherche");
+    type("searchZone", "a pied");
+    expectTiles(1);
+    const QString stickerId = VelkUser::Instance().CatalogStickers.at(0).id;
+    tap("PA," + stickerId);
+    expectScenes({designer});
+    chooseModel("Hexagone");
+    EXPECT_EQ(wizard().trophy->sticker.id, stickerId);
+    picture("designer");
+
+    tap("Back");
+    picture("designer-leaving");
+    tap("BlocEnregistrer/Leave");
+    tap("PanelCreation");
+    EXPECT_TRUE(medal().isNull());
+}
+
+TEST_F(Designer, PutsBackAnOwnStickerWhoseDeletionIsRefused)
+{
+    frame("NewPastille", Qt::magenta);
+    const QString tile = "PA," + wizard().templateStickerId;
+    tap("CataloguePastilles");
+    expectTiles(1);
+    server.fault("DELETE", "/stickers/", "refuse");
+    tap("dustbin");
+    picture("stickers-delete");
+    tap(tile + "/CroixSuppression");
+    tap("PanelEchecSuppression/Close");
+    expectTiles(1);
+
+    tap("dustbin");
+    tap(tile + "/CroixSuppression");
+    expectRequest("DELETE", "/stickers/", 2);
+    idle();
+    expectTiles(0);
+}
+
+TEST_F(Designer, StickerManagementHasOneModeAtATime)
+{
+    add("TrialCreatePastillesGestion");
+    expectTiles(8);
+    tap("CanvasClasser");
+    tap("NeverAgain");
+    picture("stickers-tutorial");
+    tap("CanvasClasserTuto/Close");
+    EXPECT_FALSE(VelkParameters::ShowTutorial("OrderTuto"));
+    tap("CanvasPoubelle");
+    expectHidden("CroixSuppression");
+    tap("CanvasClasserCroix");
+    tap("CanvasPoubelle");
+    expectShown("CroixSuppression");
+    picture("stickers-management");
+
+    tap("CateClasser");
+    expectScenes({designer});
+    EXPECT_FALSE(wizard().currentStickerSprite.isNull());
+}
+
+} // namespace
+} // namespace velk::test

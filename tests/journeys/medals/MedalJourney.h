@@ -1,0 +1,63 @@
+#pragma once
+
+#include "journeys/wizard/WizardJourney.h"
+
+#include "frame/state/VelkUser.h"
+
+namespace velk::test {
+
+struct MedalJourney : WizardJourney {
+    void signIn(const demo::Account& account = demo::organiser)
+    {
+        launchSignedIn(account.email);
+        wait("TrophyList");
+        idle();
+    }
+    void openFromMenu(const QString& entry)
+    {
+        tap("ImageMenu");
+        tap(entry);
+        expectScenes({"TrialCatalogue"});
+    }
+
+    int tileCount() { return item("scrollViewObject")->property("count").toInt(); }
+    void expectTiles(int count)
+    {
+        waitUntil(QString("%1 tiles").arg(count), [&] { return tileCount() == count; });
+    }
+    /// The id of the record with that name, once it is in the list.
+    QString idOf(const QString& name,
+                 QList<std::shared_ptr<Trophy>> VelkUser::*list = &VelkUser::CatalogTrophies)
+    {
+        const auto& trophies = VelkUser::Instance().*list;
+        const auto find = [&] { return std::ranges::find(trophies, name, &Trophy::catalog_name); };
+        waitUntil(name, [&] { return find() != trophies.end(); });
+        return (*find())->id;
+    }
+
+    /// Frames a plain picture in the framing scene that is opening.
+    void framePhoto(const QColor& colour)
+    {
+        QImage photo(900, 900, QImage::Format_RGB32);
+        photo.fill(colour);
+        photo.save(folder.filePath("photo.png"));
+        pick(folder.filePath("photo.png"));
+        expectShown("PanelCentraltest");
+        pinch(2);
+        tap("NewSuivantButton");
+    }
+    void previewThenReturnTo(const QString& scene, const QString& pictureName)
+    {
+        expectScenes({"TrophyPreview"});
+        waitUntil("the trophy", [&] { return !shown("loadingCircle"); });
+        idle();
+        picture(pictureName);
+        lastPreview = screenshot();
+        tap("PanelPreviewReturn");
+        expectScenes({scene});
+    }
+
+    QImage lastPreview;
+};
+
+} // namespace velk::test

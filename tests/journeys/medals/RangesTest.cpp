@@ -1,0 +1,148 @@
+#include "journeys/medals/MedalJourney.h"
+
+#include "medals/ranges/PlaceRange.h"
+#include "trophy/state/VelkTrialsManager.h"
+
+namespace velk::test {
+namespace {
+
+constexpr auto attribution = "TrialCreateAttributionMedals";
+
+struct Ranges : MedalJourney {
+    QJsonArray stored(const QString& trialId)
+    {
+        return server.data(demo::organiser.email, "GET", "/trials/trophies/" + trialId).toArray();
+    }
+    QString storedId(const QString& trialId, int index) { return stored(trialId).at(index)["id"].toString(); }
+    void chooseTrophy(const QString& row, const QString& name)
+    {
+        tap(row + "/ImageTrophyModel");
+        expectScenes({"TrialCatalogue"});
+        tap(idOf(name));
+        expectScenes({attribution});
+    }
+    void openTrophiesOf(const demo::Event& event)
+    {
+        edit(event);
+        VelkTrialsManager::Instance().SetCurrentTrial(*wizard().currentTrial);
+        wizard().setPlayersPrefs(*wizard().currentTrial);
+        open("TrialUserMedals");
+    }
+};
+
+TEST(PlaceRange, IsPutInWords)
+{
+    const std::tuple<float, float, const char*> cases[] = {{0, 0, "Ensemble des participants"},
+                                                           {0.5, 0.5, "Nouveau trophée"},
+                                                           {1, 1, "1ère place"},
+                                                           {11, 11, "11ème place"},
+                                                           {1, 0, "À partir de la 1ère place"},
+                                                           {2, 5, "Entre la 2ème place et la 5 ème place"}};
+    for (const auto& [lower, upper, words] : cases)
+        EXPECT_EQ(rankText(lower, upper), words);
+}
+
+TEST_F(Ranges, AreGivenPreviewedAddedAndDeleted)
+{
+    const QString trial = demo::typelessEvent.id;
+    edit(demo::typelessEvent);
+    tap("PanelAttribution");
+    expectText("4/TextPlace", "À partir de la 4ème place");
+    chooseTrophy("1", "Médaille d'or");
+    const QString first = storedId(trial, 0);
+    expectText(first + "/TextMedalName", "Médaille d'or");
+    waitUntil("its picture", [&] { return !item(first + "/ImageTrophyModel")->property("empty").toBool(); });
+    picture("attribution");
+    tap(first + "/PanelPreview");
+    previewThenReturnTo(attribution, "attribution-preview");
+
+    chooseTrophy("new", "Médaille finisher");
+    type("InputField2a", "1");
+    expectText("eme2a", "er jusqu'au");
+    type("InputField2a", "5");
+    type("InputField2b", "5");
+    tap("PanelChooseRank/Confirm");
+    picture("attribution-range");
+    EXPECT_EQ(stored(trial).size(), 1);
+    type("InputField2b", "10");
+    tap("PanelChooseRank/Confirm");
+    idle();
+    const QString added = storedId(trial, 1);
+    expectText(added + "/TextPlace", "Entre la 5ème place et la 10 ème place");
+
+    tap(added + "/PanelCroix");
+    idle();
+    EXPECT_EQ(stored(trial).size(), 1);
+    saveTo();
+    EXPECT_THAT(server.requests("PATCH", "/trials/update/"), testing::IsEmpty());
+}
+
+TEST_F(Ranges, ShowOnlyWhatTheServerHolds)
+{
+    edit(demo::draftEvent);
+    tap("PanelAttribution");
+    const QString row = storedId(demo::draftEvent.id, 0);
+    const QString places = text(row + "/TextPlace");
+
+    server.fault("POST", "/trials/trophies/create", "refuse");
+    tap(row + "/PanelPen");
+    type("InputField3", "7");
+    tap("PanelChooseRank/Confirm");
+    tap("PanelEchec/Close");
+    expectText(row + "/TextPlace", places);
+
+    server.fault("DELETE", "/trials/trophies/", "500");
+    tap(row + "/PanelCroix");
+    tap("PanelEchec/Close");
+    expectText(row + "/TextPlace", places);
+}
+
+TEST_F(Ranges, FollowTheTrialChosenInTheDropDown)
+{
+    edit(demo::twoRaceDraft);
+    const VelkTrialsData second = *wizard().ChildsTrial.at(1);
+    tap("PanelAttribution");
+    choose("ChildrenDropdown", 1);
+    idle();
+    chooseTrophy("0", "Médaille d'argent");
+    EXPECT_EQ(stored(second.id).size(), 1);
+    picture("attribution-trials");
+
+    tap("EditResult");
+    tap("Back");
+    tap("Cancel");
+    saveTo();
+    const Standin::Request update = expectRequest("PATCH", "/trials/update/" + second.id);
+    EXPECT_EQ(update.json()["is_result_editable"].toBool(), !second.is_result_editable);
+    EXPECT_EQ(update.json()["subname"].toString(), second.subname);
+}
+
+TEST_F(Ranges, OfATrialWrapAroundItsRacesAndRespectRights)
+{
+    openTrophiesOf(demo::multiRaceEvent);
+    const QString firstRace = text("ChildTrial");
+    idle();
+    picture("trial-medals");
+    tap("PreviousSubTrial");
+    idle();
+    EXPECT_EQ(VelkTrialsManager::Instance().ChildrenOrder, 3);
+    tap("NextSubTrial");
+    expectText("ChildTrial", firstRace);
+
+    const QJsonArray trophies = stored(wizard().ChildsTrial.at(0)->id);
+    expectText("TrophyCount", QString("Trophées (%1)").arg(trophies.size()));
+    for (qsizetype i = 1; i < trophies.size(); ++i)
+        tap(trophies[i]["id"].toString() + "/PanelCroix");
+    expectText("TrophyCount", "Trophées (1)");
+    expectHidden("PanelCroix");
+
+    VelkTrialsManager::Instance().CurrentTrial->user_trial.add_trophies_permitted = false;
+    open("TrialUserMedals");
+    expectHidden("PanelPen");
+    tap("ImageTrophyModel");
+    tap("PanelPreview");
+    previewThenReturnTo("TrialUserMedals", "trial-medals-preview");
+}
+
+} // namespace
+} // namespace velk::test
