@@ -1,6 +1,7 @@
 #include "frame/menu/VelkUIMenu.h"
 
 #include "account/state/Codes.h"
+#include "account/state/RegistrationForm.h"
 #include "account/state/SignIn.h"
 #include "backend/signin/VelkConnectionAPIClient.h"
 #include "frame/core/VelkParameters.h"
@@ -196,19 +197,16 @@ void VelkUIMenu::LoginWithCode(const QString& phone, const QString& codeA)
 
 void VelkUIMenu::formatSceneRegistration(const VelkTrialsData& trial)
 {
-    openRegistrationForm(this,
-                         registrationFor(trial, RegistrationMode::MeRegistration,
-                                         [this](const auto& outcome) { registrationMeCallBack(outcome); }));
+    const auto done = [this](const RegistrationOutcome& outcome) { registrationMeCallBack(outcome); };
+    openRegistrationForm(this, registrationFor(trial, RegistrationMode::MeRegistration, done));
 }
 
 void VelkUIMenu::registrationMeCallBack(const RegistrationOutcome& outcome)
 {
+    _ToggleCodeHighlight(false);
     if (outcome.success)
         m_registrationDone.show(outcome.participant.bib_number);
-    if (outcome.result)
-        scenes().load(VelkParameters::instance()->FirstScenePreference);
-    else
-        closeRegistrationForm();
+    closeFormOrShowResult(outcome);
 }
 
 void VelkUIMenu::HideSuccessfulRegistrationPopup()

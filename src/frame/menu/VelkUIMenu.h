@@ -5,6 +5,8 @@
 
 namespace velk {
 
+struct RegistrationOutcome;
+
 /// The main menu: leads to every main screen, and takes the code of an event or of a participant.
 class VelkUIMenu : public Screen {
     Q_OBJECT
