@@ -19,7 +19,7 @@ TilePage {
     standardTabText: qsTrId("CatalogueStandard")
     ownTabText: qsTrId("CatalogueCustom")
     emptyText: controller.standardTab ? qsTrId("MedalsNothingFound") : qsTrId("CatalogueNoCustom")
-    cellRatio: 1.6
+    cellRatio: 1.7
     onBackClicked: controller.Return()
 
     filters: [
@@ -32,7 +32,7 @@ TilePage {
         },
         Spinner { visible: page.count > 0 && page.controller.loading && !page.controller.standardTab; size: 16 }
     ]
-    delegate: MedalTile { onClicked: page.controller.onClickTile(recordId) }
+    delegate: MedalTile { bottomPadding: Theme.huge - Theme.tiny; onClicked: page.controller.onClickTile(recordId) }
     footer: Button {
         objectName: "plusButton"
         visible: !page.controller.standardTab

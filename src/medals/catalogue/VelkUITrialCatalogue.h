@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/filter/VelkClickImageCategorie.h"
-#include "frame/router/RouterTargets.h"
 #include "medals/catalogue/TrophyPages.h"
 #include "medals/tiles/TileScreen.h"
 #include "trophy/state/VelkTrialsManager.h"
@@ -11,7 +10,6 @@ namespace velk {
 /// The trophy catalogue. Whoever opens it says what a tap does: preview, choose for a range of places, or
 /// offer.
 class VelkUITrialCatalogue : public TileScreen,
-                             public BackTarget,
                              public CategoryFilterHost,
                              public CatalogueLoadingBlock {
     Q_OBJECT

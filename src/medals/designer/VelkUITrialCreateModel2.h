@@ -17,6 +17,7 @@ public:
     Q_INVOKABLE void onClickSelectTrophy(const QString& trophyId) { leaveWith(m_pages.find(trophyId)); }
     Q_INVOKABLE void onClickBackPanel() { leaveWith(nullptr); }
 
+    void goBack() override { onClickBackPanel(); }
     bool loading() const override { return m_pages.running(); }
 
 protected:

@@ -3,14 +3,13 @@ import QtQuick.Layouts
 import velkcup.frame
 import velkcup.kit
 import velkcup.medals
+import velkcup.trials
 
 Page {
     id: page
 
     required property VelkUITrialUserMedals controller
 
-    header.titleName: "EventName"
-    header.subtitleName: "TrialName"
     leading: [
         BackButton { objectName: "imageRetour"; visible: !spinner.visible; onClicked: page.controller.retourEvenements() },
         Spinner { id: spinner; objectName: "loadingCircle"; width: Theme.tapTarget; height: width; size: 22; visible: false }
@@ -18,28 +17,18 @@ Page {
     actions: MenuIcon {}
 
     content: [
-        ColumnLayout {
-            Layout.leftMargin: list.leftMargin
-            Layout.rightMargin: list.leftMargin
-            Layout.topMargin: Theme.medium
-            Layout.fillHeight: false
-            spacing: Theme.small
+        TrialBandView {
+            onPrevious: page.controller.OnClickPreviousSubTrial()
+            onNext: page.controller.OnClickNextSubTrial()
 
-            Tabs {
-                Tab { objectName: "Participants"; text: qsTrId("VisibilityParticipants"); onClicked: page.controller.GotoParticipants() }
-                Tab { objectName: "Scores"; text: qsTrId("RangesResults"); onClicked: page.controller.GotoScores() }
-                Tab { objectName: "TrophyCount"; checked: true }
+            TrialTabs {
+                current: TrialTabs.Medals
+                onParticipantsClicked: page.controller.GotoParticipants()
+                onResultsClicked: page.controller.GotoScores()
             }
-            RowLayout {
-                objectName: "PanelSousEpreuve"
-
-                IconButton { objectName: "PreviousSubTrial"; glyph: "chevron_left"; text: qsTrId("RangesPreviousTrial"); onClicked: page.controller.OnClickPreviousSubTrial() }
-                Label { objectName: "ChildTrial"; role: Label.Strong; centred: true; lines: 1 }
-                IconButton { objectName: "NextSubTrial"; glyph: "chevron_right"; text: qsTrId("RangesNextTrial"); onClicked: page.controller.OnClickNextSubTrial() }
-            }
-            Label { objectName: "TrialDate"; visible: text !== ""; role: Label.Caption; centred: true }
         },
-        RangeList { id: list; ranges: page.controller.ranges }
+        SectionTitle { objectName: "TrophyCount"; Layout.leftMargin: list.leftMargin; Layout.topMargin: Theme.large; Layout.bottomMargin: Theme.tiny },
+        RangeList { id: list; topMargin: Theme.tiny; ranges: page.controller.ranges }
     ]
 
     RangePopups { ranges: page.controller.ranges }

@@ -21,7 +21,6 @@ int childCount()
 
 void VelkUITrialUserMedals::start()
 {
-    PanelSousEpreuve.setShown(childCount() > 1);
     VelkTrialsData trial = VelkTrialsManager::Instance().CurrentTrial.value_or(VelkTrialsData());
     trial.id = service<Preferences>().text(VelkParameters::TrialId);
     connect(&m_ranges, &TrophyRanges::changed, this, &VelkUITrialUserMedals::_DisplayTrialInfos);
@@ -30,14 +29,11 @@ void VelkUITrialUserMedals::start()
 
 void VelkUITrialUserMedals::_DisplayTrialInfos() const
 {
-    const auto& preferences = service<Preferences>();
-    const auto& trials = VelkTrialsManager::Instance();
-    EventName.setText(preferences.text(VelkParameters::TrialEventName));
-    TrialName.setText(preferences.text(VelkParameters::TrialName));
-    TrialDate.setText(childCount() > 1 ? spelledDate(trials.ChildDateToDisplay)
-                                       : preferences.text(VelkParameters::TrialDate));
     TrophyCount.setText(QString("Trophées (%1)").arg(m_ranges.count()));
-    ChildTrial.setText(trials.ChildNameToDisplay);
+    if (m_band.showCurrentTrial()) {
+        m_band.showLabel(VelkTrialsManager::Instance().ChildNameToDisplay);
+        m_band.showDate(spelledDate(VelkTrialsManager::Instance().ChildDateToDisplay));
+    }
 }
 
 void VelkUITrialUserMedals::stepSubTrial(int step) const

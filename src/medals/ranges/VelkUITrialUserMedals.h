@@ -1,6 +1,7 @@
 #pragma once
 
 #include "medals/ranges/TrophyRanges.h"
+#include "trials/common/TrialBand.h"
 
 namespace velk {
 
@@ -28,12 +29,8 @@ private:
     void stepSubTrial(int step) const;
 
     ui::Object loadingCircle{this, "loadingCircle"};
-    ui::Object PanelSousEpreuve{this, "PanelSousEpreuve"};
-    ui::Label EventName{this, "EventName"};
-    ui::Label TrialName{this, "TrialName"};
-    ui::Label TrialDate{this, "TrialDate"};
     ui::Label TrophyCount{this, "TrophyCount"};
-    ui::Label ChildTrial{this, "ChildTrial"};
+    TrialBand m_band{this};
     TrophyRanges m_ranges{this};
 };
 

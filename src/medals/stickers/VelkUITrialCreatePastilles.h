@@ -45,6 +45,7 @@ public:
     Q_INVOKABLE void HideClasserTuto();
     Q_INVOKABLE void showDeleteTuto(const QString& categoryId);
 
+    void goBack() override { onClickBackPanel(); }
     bool loading() const override { return m_awaited > 0; }
 
     std::optional<VelkStickerInfo> _ClickedCategory;

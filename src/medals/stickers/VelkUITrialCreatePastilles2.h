@@ -24,6 +24,7 @@ public:
     void SetCategoryFilter(const QString&) { rebuildTiles(); }
     void deleteCatalogueSticker();
 
+    void goBack() override { Return(); }
     bool loading() const override { return (standardTab() ? m_standardPages : m_ownPages).running(); }
 
 protected:

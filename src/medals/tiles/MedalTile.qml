@@ -15,5 +15,14 @@ Tile {
     text: caption
     image: picture
 
-    Badge { objectName: "Prix"; x: Theme.medium; y: Theme.medium; visible: text !== ""; text: tile.price; tone: Tone.Success }
+    Label {
+        objectName: "Prix"
+        y: tile.height - tile.bottomPadding + 2
+        width: tile.width
+        visible: text !== ""
+        text: tile.price
+        role: Label.Overline
+        color: Surface.highlight
+        centred: true
+    }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import velkcup.kit
 import velkcup.medals
+import velkcup.trials
 import velkcup.wizard
 
 // The frame of a TileScreen: give it `screen: controller` and a MedalTile as its `delegate`.
@@ -26,13 +27,7 @@ WizardPage {
 
     actions: [
         Row { id: tools },
-        IconButton {
-            objectName: "PanelLoupeRecherche"
-            visible: page.searchable
-            glyph: search.visible ? "search_off" : "search"
-            text: qsTrId("Search")
-            onClicked: page.screen.OnClickRecherche()
-        }
+        SearchToggle { screen: page.screen; visible: page.searchable }
     ]
 
     content: [
@@ -60,17 +55,7 @@ WizardPage {
                     onClicked: page.screen.onClickPerso()
                 }
             }
-            RowLayout {
-                visible: page.searchable
-
-                RowLayout {
-                    id: search
-                    objectName: "PanelRecherche"
-                    visible: false
-
-                    SearchField { objectName: "searchZone"; onEdited: page.screen.SetSearchFilter() }
-                }
-            }
+            SearchBar { Layout.margins: 0; Layout.topMargin: 0; screen: page.screen; visible: page.searchable && page.screen.searching }
             RowLayout { id: filters; spacing: Theme.small }
         },
         TileGrid { id: grid; objectName: "scrollViewObject" }

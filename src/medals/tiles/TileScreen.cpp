@@ -16,24 +16,9 @@ void TileScreen::showTab(bool standard)
     rebuildTiles();
 }
 
-void TileScreen::OnClickRecherche()
+void TileScreen::showMatching(const QString& key)
 {
-    PanelRecherche.setShown(!PanelRecherche.shown());
-    if (PanelRecherche.shown())
-        searchZone.focus();
-    else
-        clearSearchFilter();
-}
-
-void TileScreen::clearSearchFilter()
-{
-    searchZone.clear();
-    SetSearchFilter();
-}
-
-void TileScreen::SetSearchFilter()
-{
-    m_searchKey = searchKey(searchZone.text());
+    m_searchKey = key;
     rebuildTiles();
 }
 

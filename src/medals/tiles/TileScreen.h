@@ -2,7 +2,7 @@
 
 #include "medals/tiles/PagedLoader.h"
 #include "platform/scene/RowModel.h"
-#include "platform/scene/Screen.h"
+#include "trials/common/SearchableScreen.h"
 
 namespace velk {
 
@@ -14,7 +14,7 @@ struct PictureTile {
 };
 
 /// A grid of pictures that fills as they come in (TilePage.qml). Two tabs and a search may narrow it.
-class TileScreen : public Screen {
+class TileScreen : public SearchableScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
@@ -22,13 +22,10 @@ class TileScreen : public Screen {
     Q_PROPERTY(bool standardTab READ standardTab NOTIFY stateChanged)
 
 public:
-    using Screen::Screen;
+    using SearchableScreen::SearchableScreen;
 
     Q_INVOKABLE void onClickStandard() { showTab(true); }
     Q_INVOKABLE void onClickPerso() { showTab(false); }
-    Q_INVOKABLE void OnClickRecherche();
-    Q_INVOKABLE void SetSearchFilter();
-    void clearSearchFilter();
 
     /// More tiles may come to the tab on show.
     virtual bool loading() const = 0;
@@ -39,6 +36,7 @@ Q_SIGNALS:
 
 protected:
     void start() override;
+    void showMatching(const QString& key) override;
     virtual void showTab(bool standard);
     /// Offers every known record to `place`.
     virtual void placeKnownTiles() = 0;
@@ -52,10 +50,6 @@ protected:
     int tileCount() const { return m_tiles.rowCount(); }
 
 private:
-    ui::List scrollViewObject{this, "scrollViewObject"};
-    ui::Object PanelRecherche{this, "PanelRecherche"};
-    ui::Field searchZone{this, "searchZone"};
-
     RowModel<PictureTile> m_tiles{{"recordId", &PictureTile::id},
                                   {"caption", &PictureTile::caption},
                                   {"picture", &PictureTile::picture},

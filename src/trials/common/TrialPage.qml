@@ -23,30 +23,12 @@ WizardPage {
             onPrevious: page.screen.OnClickPrevCategorie()
             onNext: page.screen.OnClickNextCategorie()
 
-            Tabs {
-                objectName: "PanelBoutons"
+            TrialTabs {
                 visible: !page.privateFlow
-
-                Tab {
-                    objectName: "ButtonParticipants"
-                    Layout.preferredWidth: 130
-                    text: qsTrId("TrialsParticipants")
-                    checked: !page.resultsTab
-                    onClicked: if (!checked) page.screen.GotoParticipants()
-                }
-                Tab {
-                    objectName: "ButtonResultats"
-                    Layout.preferredWidth: 120
-                    text: qsTrId("BoutonResultats_Resultats")
-                    checked: page.resultsTab
-                    onClicked: if (!checked) page.screen.GotoScores()
-                }
-                Tab {
-                    objectName: "PanelMedailles"
-                    Layout.preferredWidth: 85
-                    text: qsTrId("HubMedals")
-                    onClicked: page.screen.GotoMedal()
-                }
+                current: page.resultsTab ? TrialTabs.Results : TrialTabs.Participants
+                onParticipantsClicked: page.screen.GotoParticipants()
+                onResultsClicked: page.screen.GotoScores()
+                onMedalsClicked: page.screen.GotoMedal()
             }
         },
         SearchBar { screen: page.screen },

@@ -20,7 +20,7 @@ TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
     expectTiles(100);
     server.clearFaults();
     server.clearRequests();
-    tap("Retry");
+    tap("ButtonRetry");
     expectTiles(demo::catalogueSize);
     EXPECT_EQ(server.requests("GET", "/catalog/trophies/").size(), 1);
     picture("catalogue");

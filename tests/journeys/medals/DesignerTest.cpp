@@ -131,7 +131,7 @@ TEST_F(Designer, KeepsItsStickerAcrossModelsAndDropsItOnLeaving)
     tap("panelStandardOff");
     wait("NoConnexion");
     server.clearFaults();
-    tap("Retry");
+    tap("ButtonRetry");
     expectTiles(8);
     picture("stickers-standard");
     tap("PanelLoupeRecherche");

@@ -120,14 +120,14 @@ TEST_F(Ranges, FollowTheTrialChosenInTheDropDown)
 TEST_F(Ranges, OfATrialWrapAroundItsRacesAndRespectRights)
 {
     openTrophiesOf(demo::multiRaceEvent);
-    const QString firstRace = text("ChildTrial");
+    const QString firstRace = text("TrialChilds");
     idle();
     picture("trial-medals");
-    tap("PreviousSubTrial");
+    tap("PreviousRace");
     idle();
     EXPECT_EQ(VelkTrialsManager::Instance().ChildrenOrder, 3);
-    tap("NextSubTrial");
-    expectText("ChildTrial", firstRace);
+    tap("NextRace");
+    expectText("TrialChilds", firstRace);
 
     const QJsonArray trophies = stored(wizard().ChildsTrial.at(0)->id);
     expectText("TrophyCount", QString("Trophées (%1)").arg(trophies.size()));
