@@ -21,6 +21,9 @@ void checkMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     const bool fromApp = qstrcmp(context.category, "velkcup") == 0;
     const bool fromMachine =
         message.startsWith("QStandardPaths") || message.contains("dbus", Qt::CaseInsensitive);
+    // Qt 6.4 says this when a list's model is reset while nothing moves: its own scrolling stops unstarted.
+    if (message == "QUnifiedTimer::stopAnimationDriver: driver is not running")
+        return;
     if (fromApp ? message.startsWith("Missing ") : type != QtDebugMsg && type != QtInfoMsg && !fromMachine)
         ADD_FAILURE() << "Warning: " << message.toStdString();
     else if (message.contains(demo::password))
