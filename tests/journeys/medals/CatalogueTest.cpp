@@ -28,8 +28,8 @@ TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
     tap("PanelLoupeRecherche");
     type("searchZone", "ecole");
     expectTiles(8);
-    expectTextContains(idOf("Médaille d'or École de ski"), "GRATUIT");
-    expectText(idOf("Coupe d'or École de ski"), "Coupe d'or École de ski");
+    expectText(idOf("Médaille d'or École de ski") + "/Prix", "GRATUIT");
+    expectHidden(idOf("Coupe d'or École de ski") + "/Prix");
     picture("catalogue-search");
     tap("PanelLoupeRecherche");
     expectTiles(demo::catalogueSize);
@@ -42,7 +42,7 @@ TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
     expectTiles(16);
     tap(idOf("Coupe d'or Bassin"));
     previewThenReturnTo("TrialCatalogue", "catalogue-preview");
-    EXPECT_EQ(VelkcupManager::Instance().TrophyToDisplay->Name, "Coupe d'or Bassin");
+    EXPECT_EQ(VelkcupManager::Instance().TrophyToDisplayDTO->catalog_name, "Coupe d'or Bassin");
     expectTiles(16);
 
     tap("Back");

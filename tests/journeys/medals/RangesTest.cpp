@@ -117,6 +117,21 @@ TEST_F(Ranges, FollowTheTrialChosenInTheDropDown)
     EXPECT_EQ(update.json()["subname"].toString(), second.subname);
 }
 
+TEST_F(Ranges, SaveTheOnlyTrialOfAnEventAsItWasRead)
+{
+    edit(demo::twoRaceDraft);
+    const VelkTrialsData only = *wizard().ChildsTrial.at(0);
+    server.data(demo::organiser.email, "DELETE", "/trials/delete/" + wizard().ChildsTrial.at(1)->id);
+    edit(demo::twoRaceDraft);
+    tap("PanelAttribution");
+    tap("EditResult");
+    expectHidden("ChildrenDropdown");
+    saveTo();
+    const Standin::Request update = expectRequest("PATCH", "/trials/update/" + only.id);
+    EXPECT_EQ(update.json()["is_result_editable"].toBool(), !only.is_result_editable);
+    EXPECT_EQ(update.json()["subname"].toString(), only.subname);
+}
+
 TEST_F(Ranges, OfATrialWrapAroundItsRacesAndRespectRights)
 {
     openTrophiesOf(demo::multiRaceEvent);
