@@ -9,9 +9,7 @@ namespace velk {
 
 /// The trophy catalogue. Whoever opens it says what a tap does: preview, choose for a range of places, or
 /// offer.
-class VelkUITrialCatalogue : public TileScreen,
-                             public CategoryFilterHost,
-                             public CatalogueLoadingBlock {
+class VelkUITrialCatalogue : public TileScreen, public CategoryFilterHost, public CatalogueLoadingBlock {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
