@@ -82,7 +82,8 @@ Routine VelkUIFacebookPublication::loadSponsorLogo()
         if (loading.succeeded())
             bundle = loading.value();
         else
-            log::warning("VelkUIFacebookPublication LoadImageSponsorFromWWW / " + loading.failure().message());
+            log::warning("VelkUIFacebookPublication LoadImageSponsorFromWWW / " +
+                         loading.failure().message());
     }
 
     if (const QString name = m_event->sponsorFileName.toLower(); bundle) {
@@ -90,9 +91,11 @@ Routine VelkUIFacebookPublication::loadSponsorLogo()
             spriteSponsor = logo->flattened();
         else
             log::error("VelkUIFacebookPublication LoadImageSponsorFromWWW / THE OBJECT MODEL IS NULL: "
-                       "Récupération de l'objet dans le bundle web échouée " + name);
+                       "Récupération de l'objet dans le bundle web échouée " +
+                       name);
     } else if (!m_event->sponsorId.isEmpty()) {
-        const auto bytes = VelkTrialsAPIClient::Instance().GetSponsorPicture(accessToken(), m_event->sponsorId);
+        const auto bytes =
+            VelkTrialsAPIClient::Instance().GetSponsorPicture(accessToken(), m_event->sponsorId);
         co_await bytes;
         if (bytes.succeeded())
             spriteSponsor = decodePicture(bytes.value());
@@ -108,7 +111,8 @@ void VelkUIFacebookPublication::placeSponsorLogo()
     const int position = m_event->sponsorPosition;
     if (spriteSponsor.isNull() || position < 1 || position > 3)
         return;
-    const ui::Picture& logo = *std::array{&ImageLogoSponsor1, &ImageLogoSponsor2, &ImageLogoSponsor3}[position - 1];
+    const ui::Picture& logo =
+        *std::array{&ImageLogoSponsor1, &ImageLogoSponsor2, &ImageLogoSponsor3}[position - 1];
     logo.setImage(spriteSponsor);
     logo.show();
     // The size is the server's, and must not let the logo swallow the card.
@@ -131,7 +135,8 @@ void VelkUIFacebookPublication::takePhoto()
     const QQuickItem* card = panelMilieu.item();
     const QImage screen = card->window()->grabWindow();
     const qreal ratio = qreal(screen.width()) / card->window()->width();
-    const QRectF band = QTransform::fromScale(ratio, ratio).mapRect(card->mapRectToScene(card->boundingRect()));
+    const QRectF band =
+        QTransform::fromScale(ratio, ratio).mapRect(card->mapRectToScene(card->boundingRect()));
     logWhenCompleted(service<ShareSheet>().share(screen.copy(band.toRect().adjusted(0, 1, 0, -1))));
 }
 

@@ -59,7 +59,8 @@ void VelkUITrophyWebSite::GetUserResults(const QString& userResultGuid)
         .then(this, take, reporting("GetUserResults", [=, this] { GetUserResults(userResultGuid); }));
 }
 
-Promise<bool>::OnFailure VelkUITrophyWebSite::reporting(const QString& operation, std::function<void()> repeat)
+Promise<bool>::OnFailure VelkUITrophyWebSite::reporting(const QString& operation,
+                                                        std::function<void()> repeat)
 {
     return [=, this](const Failure& error) {
         log::error("VelkUITrophyWebSite " + operation + " / " + error.message());

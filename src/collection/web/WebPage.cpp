@@ -25,8 +25,12 @@ void engraveByCount(world::Node& trophy, const QString& userName, const VelkEven
     std::erase_if(elements, [](const world::Node* node) { return !node->text(); });
     if (elements.size() != 2 && elements.size() != 6)
         return;
-    const QStringList texts{userName, webPlace(result), result.epreuve, result.resultTxt,
-                            result.date.toString("dd/MM/yyyy"), result.sponsorName};
+    const QStringList texts{userName,
+                            webPlace(result),
+                            result.epreuve,
+                            result.resultTxt,
+                            result.date.toString("dd/MM/yyyy"),
+                            result.sponsorName};
     for (size_t index = 0; index < elements.size(); ++index)
         elements[index]->setTextValue(texts[qsizetype(index)]);
 }

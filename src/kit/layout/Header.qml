@@ -10,6 +10,8 @@ Rectangle {
     property alias subtitleName: subtitle.objectName
     property alias leading: leading.data
     property alias actions: actions.data
+    // For a page shell's own icon, after those of the page.
+    property alias trailing: trailing.data
 
     implicitHeight: Theme.headerHeight
     color: Surface.ground
@@ -29,6 +31,9 @@ Rectangle {
             Label { id: title; objectName: "Title"; role: Label.Heading; lines: 1; Accessible.role: Accessible.Heading }
             Label { id: subtitle; objectName: "Subtitle"; visible: text !== ""; role: Label.Caption; lines: 1 }
         }
-        Row { id: actions }
+        Row {
+            Row { id: actions }
+            Row { id: trailing }
+        }
     }
 }

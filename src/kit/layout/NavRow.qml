@@ -9,6 +9,7 @@ TappableCard {
     property string glyph
     property alias tone: disc.tone
     property alias detail: texts.detail
+    property alias detailName: texts.detailName
     property alias trailing: trailing.data
     property bool chevron: true
 

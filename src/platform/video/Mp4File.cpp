@@ -66,7 +66,8 @@ public:
         ++frame->pts;
 
         AVFrame* silence = m_sound.frame.get();
-        while ((silence->pts + silence->nb_samples) * m_format.framesPerSecond <= frame->pts * m_format.sampleRate) {
+        while ((silence->pts + silence->nb_samples) * m_format.framesPerSecond <=
+               frame->pts * m_format.sampleRate) {
             encode(m_sound, silence);
             silence->pts += silence->nb_samples;
         }
@@ -124,9 +125,11 @@ private:
         codec.gop_size = m_format.keyFrameSeconds * m_format.framesPerSecond;
         codec.max_b_frames = 0;
         av_opt_set(codec.priv_data, "preset", "superfast", 0);
-        m_converter.reset(sws_getContext(codec.width, codec.height, AV_PIX_FMT_RGB32, codec.width, codec.height,
-                                         codec.pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        return check(m_converter ? 0 : AVERROR(EINVAL)) && open(m_pictures) && check(av_frame_get_buffer(&frame, 0));
+        m_converter.reset(sws_getContext(codec.width, codec.height, AV_PIX_FMT_RGB32, codec.width,
+                                         codec.height, codec.pix_fmt, SWS_BILINEAR, nullptr, nullptr,
+                                         nullptr));
+        return check(m_converter ? 0 : AVERROR(EINVAL)) && open(m_pictures) &&
+               check(av_frame_get_buffer(&frame, 0));
     }
 
     bool openSound()
@@ -173,7 +176,8 @@ private:
     Held<AVPacket> m_packet{av_packet_alloc()};
 };
 
-Mp4File::Mp4File(const QString& path, const Format& format) : m_encoder(std::make_unique<Encoder>(path, format))
+Mp4File::Mp4File(const QString& path, const Format& format)
+    : m_encoder(std::make_unique<Encoder>(path, format))
 {
 }
 

@@ -13,7 +13,8 @@
 namespace velk {
 namespace {
 
-const SceneRegistration<VelkUITrophyPreview> scene(SceneNames::TROPHY_PREVIEW, "trophy/preview/TrophyPreview.qml");
+const SceneRegistration<VelkUITrophyPreview> scene(SceneNames::TROPHY_PREVIEW,
+                                                   "trophy/preview/TrophyPreview.qml");
 
 QString rankOf(const VelkEvent& result)
 {

@@ -28,7 +28,8 @@ float angleBetween(QVector2D from, QVector2D to)
 {
     if (from.isNull() || to.isNull())
         return 0;
-    return qRadiansToDegrees(std::atan2(from.x() * to.y() - from.y() * to.x(), QVector2D::dotProduct(from, to)));
+    return qRadiansToDegrees(
+        std::atan2(from.x() * to.y() - from.y() * to.x(), QVector2D::dotProduct(from, to)));
 }
 
 } // namespace

@@ -176,7 +176,7 @@ void VelkUITrophy::OnClickConfirmNewResult()
             return;
         ModifyResultPopup.hide();
         // Under an overlay the trophy is not ours to move, but it can still be engraved.
-        createFinished && canvasTrophy.shown() ? void(Create()) : showChangedResult(*event);
+        createFinished&& canvasTrophy.shown() ? void(Create()) : showChangedResult(*event);
     };
 
     m_sending.show();

@@ -1,0 +1,29 @@
+#include "wizard/section/DateTimeFields.h"
+
+#include "frame/core/VelkUIHelp.h"
+#include "platform/device/Log.h"
+#include "wizard/state/TrialDates.h"
+
+namespace velk {
+
+void DateTimeFields::show(const QString& stored)
+{
+    QString date = VelkUIHelp::GetDate(stored);
+    if (date.isEmpty())
+        return;
+    m_date.setText(date.remove('/'));
+    m_time.setText(VelkUIHelp::GetTime(stored).remove(':'));
+    m_filled = typed();
+}
+
+void DateTimeFields::writeTo(QString& stored) const
+{
+    if (typed() == m_filled)
+        return;
+    if (const auto converted = storedDateFromTyped(m_date.shownText(), m_time.shownText()))
+        stored = *converted;
+    else
+        log::warning("Date parsing problem.");
+}
+
+} // namespace velk

@@ -1,0 +1,38 @@
+#include "wizard/section/SectionDownloads.h"
+
+#include "backend/call/Refusal.h"
+#include "backend/creation/VelkTrialCreateAPIClient.h"
+#include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
+#include "platform/device/Log.h"
+#include "platform/device/PictureDecoder.h"
+
+namespace velk {
+
+void showWhenDownloaded(const Screen* screen, const ui::Picture& picture, const Promise<QByteArray>& download)
+{
+    download.then(
+        screen, [&picture](const QByteArray& bytes) { picture.setImage(decodePicture(bytes)); },
+        [screen](const Failure& error) {
+            log::info(screen->sceneName() + " | no picture : " + error.message());
+        });
+}
+
+void showOrganiserCount(const Screen* screen, const ui::Label& label, const QString& trialId)
+{
+    label.setText(trialId.isEmpty() ? "Aucun" : "");
+    if (trialId.isEmpty())
+        return;
+    accepted(VelkTrialCreateAPIClient::Instance().GetOrganizers(accessToken(), trialId))
+        .then(
+            screen,
+            [&label](const VelkUserTrialResponse& reply) {
+                label.setText(reply.data.size() > 1 ? QString::number(reply.data.size() - 1) : "Aucun");
+            },
+            [screen, &label, trialId](const Failure& error) {
+                reportFailure(error, screen, "GetUsersTrial",
+                              [screen, &label, trialId] { showOrganiserCount(screen, label, trialId); });
+            });
+}
+
+} // namespace velk

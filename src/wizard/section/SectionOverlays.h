@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/Screen.h"
+
+namespace velk {
+
+/// Tells that a section could not be saved.
+class VelkTrialCreateSaveErrorManager : public Screen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its scene")
+
+public:
+    Q_INVOKABLE void onRetry();
+    Q_INVOKABLE void onQuit();
+};
+
+/// Asks before a changed section is left without saving.
+class VelkUIPopupConfirmerOK : public Screen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its scene")
+
+public:
+    Q_INVOKABLE void OnClickContinue();
+    Q_INVOKABLE void OnClickCancel() { unloadScene(); }
+};
+
+} // namespace velk
