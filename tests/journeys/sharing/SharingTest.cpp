@@ -28,8 +28,9 @@ struct Film {
 QImage toImage(const AVFrame& frame)
 {
     QImage image(frame.width, frame.height, QImage::Format_RGB32);
-    SwsContext* converter = sws_getContext(frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
-                                           frame.height, AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+    SwsContext* converter =
+        sws_getContext(frame.width, frame.height, AVPixelFormat(frame.format), frame.width, frame.height,
+                       AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
     uint8_t* const planes[4] = {image.bits()};
     const int strides[4] = {int(image.bytesPerLine())};
     sws_scale(converter, frame.data, frame.linesize, 0, frame.height, planes, strides);
@@ -84,7 +85,8 @@ TEST_F(Sharing, SharesAPhotoAndAVideoOfTheTrophyOnShow)
     picture("share");
 
     tap("takePhoto");
-    EXPECT_EQ(expectRequest("POST", "/results/sharing").json()["result_id"].toString(), event(bordeaux)->userResultId);
+    EXPECT_EQ(expectRequest("POST", "/results/sharing").json()["result_id"].toString(),
+              event(bordeaux)->userResultId);
     const QImage photo(sharedFiles().value(0));
     EXPECT_EQ(photo.width(), window().width());
     EXPECT_LT(photo.height(), window().height() * 0.85);
@@ -94,7 +96,8 @@ TEST_F(Sharing, SharesAPhotoAndAVideoOfTheTrophyOnShow)
     waitUntil("some frames", [&] { return !item("VideoFrame")->property("empty").toBool(); });
     picture("recording");
     options.patience = 200'000;
-    EXPECT_EQ(expectRequest("POST", "/results/sharing", 2).json()["result_id"].toString(), event(bordeaux)->userResultId);
+    EXPECT_EQ(expectRequest("POST", "/results/sharing", 2).json()["result_id"].toString(),
+              event(bordeaux)->userResultId);
     const Film film = decode(sharedFiles().value(1));
     EXPECT_EQ(film.codecs, "h264 aac ");
     EXPECT_NEAR(film.seconds, 9, 0.001);

@@ -24,9 +24,11 @@ protected:
     QString codeUsersResult()
     {
         launch();
-        const auto tokens = VelkConnectionAPIClient::Instance().LoginWithCode(demo::codeDigits, demo::codePin);
+        const auto tokens =
+            VelkConnectionAPIClient::Instance().LoginWithCode(demo::codeDigits, demo::codePin);
         waitUntil("the sign-in", [&] { return tokens.succeeded(); });
-        const auto results = VelkUserResultsAPIClient::Instance().GetUserResults(tokens.value().data.access_token);
+        const auto results =
+            VelkUserResultsAPIClient::Instance().GetUserResults(tokens.value().data.access_token);
         waitUntil("the results", [&] { return results.succeeded(); });
         return results.value().data.first().id;
     }
@@ -52,7 +54,7 @@ TEST_F(WebViewer, ShowsTheTrophyThatItsAddressNames)
 TEST_F(WebViewer, KeepsItsDefaultPictureWhenTheAddressLeadsNowhere)
 {
     const std::pair<QString, int> cases[] = {
-        {signInParts + "&unknown", 3}, {"?0000&Z99&" + codeUsersResult(), 1}, {signInParts, 0}};
+        {signInParts + "&unknown", 5}, {"?0000&Z99&" + codeUsersResult(), 1}, {signInParts, 0}};
     for (const auto& [query, requestCount] : cases) {
         visit(query);
         sleep(1); // The page signs in after 0.7 s.

@@ -14,7 +14,8 @@ protected:
     {
         launchSignedIn(demo::participant.email);
         wait("TrophyList");
-        waitUntil("the list pictures", [] { return user().nbImageTrophyLoaded >= user().nbTrophyToBeLoaded; });
+        waitUntil("the list pictures",
+                  [] { return user().nbImageTrophyLoaded >= user().nbTrophyToBeLoaded; });
     }
 
     static VelkUser& user() { return VelkUser::Instance(); }
@@ -43,7 +44,10 @@ protected:
     }
 
     /// A point of the window, by shares of its width and height.
-    QPoint at(double x, double y) const { return QPointF(x * window().width(), y * window().height()).toPoint(); }
+    QPoint at(double x, double y) const
+    {
+        return QPointF(x * window().width(), y * window().height()).toPoint();
+    }
     void swipeToNext() { drag(at(0.9, 0.33), at(0.5, 0.33)); }
     void swipeToPrevious() { drag(at(0.1, 0.33), at(0.5, 0.33)); }
 
@@ -54,7 +58,8 @@ protected:
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
-                gold += pixel.hue() > 25 && pixel.hue() < 60 && pixel.saturation() > 70 && pixel.value() > 110;
+                gold +=
+                    pixel.hue() > 25 && pixel.hue() < 60 && pixel.saturation() > 70 && pixel.value() > 110;
             }
         }
         return double(gold) / (image.width() * image.height());

@@ -18,7 +18,8 @@ protected:
         const auto results = VelkUserResultsAPIClient::Instance().GetUserResults(accessToken());
         waitUntil("the results", [&] { return results.succeeded(); });
         medal = std::ranges::find(results.value().data, event("Trail du Vercors")->userResultId,
-                                  &VelkUserResultsData::id)->trophy;
+                                  &VelkUserResultsData::id)
+                    ->trophy;
         medal.background_image_id = event("Nuit des Étoiles")->firstTrophy()->BackGroundImageId;
         VelkcupManager::Instance().SetTrophyToDisplay(medal, true);
         service<Preferences>().setText("PreviousScene", "TrophyList");

@@ -207,6 +207,16 @@ TEST_F(Viewer, LeavingMidDownloadFreesTheWayForTheNextTrophy)
     EXPECT_TRUE(viewer().exhibit.Obj);
 }
 
+TEST_F(Viewer, ClosesSafelyWhileAFrameIsBeingDrawn)
+{
+    signIn();
+    for (int round = 0; round < 8; ++round) {
+        view(biarritz);
+        tap("PanelRetour");
+        expectScenes({"TrophyList"});
+    }
+}
+
 TEST_F(Viewer, EverySceneOpensWithoutItsContext)
 {
     launch();

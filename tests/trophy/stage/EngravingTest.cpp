@@ -32,7 +32,8 @@ TEST(Engraving, FillsTheElementsThatItKnows)
     result.teammateGender = "Mme";
     result.teammateFirstname = "Zoé";
     result.teammateLastname = "Roy";
-    EXPECT_EQ(engraved({"epreuve_sousepreuve", "equipier_genre_nom_prenom", "date", "date_courte", "motto"}, result),
+    EXPECT_EQ(engraved({"epreuve_sousepreuve", "equipier_genre_nom_prenom", "date", "date_courte", "motto"},
+                       result),
               QStringList({"10 km", "Mme Roy Zoé", "2 août 2019", "02/08/2019", "as made"}));
 }
 
@@ -52,8 +53,10 @@ TEST(PlaceTexts, FollowRankResultAndMode)
     const struct {
         int rank;
         const char *text, *mode, *line;
-    } cases[] = {{0, "Member", "", "Member"},   {-1, "", "", ""},
-                 {3, "3", "Rank", "3ème place"}, {3, "", "Time", "3ème place"},
+    } cases[] = {{0, "Member", "", "Member"},
+                 {-1, "", "", ""},
+                 {3, "3", "Rank", "3ème place"},
+                 {3, "", "Time", "3ème place"},
                  {1, "9.58", "Time", "1er / 9.58"}};
     for (const auto& [rank, text, mode, line] : cases) {
         VelkEvent result;

@@ -94,7 +94,8 @@ const std::vector<Line> fullLines{{"evenement", 1.9f, 0.64f}, {"epreuve_sousepre
                                   {"prenom_nom", 2.1f},       {"equipe", 1, 0.95f},
                                   {resultLine, 2.2f, 0.72f},  {"date", 0.95f, 0.54f}};
 /// With the two of a star front, these make the six texts that the web viewer fills by their order.
-const std::vector<Line> briefLines{{"epreuve", 1.6f, 0.64f}, {"resultat", 1.6f}, {"date", 1, 0.9f}, {"evenement", 1.4f, 0.62f}};
+const std::vector<Line> briefLines{
+    {"epreuve", 1.6f, 0.64f}, {"resultat", 1.6f}, {"date", 1, 0.9f}, {"evenement", 1.4f, 0.62f}};
 
 Model inscribedBack(const MedalStyle& style, const std::vector<Line>& lines = fullLines)
 {
