@@ -69,6 +69,8 @@ TEST(Assets, TrophiesCanBeEngravedAndTouched)
         ASSERT_TRUE(model);
         EXPECT_TRUE(canBeTouched(*model));
         EXPECT_THAT(frontTexts(*model), testing::Contains("prenom_nom"));
+        if (stem == "medal-finisher") // It has the web viewer's six texts instead.
+            continue;
         for (const auto* name : {u"evenement", u"epreuve_sousepreuve", u"date", u"classement", u"resultat",
                                  u"equipe", u"resultat_place"}) {
             ASSERT_TRUE(model->child(name) && model->child(name)->text());

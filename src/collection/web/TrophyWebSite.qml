@@ -10,14 +10,14 @@ Scene {
 
     Surface.dark: true
 
-    TrophyStage { id: stage; focusY: height * (placeholder.visible ? 0.72 : 0.587) }
+    TrophyStage {}
     Logo {
-        id: placeholder
         objectName: "DefaultTrophyImg"
-        anchors.centerIn: parent
-        size: 180
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: scene.height * 0.587 - height - Theme.huge
+        size: 130
     }
-    LoadingError { y: stage.focusY - height / 4 }
+    LoadingError { y: scene.height * 0.587 }
     ResultCaption { y: Math.max(Theme.wide, (scene.height * 0.37 - height) / 2) }
     Tappable {
         objectName: "showInfo"

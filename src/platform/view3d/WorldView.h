@@ -27,6 +27,7 @@ public:
 
 protected:
     void updatePolish() override;
+    void releaseResources() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:

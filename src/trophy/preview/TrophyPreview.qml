@@ -19,7 +19,7 @@ ExamineStage {
             anchors.rightMargin: Theme.small
             y: Theme.small
 
-            RouterIcon { objectName: "ImageMenu"; glyph: "menu"; text: qsTrId("Menu") }
+            MenuIcon {}
         },
         ResultCaption { y: Math.max(Theme.headerHeight, (scene.height * 0.37 + Theme.tapTarget - height) / 2) },
         StageAction {

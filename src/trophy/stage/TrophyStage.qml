@@ -7,7 +7,7 @@ Rectangle {
     id: stage
 
     // The trophy stands at this height.
-    property real focusY: height * 0.587
+    readonly property real focusY: height * 0.587
 
     anchors.fill: parent
     color: Surface.ground

@@ -33,7 +33,7 @@ ExamineStage {
                     color: Theme.accentSoft
                 }
             }
-            RouterIcon { objectName: "PanelHautGaucheMenu"; glyph: "menu"; text: qsTrId("Menu") }
+            MenuIcon { objectName: "PanelHautGaucheMenu" }
         },
         ResultCaption {
             id: caption
@@ -86,7 +86,7 @@ ExamineStage {
 
     component Tip: Hint {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - height - 100
+        y: parent.height - height - 94
         visible: false
     }
 

@@ -90,12 +90,16 @@ Mesh disc(float radius, float z)
     return lathe({{0, z}, {radius, z}});
 }
 
-Model inscribedBack(const MedalStyle& style)
-{
-    const float radius = fieldRadius(style.rim);
-    const std::vector<Line> lines{{"evenement", 1.9f, 0.64f}, {"epreuve_sousepreuve", 1.4f, 0.9f},
+const std::vector<Line> fullLines{{"evenement", 1.9f, 0.64f}, {"epreuve_sousepreuve", 1.4f, 0.9f},
                                   {"prenom_nom", 2.1f},       {"equipe", 1, 0.95f},
                                   {resultLine, 2.2f, 0.72f},  {"date", 0.95f, 0.54f}};
+/// With the two of a star front, these make the six texts that the web viewer fills by their order.
+const std::vector<Line> briefLines{
+    {"epreuve", 1.6f, 0.64f}, {"resultat", 1.6f}, {"date", 1, 0.9f}, {"evenement", 1.4f, 0.62f}};
+
+Model inscribedBack(const MedalStyle& style, const std::vector<Line>& lines = fullLines)
+{
+    const float radius = fieldRadius(style.rim);
     Model model = side(style);
     model.add(disc(radius, field), enamel(style.enamel));
     model.add(inscription(lines, QSizeF(1.8, 1.56) * radius).moved({0, 0, field}));
@@ -171,7 +175,7 @@ Model enamelMedal(const MedalStyle& style)
 {
     Material translucent = enamel(style.enamel.lighter(300));
     translucent.metallic = 0.7f;
-    return joined(starFront(style, translucent), inscribedBack(style));
+    return joined(starFront(style, translucent), inscribedBack(style, briefLines));
 }
 
 Model stickerMedal(const MedalStyle& style)

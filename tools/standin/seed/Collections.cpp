@@ -119,7 +119,7 @@ void seedCollections(Seeder& seeder)
     db.results.update(seeder.addResult(*trials[0], winner, 2, "01:25:12", seeder.trophy("medal-silver")),
                       {{"discovered", false}});
     seeder.addResult(*trials[0], seeder.account(demo::codeUser), 3, "01:26:45",
-                     seeder.trophy("medal-bronze"));
+                     seeder.trophy("medal-finisher"));
 }
 
 } // namespace velk::standin

@@ -1,0 +1,190 @@
+#include "journeys/support/ViewerJourney.h"
+#include "platform/view3d/WorldView.h"
+
+#include <QDir>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+namespace velk::test {
+namespace {
+
+using Sharing = ViewerJourney;
+
+const QString bordeaux = "Semi-marathon de Bordeaux";
+const QString vercors = "Trail du Vercors";
+const QString biarritz = "Open de Biarritz";
+
+struct Film {
+    QString codecs;
+    double seconds = 0;
+    int frameCount = 0;
+    QList<QImage> stills; ///< One a second.
+};
+
+QImage toImage(const AVFrame& frame)
+{
+    QImage image(frame.width, frame.height, QImage::Format_RGB32);
+    SwsContext* converter =
+        sws_getContext(frame.width, frame.height, AVPixelFormat(frame.format), frame.width, frame.height,
+                       AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+    uint8_t* const planes[4] = {image.bits()};
+    const int strides[4] = {int(image.bytesPerLine())};
+    sws_scale(converter, frame.data, frame.linesize, 0, frame.height, planes, strides);
+    sws_freeContext(converter);
+    return image;
+}
+
+Film decode(const QString& path)
+{
+    Film film;
+    AVFormatContext* file = nullptr;
+    if (avformat_open_input(&file, qPrintable(path), nullptr, nullptr) < 0)
+        return film;
+    for (const AVStream* stream : std::span(file->streams, file->nb_streams))
+        film.codecs += QString(avcodec_get_name(stream->codecpar->codec_id)) + ' ';
+    const AVStream& pictures = *file->streams[0];
+    film.seconds = pictures.duration * av_q2d(pictures.time_base);
+
+    AVCodecContext* decoder = avcodec_alloc_context3(avcodec_find_decoder(pictures.codecpar->codec_id));
+    avcodec_parameters_to_context(decoder, pictures.codecpar);
+    avcodec_open2(decoder, nullptr, nullptr);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    for (bool more = true; more; av_packet_unref(packet)) {
+        more = av_read_frame(file, packet) >= 0;
+        if (more && packet->stream_index != 0)
+            continue;
+        avcodec_send_packet(decoder, more ? packet : nullptr);
+        while (avcodec_receive_frame(decoder, frame) >= 0) {
+            if (film.frameCount++ % 30 == 0)
+                film.stills << toImage(*frame);
+        }
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    avformat_close_input(&file);
+    return film;
+}
+
+TEST_F(Sharing, SharesAPhotoAndAVideoOfTheTrophyOnShow)
+{
+    signIn();
+    view(vercors);
+    swipeToPrevious();
+    awaitTrophy(bordeaux);
+    tap("Icone Partager");
+    expectText("TextEventEpreuveFB", bordeaux + " / 21 km");
+    tap("ImageLogoSponsor2");
+    EXPECT_EQ(openedLinks(), QStringList{"https://cimavent.example"});
+    waitUntil("the camera", [] { return viewer().cam().position().y() < -0.05f; });
+    picture("share");
+
+    tap("takePhoto");
+    EXPECT_EQ(expectRequest("POST", "/results/sharing").json()["result_id"].toString(),
+              event(bordeaux)->userResultId);
+    const QImage photo(sharedFiles().value(0));
+    EXPECT_EQ(photo.width(), window().width());
+    EXPECT_LT(photo.height(), window().height() * 0.85);
+    EXPECT_GT(goldShare(photo.copy(0, photo.height() / 4, photo.width(), photo.height() / 2)), 0.08);
+
+    tap("takeGif");
+    waitUntil("some frames", [&] { return !item("VideoFrame")->property("empty").toBool(); });
+    picture("recording");
+    options.patience = 200'000;
+    EXPECT_EQ(expectRequest("POST", "/results/sharing", 2).json()["result_id"].toString(),
+              event(bordeaux)->userResultId);
+    const Film film = decode(sharedFiles().value(1));
+    EXPECT_EQ(film.codecs, "h264 aac ");
+    EXPECT_NEAR(film.seconds, 9, 0.001);
+    ASSERT_EQ(film.frameCount, 270);
+    EXPECT_EQ(film.stills[0].size(), QSize(480, 640));
+    EXPECT_GT(goldShare(film.stills[0]), 2 * goldShare(film.stills[4])) << "face on, then edge on";
+    if (const QString shots = qEnvironmentVariable("VELK_SHOTS"); !shots.isEmpty())
+        film.stills[7].save(shots + "/video.png");
+
+    tap("quitter");
+    expectScenes({"Trophy"});
+    expectShown("TextUser");
+    EXPECT_EQ(viewer().modeUI, ViewMode::Normal);
+    EXPECT_EQ(viewer().exhibit.Obj->position(), QVector3D(0, 0, 1));
+}
+
+TEST_F(Sharing, ClosingWhileRecordingRestoresTheViewerAndSharesNothing)
+{
+    signIn();
+    view("Challenge des Quatre Saisons");
+    tap("Icone Partager");
+    tap("takeGif");
+    waitUntil("some frames", [&] { return !item("VideoFrame")->property("empty").toBool(); });
+    tap("quitter");
+    expectScenes({"Trophy"});
+    idle();
+    expectShown("cam");
+    for (const world::Node* node : viewer().exhibit.nodes())
+        EXPECT_EQ(node->position(), QVector3D(0, 0, 1));
+    EXPECT_THAT(sharedFiles(), testing::IsEmpty());
+    EXPECT_THAT(server.requests("POST", "/results/sharing"), testing::IsEmpty());
+    EXPECT_TRUE(QDir(folder.filePath("videos")).isEmpty());
+}
+
+TEST_F(Sharing, AsksTheBackEndForASponsorLogoWhoseBundleFails)
+{
+    signIn();
+    event(vercors)->sponsorPosition = 3;
+    server.fault("GET", "Sponsors/logo", "500");
+    view(vercors);
+    tap("Icone Partager");
+    expectShown("ImageLogoSponsor3");
+    expectShown("ImageLogoVelkcupHaut");
+    expectHidden("ImageLogoVelkcup");
+    picture("share-sponsor-3");
+}
+
+TEST_F(Sharing, TheHologramShowsFourMirroredViewsAndGivesTheViewerBack)
+{
+    signIn();
+    view(biarritz);
+    const world::Node& trophy = *viewer().exhibit.Obj;
+    const world::Node& background = *event(biarritz)->firstTrophy()->ObjBackGround;
+    const QVector3D scale = trophy.localScale();
+    tap("Icone Hologramme");
+    expectShown("CanvasPanelInfo");
+    tap("NeverAgain");
+    picture("hologram-help");
+    tap("Close");
+    picture("hologram");
+
+    const QImage screen = screenshot();
+    for (const char* name : {"topCam", "rightCam", "bottomCam", "leftCam"}) {
+        const QQuickItem* view = item(name);
+        EXPECT_GT(goldShare(screen.copy(view->mapRectToScene(view->boundingRect()).toRect())), 0.02) << name;
+    }
+    const QVector3D facing = trophy.forward();
+    waitUntil("a turn", [&] { return QVector3D::dotProduct(trophy.forward(), facing) < 0.95f; });
+    EXPECT_EQ(trophy.localScale(), scale * QVector3D(-1, 1, 1));
+    EXPECT_FALSE(background.isShown());
+
+    tap("sliderDist");
+    EXPECT_NEAR(qobject_cast<view3d::WorldView*>(item("leftCam"))->camera().position().x(), -0.825, 0.02);
+    tap("TapButton");
+    expectHidden("sliderDist");
+    tap("top");
+    tap("PanelRetourHologram");
+    expectScenes({"Trophy"});
+    expectShown("TextUser");
+    EXPECT_EQ(trophy.localScale(), scale);
+    EXPECT_EQ(trophy.position(), QVector3D(0, 0, 1));
+    EXPECT_TRUE(background.isShown());
+
+    tap("Icone Hologramme");
+    wait("Hologram");
+    expectHidden("CanvasPanelInfo");
+}
+
+} // namespace
+} // namespace velk::test
