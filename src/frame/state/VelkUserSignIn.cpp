@@ -79,7 +79,7 @@ void VelkUser::SetUserDataToVelkUser()
     email = account.email;
     emailNotConfirmed = account.pending_email_change_request.email;
     service<Preferences>().setText(VelkParameters::LastValidEmail,
-                                   email.isEmpty() ? emailNotConfirmed : email);
+                                   contactEmail());
     phoneNumber = account.phone_number;
     if (const QDateTime date = readServerDate(account.registration_date); date.isValid())
         inscriptionDate = date;
