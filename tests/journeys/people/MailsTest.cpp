@@ -31,7 +31,7 @@ TEST_F(Mails, AMailSwitchedOffBeforeTheTestsStaysOffAfterAnotherSave)
     openSection("TrialCreateEquipe");
     tap("teamTrialOff");
     confirmAndLeave();
-    EXPECT_EQ(expectRequest("PATCH", "/trials/update/").json()["trial"]["send_mail_2"], false);
+    EXPECT_EQ(expectRequest("PATCH", "/trials/update/").json()["send_mail_2"], false);
 }
 
 TEST_F(Mails, AnotherTrialShowsOnlyOnceTheOneLeftIsStored)

@@ -26,7 +26,7 @@ TEST_F(Teams, RequestingATeamImpliesUsingTeams)
     tap("teamTrialOff");
     confirmAndLeave();
 
-    const QJsonValue sent = expectRequest("PATCH", "/trials/update/").json()["trial"];
+    const QJsonValue sent = expectRequest("PATCH", "/trials/update/").json();
     EXPECT_EQ(sent["use_teams"], true);
     EXPECT_EQ(sent["team_requested"], false);
     EXPECT_EQ(sent["team_label"], "Sélectionnez votre équipe");
