@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import velkcup.kit
-import velkcup.wizard
 
 // The fields of a DateTimeFields. With `retype`, a field empties when selected and gets its text back when
 // it is left empty.

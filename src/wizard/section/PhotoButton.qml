@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import velkcup.kit
-import velkcup.wizard
 
 // A picture that is tapped to frame another.
 ColumnLayout {

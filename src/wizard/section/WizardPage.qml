@@ -1,7 +1,6 @@
 import QtQuick
 import velkcup.frame
 import velkcup.kit
-import velkcup.wizard
 
 // A page of the wizard, with a back control and, in the public flow, the menu. Screens that the icon router
 // knows give the names of their two icons.

@@ -1,0 +1,78 @@
+#include "wizard/hub/VelkUITrialCreateAccueil.h"
+
+#include "backend/call/Refusal.h"
+#include "backend/users/VelkUserApiClient.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
+#include "frame/state/VelkUser.h"
+#include "platform/device/Preferences.h"
+#include "trophy/state/VelkTrialsManager.h"
+#include "wizard/state/VelkTrialCreateManager.h"
+
+namespace velk {
+
+const SceneRegistration<VelkUITrialCreateAccueil> scene(VelkParameters::TRIAL_CREATE_ACCUEIL, "wizard/hub/CreationHome.qml");
+
+void VelkUITrialCreateAccueil::start()
+{
+    showMaximum("30");
+    accepted(VelkUserApiClient::Instance().GetParameterValue(accessToken(), VelkParameters::PRIVATE_EVENT_MAX_PARTICIPANTS))
+        .then(this, [this](const VelkParameterResponse& reply) {
+            if (!reply.data.value.isEmpty())
+                showMaximum(reply.data.value);
+        });
+}
+
+void VelkUITrialCreateAccueil::showMaximum(const QString& maximum) const
+{
+    PrivateEventText.setText(VelkParameters::CREATE_PRIVATE_EVENT_BUTTON_TEXT_1 + (" " + maximum + " ") +
+                             VelkParameters::CREATE_PRIVATE_EVENT_BUTTON_TEXT_2);
+}
+
+void VelkUITrialCreateAccueil::startEvent(bool privateEvent)
+{
+    if (loadingCircle.shown())
+        return;
+    privateEvent ? wizard().setupNewPrivateTrial() : wizard().clearCurrentTrial();
+    wizard().creation = true;
+    GetUserOwnTrials(privateEvent);
+}
+
+void VelkUITrialCreateAccueil::GetUserOwnTrials(bool getPrivateEvents)
+{
+    loadingCircle.show();
+    wizard().findOwnEvents(getPrivateEvents).then(
+        this,
+        [this, getPrivateEvents](bool found) {
+            if (found)
+                return scenes().load(VelkParameters::TRIAL_LIST);
+            wizard().FromDisplayOwnEvents = true;
+            loadingCircle.hide();
+            if (getPrivateEvents)
+                scenes().load(VelkParameters::TRIAL_CREATE_PRIVATE);
+            else
+                scenes().add(VelkParameters::TRIAL_CREATE_OFFER);
+        },
+        [this, getPrivateEvents](const Failure& error) {
+            loadingCircle.hide();
+            reportFailure(error, this, "GetUserOwnTrials", [this, getPrivateEvents] { GetUserOwnTrials(getPrivateEvents); });
+        });
+}
+
+void VelkUITrialCreateAccueil::onClickCatalogue()
+{
+    if (loadingCircle.shown())
+        return;
+    auto& trials = VelkTrialsManager::Instance();
+    trials.CatalogueCalledFromMenu = false;
+    trials.CatalogueActionOnClickTrophy = 1;
+    trials.CurrentTrial.reset();
+    trials.OnlyShowFreeTrophies = false;
+    service<Preferences>().setText(VelkParameters::PREVIOUS_CATALOGUE_SCENE, sceneName());
+    service<Preferences>().setText(VelkParameters::PREVIOUS_CATALOGUE_ADDITIVE_SCENE, "");
+    VelkUser::Instance().DesactiveAll3DTrophys();
+    scenes().load(VelkParameters::TRIAL_CATALOG);
+}
+
+} // namespace velk

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.kit
+import velkcup.wizard
+
+WizardPage {
+    id: page
+
+    required property VelkUITrialCreateListeEpreuves controller
+
+    title: qsTrId("HubTrials")
+    onBackClicked: controller.onClickBackPanel()
+    actions: IconButton {
+        objectName: page.controller.deleting ? "PanelCross" : "PanelDustBin"
+        glyph: page.controller.deleting ? "close" : "delete_outline"
+        text: page.controller.deleting ? qsTrId("Close") : qsTrId("Delete")
+        onClicked: page.controller.deleting ? page.controller.onClickCross() : page.controller.onClickDustbin()
+    }
+
+    content: RowList {
+        id: list
+        objectName: "scrollViewObject"
+        topMargin: Theme.large
+
+        delegate: NavRow {
+            required property int index
+            required property string label
+
+            objectName: "PT," + index
+            width: list.rowWidth
+            text: label
+            glyph: page.controller.deleting ? "delete_outline" : "flag"
+            tone: page.controller.deleting ? Tone.Danger : Tone.Accent
+            chevron: !page.controller.deleting
+            onClicked: page.controller.OnClickTrial(index)
+        }
+    }
+    footer: [
+        RowLayout {
+            spacing: Theme.small
+
+            Button {
+                objectName: "Add"
+                Layout.preferredWidth: 100
+                kind: Button.Secondary
+                glyph: "add"
+                text: qsTrId("TrialsAdd")
+                onClicked: page.controller.onClickCreateChildTrial()
+            }
+            Button {
+                objectName: "Duplicate"
+                Layout.preferredWidth: 100
+                kind: Button.Secondary
+                glyph: "content_copy"
+                text: qsTrId("TrialsDuplicate")
+                onClicked: page.controller.onClickTrialDuplication1()
+            }
+        },
+        BusyButton { onClicked: page.controller.OnClickOK() }
+    ]
+
+    Popup {
+        objectName: "PanelDuplication"
+        glyph: "content_copy"
+        title: qsTrId("TrialsDuplicateWhich")
+
+        Choice { objectName: "epreuveToDuplicate"; Layout.bottomMargin: Theme.small }
+        Button { objectName: "Confirm"; text: qsTrId("TrialsDuplicate"); onClicked: page.controller.onClickTrialDuplication2() }
+        Button { objectName: "Cancel"; kind: Button.Secondary; text: qsTrId("Cancel"); onClicked: page.controller.hidePanelBlocs() }
+    }
+    FailurePopup { objectName: "PanelEchecCreation"; text: qsTrId("TrialsNotChanged"); onClosed: page.controller.hidePanelBlocs() }
+}

@@ -1,0 +1,25 @@
+#include "wizard/trial/VelkUITrialCreateDates.h"
+
+#include "frame/core/VelkParameters.h"
+
+namespace velk {
+
+const SceneRegistration<VelkUITrialCreateDates> scene(SceneNames::TRIAL_CREATE_DATES, "wizard/trial/Dates.qml");
+
+void VelkUITrialCreateDates::fill()
+{
+    Title.setText(trialToUpdate == wizard().currentTrial ? "Dates" : trialToUpdate->name);
+    m_start.show(trialToUpdate->date);
+    m_opening.show(trialToUpdate->opening_date);
+    m_closing.show(trialToUpdate->closing_date);
+}
+
+Promise<bool> VelkUITrialCreateDates::save()
+{
+    m_start.writeTo(trialToUpdate->date);
+    m_opening.writeTo(trialToUpdate->opening_date);
+    m_closing.writeTo(trialToUpdate->closing_date);
+    return wizard().save(trialToUpdate);
+}
+
+} // namespace velk
