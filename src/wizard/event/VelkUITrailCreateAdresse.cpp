@@ -5,7 +5,8 @@
 namespace velk {
 namespace {
 
-const SceneRegistration<VelkUITrailCreateAdresse> scene(SceneNames::TRIAL_CREATE_ADDRESS, "wizard/event/Address.qml");
+const SceneRegistration<VelkUITrailCreateAdresse> scene(SceneNames::TRIAL_CREATE_ADDRESS,
+                                                        "wizard/event/Address.qml");
 
 QString coordinateText(double degrees)
 {

@@ -13,7 +13,8 @@ void VelkUITrialCreateCG::fill()
 
 Promise<bool> VelkUITrialCreateCG::save()
 {
-    return wizard().saveEventAndTrials([this](VelkTrialsData& trial) { trial.terms_and_conditions_url = linkCG.link(); });
+    return wizard().saveEventAndTrials(
+        [this](VelkTrialsData& trial) { trial.terms_and_conditions_url = linkCG.link(); });
 }
 
 } // namespace velk

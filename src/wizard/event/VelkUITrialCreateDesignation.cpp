@@ -9,7 +9,8 @@
 namespace velk {
 namespace {
 
-const SceneRegistration<VelkUITrialCreateDesignation> scene(SceneNames::TRIAL_CREATE_DESIGNATION, "wizard/event/Designation.qml");
+const SceneRegistration<VelkUITrialCreateDesignation> scene(SceneNames::TRIAL_CREATE_DESIGNATION,
+                                                            "wizard/event/Designation.qml");
 
 constexpr int usualMostTrials = 20;
 
@@ -29,12 +30,14 @@ void VelkUITrialCreateDesignation::fill()
     for (int index = 0; index < wizard().ChildsTrial.size(); ++index)
         wizard().UpdateTrial(index);
     if (!event.id.isEmpty())
-        showWhenDownloaded(this, eventPhoto, VelkTrialsAPIClient::Instance().GetTrialPicture(accessToken(), event.id));
+        showWhenDownloaded(this, eventPhoto,
+                           VelkTrialsAPIClient::Instance().GetTrialPicture(accessToken(), event.id));
 }
 
 bool VelkUITrialCreateDesignation::ValidateEventName(const QString& text) const
 {
-    nameError.setText(text.isEmpty() ? translate("DesignationNameMissing") : VelkParameters::EVENT_NAME_TOO_SHORT);
+    nameError.setText(text.isEmpty() ? translate("DesignationNameMissing")
+                                     : VelkParameters::EVENT_NAME_TOO_SHORT);
     return ui::markFaults({{nameError, text.size() >= 2}});
 }
 
@@ -49,7 +52,9 @@ void VelkUITrialCreateDesignation::OnClickOK()
 void VelkUITrialCreateDesignation::onClickPhotoChange()
 {
     OnInputValueChanged();
-    onSingleTap([this] { saveWithTrials(forwardTo(SceneNames::TRIAL_PICTURE_CHOOSE), [this] { onClickPhotoChange(); }); });
+    onSingleTap([this] {
+        saveWithTrials(forwardTo(SceneNames::TRIAL_PICTURE_CHOOSE), [this] { onClickPhotoChange(); });
+    });
 }
 
 Promise<bool> VelkUITrialCreateDesignation::save()

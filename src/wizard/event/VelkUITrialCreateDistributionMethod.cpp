@@ -4,7 +4,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUITrialCreateDistributionMethod> scene(SceneNames::TRIAL_CREATE_DISTRIBUTION_METHOD, "wizard/event/DistributionMethod.qml");
+const SceneRegistration<VelkUITrialCreateDistributionMethod>
+    scene(SceneNames::TRIAL_CREATE_DISTRIBUTION_METHOD, "wizard/event/DistributionMethod.qml");
 
 void VelkUITrialCreateDistributionMethod::fill()
 {

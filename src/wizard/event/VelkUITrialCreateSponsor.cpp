@@ -7,7 +7,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUITrialCreateSponsor> scene(SceneNames::TRIAL_CREATE_SPONSOR, "wizard/event/SponsorSection.qml");
+const SceneRegistration<VelkUITrialCreateSponsor> scene(SceneNames::TRIAL_CREATE_SPONSOR,
+                                                        "wizard/event/SponsorSection.qml");
 
 void VelkUITrialCreateSponsor::fill()
 {
@@ -16,7 +17,9 @@ void VelkUITrialCreateSponsor::fill()
     sponsorLink.setLink(initialSponsorLink = event.sponsor.url);
     m_initialSponsorId = wizard().editedTrial()->sponsor.id;
     if (!event.id.isEmpty() && !event.sponsor.id.isEmpty())
-        showWhenDownloaded(this, eventPhoto, VelkTrialsAPIClient::Instance().GetSponsorPicture(accessToken(), event.sponsor.id));
+        showWhenDownloaded(
+            this, eventPhoto,
+            VelkTrialsAPIClient::Instance().GetSponsorPicture(accessToken(), event.sponsor.id));
 }
 
 /// The event's sponsor, or else the one that an earlier attempt created before it failed.

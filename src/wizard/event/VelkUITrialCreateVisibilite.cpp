@@ -10,7 +10,8 @@
 namespace velk {
 namespace {
 
-const SceneRegistration<VelkUITrialCreateVisibilite> scene(SceneNames::TRIAL_CREATE_VISIBILITE, "wizard/event/Visibility.qml");
+const SceneRegistration<VelkUITrialCreateVisibilite> scene(SceneNames::TRIAL_CREATE_VISIBILITE,
+                                                           "wizard/event/Visibility.qml");
 
 /// Participants, everybody, organisers.
 const QList<int> statusOfOption{1, 2, 0};

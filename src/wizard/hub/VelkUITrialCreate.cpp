@@ -33,7 +33,8 @@ QString launchedText(int mails)
     if (mails <= 0)
         return translate("HubLaunchedNoMails");
     return Texts::EVENT_COMPLETE_MAILS_TEXT_1 + QString::number(mails) +
-           (mails == 1 ? Texts::EVENT_COMPLETE_MAILS_TEXT_2b_PUBLIC : Texts::EVENT_COMPLETE_MAILS_TEXT_2_PUBLIC);
+           (mails == 1 ? Texts::EVENT_COMPLETE_MAILS_TEXT_2b_PUBLIC
+                       : Texts::EVENT_COMPLETE_MAILS_TEXT_2_PUBLIC);
 }
 
 void logFailure(const Failure& error)
@@ -59,7 +60,8 @@ void VelkUITrialCreate::showSummary(const VelkTrialsData& event)
     txtName.setText(event.event_name);
     formSubTitle.setText(event.event_name);
     txtDate.setText(VelkUIHelp::GetDate(event.date));
-    txtTrials.setText(event.children_trials_count == 0 ? "Unique" : QString::number(event.children_trials_count));
+    txtTrials.setText(event.children_trials_count == 0 ? "Unique"
+                                                       : QString::number(event.children_trials_count));
     if (event.id.isEmpty()) {
         txtInvites.setText("0");
     } else {
@@ -75,14 +77,16 @@ void VelkUITrialCreate::showSummary(const VelkTrialsData& event)
     if (event.launched_trial.id.isEmpty())
         return;
     LaunchTrialButton.hide();
-    LaunchedTrialPanel.setText(translate("HubLaunchedOn").replace("<date>", VelkUIHelp::GetDate(event.launched_trial.date)));
+    LaunchedTrialPanel.setText(
+        translate("HubLaunchedOn").replace("<date>", VelkUIHelp::GetDate(event.launched_trial.date)));
     LaunchedTrialPanel.show();
 }
 
 void VelkUITrialCreate::GetPreUsersCount(const QString& trialId)
 {
     accepted(VelkTrialCreateAPIClient::Instance().GetPreUsersCount(accessToken(), trialId))
-        .then(this, [this](const auto& reply) { txtInvites.setText(QString::number(reply.data)); }, logFailure);
+        .then(
+            this, [this](const auto& reply) { txtInvites.setText(QString::number(reply.data)); }, logFailure);
 }
 
 void VelkUITrialCreate::GetCommunicationStatus(const QString& trialId)
@@ -90,7 +94,8 @@ void VelkUITrialCreate::GetCommunicationStatus(const QString& trialId)
     const auto show = [this](const VelkPreUsersCountResponse& reply) {
         txtInvitations.setText(QStringList{"Aucun", "Sélection partielle", "Tous"}.value(reply.data));
     };
-    accepted(VelkTrialCreateAPIClient::Instance().GetCommunicationStatut(accessToken(), trialId)).then(this, show, logFailure);
+    accepted(VelkTrialCreateAPIClient::Instance().GetCommunicationStatut(accessToken(), trialId))
+        .then(this, show, logFailure);
 }
 
 void VelkUITrialCreate::open(const QString& section) const
@@ -145,14 +150,18 @@ void VelkUITrialCreate::LaunchTrial(bool launch)
     setBusy(true);
     BlocEventMail.hide();
     launchingLoader.setShown(launch);
-    accepted(VelkTrialCreateAPIClient::Instance().LaunchTrial(accessToken(), {.launch = launch, .send_mails = true}, eventId))
+    accepted(VelkTrialCreateAPIClient::Instance().LaunchTrial(
+                 accessToken(), {.launch = launch, .send_mails = true}, eventId))
         .always(this,
                 [this] {
                     setBusy(false);
                     launchingLoader.hide();
                 })
         .then(
-            this, [this, launch](const VelkLaunchTrialResponse& reply) { showLaunchOutcome(launch, reply.data.mails_sent_count); },
+            this,
+            [this, launch](const VelkLaunchTrialResponse& reply) {
+                showLaunchOutcome(launch, reply.data.mails_sent_count);
+            },
             [this](const Failure&) { BlocEventIncomplet.show(); });
 }
 
@@ -187,7 +196,9 @@ void VelkUITrialCreate::DeleteTrial()
     VelkTrialCreateAPIClient::Instance()
         .DeleteTrial(accessToken(), wizard().currentTrial->id)
         .always(this, [this] { setBusy(false); })
-        .then(this, [this](const VelkEmptyResponse& reply) { clickReturnCallback(reply.is_success); }, logFailure);
+        .then(
+            this, [this](const VelkEmptyResponse& reply) { clickReturnCallback(reply.is_success); },
+            logFailure);
 }
 
 void VelkUITrialCreate::clickReturnCallback(bool success)
@@ -203,7 +214,8 @@ void VelkUITrialCreate::clickReturnCallback(bool success)
     PanelSupression.hide();
     setBusy(true);
     holder.findOwnEvents(false).then(
-        this, [](bool found) { scenes().load(found ? SceneNames::TRIAL_LIST : SceneNames::TRIAL_CREATE_ACCUEIL); },
+        this,
+        [](bool found) { scenes().load(found ? SceneNames::TRIAL_LIST : SceneNames::TRIAL_CREATE_ACCUEIL); },
         [this](const Failure& error) {
             setBusy(false);
             reportFailure(error, this, "clickReturnCallback", [this] { clickReturnCallback(true); });

@@ -12,12 +12,14 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUITrialCreateAccueil> scene(VelkParameters::TRIAL_CREATE_ACCUEIL, "wizard/hub/CreationHome.qml");
+const SceneRegistration<VelkUITrialCreateAccueil> scene(VelkParameters::TRIAL_CREATE_ACCUEIL,
+                                                        "wizard/hub/CreationHome.qml");
 
 void VelkUITrialCreateAccueil::start()
 {
     showMaximum("30");
-    accepted(VelkUserApiClient::Instance().GetParameterValue(accessToken(), VelkParameters::PRIVATE_EVENT_MAX_PARTICIPANTS))
+    accepted(VelkUserApiClient::Instance().GetParameterValue(accessToken(),
+                                                             VelkParameters::PRIVATE_EVENT_MAX_PARTICIPANTS))
         .then(this, [this](const VelkParameterResponse& reply) {
             if (!reply.data.value.isEmpty())
                 showMaximum(reply.data.value);
@@ -42,22 +44,25 @@ void VelkUITrialCreateAccueil::startEvent(bool privateEvent)
 void VelkUITrialCreateAccueil::GetUserOwnTrials(bool getPrivateEvents)
 {
     loadingCircle.show();
-    wizard().findOwnEvents(getPrivateEvents).then(
-        this,
-        [this, getPrivateEvents](bool found) {
-            if (found)
-                return scenes().load(VelkParameters::TRIAL_LIST);
-            wizard().FromDisplayOwnEvents = true;
-            loadingCircle.hide();
-            if (getPrivateEvents)
-                scenes().load(VelkParameters::TRIAL_CREATE_PRIVATE);
-            else
-                scenes().add(VelkParameters::TRIAL_CREATE_OFFER);
-        },
-        [this, getPrivateEvents](const Failure& error) {
-            loadingCircle.hide();
-            reportFailure(error, this, "GetUserOwnTrials", [this, getPrivateEvents] { GetUserOwnTrials(getPrivateEvents); });
-        });
+    wizard()
+        .findOwnEvents(getPrivateEvents)
+        .then(
+            this,
+            [this, getPrivateEvents](bool found) {
+                if (found)
+                    return scenes().load(VelkParameters::TRIAL_LIST);
+                wizard().FromDisplayOwnEvents = true;
+                loadingCircle.hide();
+                if (getPrivateEvents)
+                    scenes().load(VelkParameters::TRIAL_CREATE_PRIVATE);
+                else
+                    scenes().add(VelkParameters::TRIAL_CREATE_OFFER);
+            },
+            [this, getPrivateEvents](const Failure& error) {
+                loadingCircle.hide();
+                reportFailure(error, this, "GetUserOwnTrials",
+                              [this, getPrivateEvents] { GetUserOwnTrials(getPrivateEvents); });
+            });
 }
 
 void VelkUITrialCreateAccueil::onClickCatalogue()

@@ -9,7 +9,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUIServicePlus> scene(VelkParameters::SERVICE_PLUS, "wizard/service/ServicePlus.qml");
+const SceneRegistration<VelkUIServicePlus> scene(VelkParameters::SERVICE_PLUS,
+                                                 "wizard/service/ServicePlus.qml");
 
 bool VelkUIServicePlus::privateFlow()
 {
@@ -41,7 +42,8 @@ QString VelkUIServicePlus::mailBody() const
         "Demande aide pour la saisie des résultats:" + asked(resultsHelp),
         "Demande aide pour la création de médailles:" + asked(medalHelp),
         "COMMENTAIRES:" + comments.text(),
-    }.join("\r\n");
+    }
+        .join("\r\n");
 }
 
 void VelkUIServicePlus::onClickSendButton()
@@ -53,7 +55,9 @@ void VelkUIServicePlus::onClickSendButton()
     const SendMailToAdminBody mail{"DEMANDE SERVICE PLUS " + user.nom + " " + user.prenom, mailBody()};
     accepted(VelkTrialCreateAPIClient::Instance().SendMailToAdmin(accessToken(), mail))
         .always(this, [this] { loadingCircle.hide(); })
-        .then(this, [this](const auto&) { PanelDemandSended.show(); }, [this](const Failure&) { PanelSendError.show(); });
+        .then(
+            this, [this](const auto&) { PanelDemandSended.show(); },
+            [this](const Failure&) { PanelSendError.show(); });
 }
 
 void VelkUIServicePlus::hideBlocs()

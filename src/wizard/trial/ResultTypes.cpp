@@ -1,6 +1,5 @@
 #include "wizard/trial/ResultTypes.h"
 
-
 namespace velk {
 
 std::optional<QString> resultFormatFromTyped(const QString& typed)
@@ -17,7 +16,8 @@ std::optional<QString> resultFormatFromTyped(const QString& typed)
 bool isSameDefinition(const TrialTypeItem& a, const TrialTypeItem& b)
 {
     const auto definition = [](const TrialTypeItem& type) {
-        return std::tie(type.name, type.format, type.result_assignment_mode, type.highest_score_wins, type.prefix, type.suffix);
+        return std::tie(type.name, type.format, type.result_assignment_mode, type.highest_score_wins,
+                        type.prefix, type.suffix);
     };
     return definition(a) == definition(b);
 }

@@ -60,7 +60,8 @@ bool TrialTypePicker::_ValidateTrialType() const
 TrialTypeItem TrialTypePicker::_GetNewTrialType() const
 {
     if (dropdownResultType.index() == ByPlace)
-        return {.name = trialTypeName.text(), .format = "D", .result_assignment_mode = "Rank", .rounds_count = 1};
+        return {
+            .name = trialTypeName.text(), .format = "D", .result_assignment_mode = "Rank", .rounds_count = 1};
     return {
         .name = trialTypeName.text(),
         .format = resultFormatFromTyped(trialResultFormat.text()).value_or("D"),

@@ -4,7 +4,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUITrialCreateDates> scene(SceneNames::TRIAL_CREATE_DATES, "wizard/trial/Dates.qml");
+const SceneRegistration<VelkUITrialCreateDates> scene(SceneNames::TRIAL_CREATE_DATES,
+                                                      "wizard/trial/Dates.qml");
 
 void VelkUITrialCreateDates::fill()
 {

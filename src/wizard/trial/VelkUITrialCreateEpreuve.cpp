@@ -5,21 +5,26 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUITrialCreateEpreuve> scene(SceneNames::TRIAL_CREATE_EPREUVE, "wizard/trial/TrialForm.qml");
-const SceneRegistration<ResultTypeGuide> guideScene(SceneNames::TRIAL_CREATE_TRIAL_TYPE, "wizard/trial/TrialTypeGuide.qml");
+const SceneRegistration<VelkUITrialCreateEpreuve> scene(SceneNames::TRIAL_CREATE_EPREUVE,
+                                                        "wizard/trial/TrialForm.qml");
+const SceneRegistration<ResultTypeGuide> guideScene(SceneNames::TRIAL_CREATE_TRIAL_TYPE,
+                                                    "wizard/trial/TrialTypeGuide.qml");
 
 void VelkUITrialCreateEpreuve::fill()
 {
     const VelkTrialsData& trial = *trialToUpdate;
     const bool isEvent = trialToUpdate == wizard().currentTrial;
-    Title.setText(isEvent ? "Epreuve Unique" : "Epreuve n°" + QString::number(wizard().currentChildTrialNum + 1));
+    Title.setText(isEvent ? "Epreuve Unique"
+                          : "Epreuve n°" + QString::number(wizard().currentChildTrialNum + 1));
     panelPlus.setShown(isEvent);
 
     trialName.setText(trial.name.isEmpty() && isEvent ? trial.event_name : trial.name);
     trialSubname.setText(trial.subname);
     trialDate.setText(VelkUIHelp::GetDate(trial.date));
     trialNbTeams.setText(trial.use_teams ? QString::number(trial.teams.size()) : "Non");
-    trialInscriptions.setText(trial.use_bib_number ? "N° de dossard" : trial.teams.isEmpty() ? "N° automatique" : "Par équipe");
+    trialInscriptions.setText(trial.use_bib_number    ? "N° de dossard"
+                              : trial.teams.isEmpty() ? "N° automatique"
+                                                      : "Par équipe");
     m_type.load(trial);
     showOrganiserCount(this, trialNbOganizers, trial.id);
 }
@@ -32,7 +37,9 @@ void VelkUITrialCreateEpreuve::OnClickOK()
 void VelkUITrialCreateEpreuve::onClickPlus()
 {
     SaveCurrentTrial([this] {
-        follow(wizard().createMissingTrials(2), [] { scenes().load(SceneNames::TRIAL_CREATE_LIST_EPREUVE); }, [this] { onClickPlus(); });
+        follow(
+            wizard().createMissingTrials(2), [] { scenes().load(SceneNames::TRIAL_CREATE_LIST_EPREUVE); },
+            [this] { onClickPlus(); });
     });
 }
 

@@ -20,7 +20,10 @@ public:
     Q_INVOKABLE void onClickTeams() { saveThenOpen(SceneNames::TRIAL_CREATE_TEAM); }
     Q_INVOKABLE void onClickTrialType() { saveThenOpen(SceneNames::TRIAL_CREATE_TRIAL_TYPE); }
     Q_INVOKABLE void onClickTrialOrganizers() { saveThenOpen(SceneNames::TRIAL_CREATE_ORGA); }
-    Q_INVOKABLE void onClickTrialInscriptions() { saveThenOpen(SceneNames::TRIAL_CREATE_EPREUVE_INSCRIPTION); }
+    Q_INVOKABLE void onClickTrialInscriptions()
+    {
+        saveThenOpen(SceneNames::TRIAL_CREATE_EPREUVE_INSCRIPTION);
+    }
     /// Splits an event of one trial into two trials.
     Q_INVOKABLE void onClickPlus();
 

@@ -4,7 +4,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUITrialCreateEpreuveInscription> scene(SceneNames::TRIAL_CREATE_EPREUVE_INSCRIPTION, "wizard/trial/RegistrationFields.qml");
+const SceneRegistration<VelkUITrialCreateEpreuveInscription>
+    scene(SceneNames::TRIAL_CREATE_EPREUVE_INSCRIPTION, "wizard/trial/RegistrationFields.qml");
 
 void VelkUITrialCreateEpreuveInscription::fill()
 {

@@ -5,7 +5,8 @@
 namespace velk {
 namespace {
 
-const SceneRegistration<VelkUITrialCreateListeEpreuves> scene(SceneNames::TRIAL_CREATE_LIST_EPREUVE, "wizard/trial/EventTrials.qml");
+const SceneRegistration<VelkUITrialCreateListeEpreuves> scene(SceneNames::TRIAL_CREATE_LIST_EPREUVE,
+                                                              "wizard/trial/EventTrials.qml");
 
 QString labelOf(const TrialPtr& trial)
 {

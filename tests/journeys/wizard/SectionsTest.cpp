@@ -104,7 +104,8 @@ TEST_F(Wizard, AFailedSaveIsRetriedWithoutDuplicatesAndLeavingAsksFirst)
     picture("service-plus");
     tap("Send");
     expectShown("PanelDemandSended");
-    EXPECT_THAT(server.outbox().last().body.toStdString(), testing::HasSubstr("médailles:True\r\nCOMMENTAIRES:"));
+    EXPECT_THAT(server.outbox().last().body.toStdString(),
+                testing::HasSubstr("médailles:True\r\nCOMMENTAIRES:"));
 }
 
 TEST_F(Wizard, SplittingThenDeletingDownToOneKeepsTheSurvivorAndTheCode)
@@ -148,7 +149,8 @@ TEST_F(Wizard, SplittingThenDeletingDownToOneKeepsTheSurvivorAndTheCode)
 TEST_F(Wizard, OnlyAChangedDateIsConverted)
 {
     edit(demo::draftEvent);
-    for (const auto& [zone, stored] : {std::pair{"Europe/Paris", "2030-06-25 08:30:00.000"}, {"America/New_York", "2030-06-25 14:30:00.000"}}) {
+    for (const auto& [zone, stored] : {std::pair{"Europe/Paris", "2030-06-25 08:30:00.000"},
+                                       {"America/New_York", "2030-06-25 14:30:00.000"}}) {
         service<Clock>().setTimeZone(QTimeZone(zone));
         const QString opening = wizard().currentTrial->opening_date;
         tap("PanelDates");
@@ -183,7 +185,7 @@ TEST_F(Wizard, OkWaitsForTheCodeCheckAndSharesTheVisibilityWithEveryTrial)
     saveTo();
     expectRequest("PATCH", "/trials/update/", 3);
     for (const auto& request : server.requests("PATCH", "/trials/update/"))
-        EXPECT_EQ(request.json()["trial"]["results_status"], 0);
+        EXPECT_EQ(request.json()["results_status"], 0);
     EXPECT_EQ(wizard().currentTrial->code, "LAC2030");
 }
 

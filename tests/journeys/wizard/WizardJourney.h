@@ -25,7 +25,7 @@ struct WizardJourney : Journey {
         tap("BoutonOK");
         expectScenes({scene});
     }
-    QJsonValue lastUpdate() { return expectRequest("PATCH", "/trials/update/").json()["trial"]; }
+    QJsonValue lastUpdate() { return expectRequest("PATCH", "/trials/update/").json(); }
 };
 
 } // namespace velk::test
