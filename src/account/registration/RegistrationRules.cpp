@@ -21,7 +21,8 @@ QString titleCase(const QString& text)
         result += text.mid(result.size(), match.capturedStart() - result.size());
         // Letter by letter, which keeps the length.
         for (const bool capitals = word == word.toUpper(); const QChar letter : word)
-            result += capitals || result.size() == match.capturedStart() ? letter.toUpper() : letter.toLower();
+            result +=
+                capitals || result.size() == match.capturedStart() ? letter.toUpper() : letter.toLower();
     }
     return result + text.mid(result.size());
 }

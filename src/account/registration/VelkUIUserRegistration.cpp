@@ -79,8 +79,9 @@ void VelkUIUserRegistration::clearFields()
 {
     for (const ui::Choice* choice : {&trialfield, &genderfield, &teamfield})
         choice->setIndex(0);
-    for (const ui::Field* field : {&lastnamefield, &firstnamefield, &birthdayfield, &emailfield, &passwordfield,
-                                   &bibfield, &info1field, &info2field, &rankfield, &ranktextfield})
+    for (const ui::Field* field :
+         {&lastnamefield, &firstnamefield, &birthdayfield, &emailfield, &passwordfield, &bibfield,
+          &info1field, &info2field, &rankfield, &ranktextfield})
         field->clear();
     m_phone.showStored({});
     generalconditionfield.setOn(false);
@@ -153,8 +154,9 @@ void VelkUIUserRegistration::GetChildsTrials()
 void VelkUIUserRegistration::showTrials(const QList<VelkTrialsData>& trials, const QString& whenNone)
 {
     DropTrial = trials;
-    trialfield.setOptions(QStringList{translate("Label_SelectionnezVotreEpreuve")} +
-                          (trials.isEmpty() ? QStringList{whenNone} : VelkUIHelp::GetSubtrialsNamesToDisplay(trials)));
+    trialfield.setOptions(
+        QStringList{translate("Label_SelectionnezVotreEpreuve")} +
+        (trials.isEmpty() ? QStringList{whenNone} : VelkUIHelp::GetSubtrialsNamesToDisplay(trials)));
 }
 
 void VelkUIUserRegistration::onTrialChange(int value)

@@ -83,7 +83,8 @@ void VelkUIUserRegistration::SaveMyParticipation(RegistrationOutcome outcome)
             this,
             [this, outcome](const auto& reply) mutable {
                 outcome.participant.bib_number = reply.data.trial_user.bib_number;
-                if (const QString& id = reply.data.result.id; !id.isEmpty() && !VelkExtensions::IsDefaultGuid(id))
+                if (const QString& id = reply.data.result.id;
+                    !id.isEmpty() && !VelkExtensions::IsDefaultGuid(id))
                     outcome.result = reply.data.result;
                 finish(outcome);
             },
@@ -139,7 +140,8 @@ void VelkUIUserRegistration::SaveAutreParticipant(const RegistrationOutcome& out
             });
 }
 
-void VelkUIUserRegistration::takeAddedPeople(RegistrationOutcome outcome, const VelkTrialUsersResponse2& reply)
+void VelkUIUserRegistration::takeAddedPeople(RegistrationOutcome outcome,
+                                             const VelkTrialUsersResponse2& reply)
 {
     const VelkTrialUsersDataResponse& data = reply.data;
     if (data.already_participating_users_count != 0)

@@ -45,7 +45,8 @@ void GuestImport::onConfirm2Choix()
 
 void GuestImport::onConfirmSendExcelFile()
 {
-    if (VelkUIHelp::IsValidEmail(emailExcelResults.text()) && !trialToShowId.isEmpty() && !PanelEnvoiEncours.shown())
+    if (VelkUIHelp::IsValidEmail(emailExcelResults.text()) && !trialToShowId.isEmpty() &&
+        !PanelEnvoiEncours.shown())
         SendTemplateExcelFile();
 }
 

@@ -50,7 +50,8 @@ VelkUITrialCreateCommuinication::VelkUITrialCreateCommuinication()
 void VelkUITrialCreateCommuinication::fill()
 {
     setMailsSending(false);
-    Email1.setText(privateFlow() ? VelkParameters::INVITATION_MAIL_TEXT_PRIVE : VelkParameters::INVITATION_MAIL_TEXT_PUBLIC);
+    Email1.setText(privateFlow() ? VelkParameters::INVITATION_MAIL_TEXT_PRIVE
+                                 : VelkParameters::INVITATION_MAIL_TEXT_PUBLIC);
     PanelTextInfo.setShown(!privateFlow());
     PanelSenderName.setShown(privateFlow());
     trialToShow = m_choice.open();
@@ -167,7 +168,8 @@ Promise<bool> VelkUITrialCreateCommuinication::checkAndStore(bool check)
     const Promise<bool> outcome;
     outcome.always(this, [this] { loadingCircle.hide(); });
     const auto checked = check ? CheckOrganizerMail(OrganizerMail.text()) : Promise<bool>::resolved(true);
-    checked.then(this, [this, outcome](bool passed) { passed ? updateBdd(outcome) : outcome.resolve(false); });
+    checked.then(this,
+                 [this, outcome](bool passed) { passed ? updateBdd(outcome) : outcome.resolve(false); });
     return outcome;
 }
 
@@ -176,9 +178,12 @@ void VelkUITrialCreateCommuinication::updateBdd(const Promise<bool>& outcome)
     const QString address = OrganizerMail.text();
     const VelkCommunicationConfigBody body{address.isEmpty() ? VelkUser::Instance().contactEmail() : address,
                                            Email1.isOn(), Email2a.isOn(), Email3.isOn(), Email4.isOn()};
-    accepted(VelkTrialCreateAPIClient::Instance().UpdateCommunicationConfig(accessToken(), trialToShow->id, body))
+    accepted(
+        VelkTrialCreateAPIClient::Instance().UpdateCommunicationConfig(accessToken(), trialToShow->id, body))
         .then(VelkUser::Instance().session(),
-              [id = trialToShow->id, body](const VelkCommunicationConfigResponse&) { updateCurrentTrial(id, body); })
+              [id = trialToShow->id, body](const VelkCommunicationConfigResponse&) {
+                  updateCurrentTrial(id, body);
+              })
         .then(
             this,
             [this, outcome, body](const VelkCommunicationConfigResponse&) {
@@ -196,7 +201,8 @@ void VelkUITrialCreateCommuinication::SendTestMails()
 {
     loadingCircle.show();
     const QString recipient = VelkUser::Instance().contactEmail();
-    accepted(VelkTrialCreateAPIClient::Instance().SendTestMailToOrganizer(accessToken(), {recipient}, trialToShow->id))
+    accepted(VelkTrialCreateAPIClient::Instance().SendTestMailToOrganizer(accessToken(), {recipient},
+                                                                          trialToShow->id))
         .always(this,
                 [this] {
                     setMailsSending(false);
@@ -208,7 +214,9 @@ void VelkUITrialCreateCommuinication::SendTestMails()
                 emailDestinataire.setText(recipient);
                 PanelMailsEnvoyes.show();
             },
-            [](const Failure& error) { log::error("VelkUITrialCreateCommuinication | test mails : " + error.message()); });
+            [](const Failure& error) {
+                log::error("VelkUITrialCreateCommuinication | test mails : " + error.message());
+            });
 }
 
 void VelkUITrialCreateCommuinication::setMailsSending(bool sending)

@@ -36,12 +36,11 @@ PreUserPanel rowOf(const VelkPreUsersResponseData& person, const VelkTrialsData&
 } // namespace
 
 VelkUITrialCreateInvitations::VelkUITrialCreateInvitations()
-    : Screen(VelkParameters::CREATE_TRIAL_INVITES_MANAGER),
-      iPreUserList{{"guestId", &PreUserPanel::id},
-                   {"name", &PreUserPanel::name},
-                   {"number", &PreUserPanel::number},
-                   {"email", &PreUserPanel::email},
-                   {"info", &PreUserPanel::info}}
+    : Screen(VelkParameters::CREATE_TRIAL_INVITES_MANAGER), iPreUserList{{"guestId", &PreUserPanel::id},
+                                                                         {"name", &PreUserPanel::name},
+                                                                         {"number", &PreUserPanel::number},
+                                                                         {"email", &PreUserPanel::email},
+                                                                         {"info", &PreUserPanel::info}}
 {
 }
 
@@ -79,7 +78,9 @@ void VelkUITrialCreateInvitations::GetPreUser()
         .always(this, [this] { m_reading.hide(); })
         .then(
             this, [this](const VelkPreUsersResponse& reply) { showPeople(reply.data); },
-            [this](const Failure& error) { reportFailure(error, this, "SearchPreUser", [this] { GetPreUser(); }); });
+            [this](const Failure& error) {
+                reportFailure(error, this, "SearchPreUser", [this] { GetPreUser(); });
+            });
 }
 
 void VelkUITrialCreateInvitations::showPeople(const QList<VelkPreUsersResponseData>& people)
@@ -93,7 +94,8 @@ void VelkUITrialCreateInvitations::showPeople(const QList<VelkPreUsersResponseDa
     }
     std::ranges::stable_sort(rows, QCollator(QLocale(I18n::GetLocale())), &PreUserPanel::name);
     iPreUserList.reset(rows);
-    NbreInvitations.setText((privateFlow() ? "Nombre d'invités: " : "Nombre d'inscrits: ") + QString::number(rows.size()));
+    NbreInvitations.setText((privateFlow() ? "Nombre d'invités: " : "Nombre d'inscrits: ") +
+                            QString::number(rows.size()));
 }
 
 void VelkUITrialCreateInvitations::OnClickRecherche()
@@ -105,7 +107,8 @@ void VelkUITrialCreateInvitations::OnClickRecherche()
 void VelkUITrialCreateInvitations::SetSearchFilter()
 {
     iPreUserList.setFilter([key = searchKey(searchZone.text())](const PreUserPanel& row) {
-        return searchKey(row.name).contains(key) || searchKey(row.number).contains(key) || searchKey(row.email).contains(key);
+        return searchKey(row.name).contains(key) || searchKey(row.number).contains(key) ||
+               searchKey(row.email).contains(key);
     });
     scrollContent.scrollToTop();
 }
@@ -161,7 +164,8 @@ void VelkUITrialCreateInvitations::deleteParticipantConfirmed()
                     removeRow(id);
             },
             [this](const Failure& error) {
-                reportFailure(error, this, "deleteParticipantConfirmed", [this] { deleteParticipantConfirmed(); });
+                reportFailure(error, this, "deleteParticipantConfirmed",
+                              [this] { deleteParticipantConfirmed(); });
             });
 }
 

@@ -26,8 +26,9 @@ QString nameOf(const PanelOrganizerCreate& row)
 } // namespace
 
 VelkUITrialCreateOrga::VelkUITrialCreateOrga()
-    : Screen("TrailCreateOrgaManager"),
-      iOrganizerList{{"num", &PanelOrganizerCreate::num}, {"name", &nameOf}, {"removing", &PanelOrganizerCreate::removing}}
+    : Screen("TrailCreateOrgaManager"), iOrganizerList{{"num", &PanelOrganizerCreate::num},
+                                                       {"name", &nameOf},
+                                                       {"removing", &PanelOrganizerCreate::removing}}
 {
 }
 

@@ -55,7 +55,8 @@ Routine VelkUITrialCreateOrgaInfo::SearchUser(Owner)
     co_await nextFrame();
     co_await until([this] { return !m_searchInFlight; });
     const QStringList words = organizerName.text().split(' ');
-    const UserSearchBody2 body{words[0], words.value(1, ""), VelkParameters::ClientId, VelkParameters::ClientSecret};
+    const UserSearchBody2 body{words[0], words.value(1, ""), VelkParameters::ClientId,
+                               VelkParameters::ClientSecret};
     if (body.first_name.isEmpty() && body.last_name.isEmpty())
         co_return;
     m_searchInFlight = true;
@@ -73,7 +74,8 @@ void VelkUITrialCreateOrgaInfo::suggest(const QList<VelkUsersResponseData>& user
     preOrganizersList = users.mid(0, suggestionCount);
     QStringList labels;
     for (const VelkUsersResponseData& user : std::as_const(preOrganizersList)) {
-        const QString label = user.last_name + " " + user.first_name + " " + VelkUIHelp::GetDate(user.birthdate);
+        const QString label =
+            user.last_name + " " + user.first_name + " " + VelkUIHelp::GetDate(user.birthdate);
         labels << (labels.contains(label) ? "" : label);
     }
     setProperty("suggestions", labels);
@@ -129,7 +131,8 @@ Promise<bool> VelkUITrialCreateOrgaInfo::save()
                                        .add_trophies_permitted = medal.isOn(),
                                        .input_results_permitted = results.isOn(),
                                        .add_pro_users_permitted = organizer.isOn()};
-    return organisers::grant(wizard().editedTrial(), body, body.user_id == initialUserId ? "" : initialUserTrialId);
+    return organisers::grant(wizard().editedTrial(), body,
+                             body.user_id == initialUserId ? "" : initialUserTrialId);
 }
 
 void VelkUITrialCreateOrgaInfo::OnClickDeleteOrga()

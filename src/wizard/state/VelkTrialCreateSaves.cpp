@@ -67,11 +67,11 @@ Promise<bool> VelkTrialCreateManager::storeTeams(const TrialPtr& trial, QList<Ve
     for (VelkTeam& team : teams)
         team.trial_id = trial->id;
     return saveOutcome(client().CreateUpdateDeleteTrialTeams(accessToken(), trial->id, {teams}),
-                [trial](const VelkTeamsResponse& reply) {
-                    trial->teams = reply.data;
-                    VelkTrialsManager::Instance().forgetChildren(trial->parent_trial_id);
-                    return saved();
-                });
+                       [trial](const VelkTeamsResponse& reply) {
+                           trial->teams = reply.data;
+                           VelkTrialsManager::Instance().forgetChildren(trial->parent_trial_id);
+                           return saved();
+                       });
 }
 
 Promise<bool> VelkTrialCreateManager::update(const TrialPtr& trial)

@@ -1,4 +1,4 @@
-#include "journeys/people/PeopleJourney.h"
+#include "journeys/wizard/PeopleJourney.h"
 
 namespace velk::test {
 namespace {
@@ -26,12 +26,12 @@ TEST_F(Mails, AMailSwitchedOffBeforeTheTestsStaysOffAfterAnotherSave)
     EXPECT_EQ(server.outbox().size(), 3);
     tap("PanelMailsEnvoyes/Close");
     tap("Back");
-    expectScenes({home});
+    expectScenes({hub});
 
     openSection("TrialCreateEquipe");
     tap("teamTrialOff");
-    confirmAndLeave();
-    EXPECT_EQ(expectRequest("PATCH", "/trials/update/").json()["send_mail_2"], false);
+    saveTo();
+    EXPECT_EQ(lastUpdate()["send_mail_2"], false);
 }
 
 TEST_F(Mails, AnotherTrialShowsOnlyOnceTheOneLeftIsStored)
@@ -62,7 +62,7 @@ TEST_F(Mails, AnotherTrialShowsOnlyOnceTheOneLeftIsStored)
 
 TEST_F(Mails, APrivateEventIsSentFromAnAccount)
 {
-    edit(demo::privateEvent, true);
+    editPrivateEvent();
     openSection(scene);
     type("OrganizerMail", "nobody@example.org");
     tap("TxtSendButton");
@@ -78,19 +78,18 @@ TEST_F(Mails, APrivateEventIsSentFromAnAccount)
     picture("mails-private");
     tap("ImageBackTrialCreateCommunication");
     tap("Cancel");
-    confirmAndLeave();
+    saveTo();
     EXPECT_EQ(expectRequest("POST", config).json()["email"], demo::timekeeper.email);
 }
 
 TEST_F(Mails, NothingIsSentUntilANewEventIsCreated)
 {
-    signIn();
-    wizard().creation = true;
+    startNewEvent();
     server.fault("POST", "/trials/create/", "refuse");
     openSection(scene);
     tap("Email1_Off");
     tap("TxtSendButton");
-    confirmAndLeave();
+    saveTo();
     EXPECT_THAT(server.requests("POST", "/communication/"), testing::IsEmpty());
 
     openSection(scene);

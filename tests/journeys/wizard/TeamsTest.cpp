@@ -1,4 +1,4 @@
-#include "journeys/people/PeopleJourney.h"
+#include "journeys/wizard/PeopleJourney.h"
 
 namespace velk::test {
 namespace {
@@ -24,9 +24,9 @@ TEST_F(Teams, RequestingATeamImpliesUsingTeams)
     tap("teamTrialOn");
     expectShown("participantAccessOff");
     tap("teamTrialOff");
-    confirmAndLeave();
+    saveTo();
 
-    const QJsonValue sent = expectRequest("PATCH", "/trials/update/").json();
+    const QJsonValue sent = lastUpdate();
     EXPECT_EQ(sent["use_teams"], true);
     EXPECT_EQ(sent["team_requested"], false);
     EXPECT_EQ(sent["team_label"], "Sélectionnez votre équipe");
@@ -72,6 +72,20 @@ TEST_F(Teams, AnEditedNameIsNotLostSilently)
     type("TE,0/InputFieldTeamName", "Autres");
     tap("Back");
     expectScenes({"TrialCreateEquipeInfos", "PopupConfirmerOK"});
+}
+
+TEST_F(Teams, ANewTeamKeepsItsIdAfterTheAssistedService)
+{
+    edit(demo::draftEvent);
+    openSection("TrialCreateEquipeInfos");
+    addTeam(0, "Aigles", "1");
+    tap("PanelServicePlus");
+    wait("ServicePlus");
+    const QString id = wizard().currentTrial->teams.value(0).id;
+    tap("Back");
+    expectScenes({"TrialCreateEquipeInfos"});
+    saveTo();
+    EXPECT_EQ(expectRequest("PATCH", "/teams/", 2).json()["teams"][0]["id"], id);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "journeys/people/PeopleJourney.h"
+#include "journeys/wizard/PeopleJourney.h"
 
 namespace velk::test {
 namespace {
@@ -15,7 +15,7 @@ struct Organisers : PeopleJourney {
 TEST_F(Organisers, AddsOneThenRemovesThemOnlyWhenTheServerAgrees)
 {
     edit(demo::raceDay);
-    openSection("TrialCreateOrga");
+    tap("PanelOrganisateurs");
     expectText("UT,0", "Marc Dubois");
     expectHidden("UT,1");
     tap("AddOrganizer");
@@ -58,7 +58,7 @@ TEST_F(Organisers, AddsOneThenRemovesThemOnlyWhenTheServerAgrees)
 TEST_F(Organisers, AReplacedOneKeepsTheirRightsUntilTheNewOneIsStored)
 {
     edit(demo::raceDay);
-    openSection("TrialCreateOrga");
+    tap("PanelOrganisateurs");
     tap("UT,0");
     expectShown("resultsOn");
     chooseUser(demo::newcomer);
@@ -74,9 +74,8 @@ TEST_F(Organisers, AReplacedOneKeepsTheirRightsUntilTheNewOneIsStored)
 
 TEST_F(Organisers, AnEventThatWasNeverSavedIsCreatedFirst)
 {
-    signIn();
-    wizard().creation = true;
-    openSection("TrialCreateOrga");
+    startNewEvent();
+    tap("PanelOrganisateurs");
     tap("AddOrganizer");
     chooseUser(demo::newcomer);
     tap("medalOff");

@@ -1,4 +1,4 @@
-#include "journeys/people/PeopleJourney.h"
+#include "journeys/wizard/PeopleJourney.h"
 
 namespace velk::test {
 namespace {
@@ -25,7 +25,7 @@ TEST_F(Invitations, InvitesIntoTheSecondOfTheTeamsJustMade)
     tap("Panel2Choix/Close");
     expectText("NbreInvitations", "Nombre d'inscrits: 0");
     picture("guests-none");
-    confirmAndLeave();
+    saveTo();
 
     wizard().currentChildTrialNum = 0;
     openSection("TrialCreateEquipe");
@@ -36,9 +36,8 @@ TEST_F(Invitations, InvitesIntoTheSecondOfTheTeamsJustMade)
         type(QString("TE,%1/InputFieldTeamName").arg(row), name);
         type(QString("TE,%1/InputFieldTeamNumber").arg(row++), name.left(1));
     }
-    tap("BoutonOK");
-    expectScenes({"TrialCreateEquipe"});
-    confirmAndLeave();
+    saveTo("TrialCreateEquipe");
+    saveTo();
 
     openSection(scene);
     expectHidden("Panel2Choix");
@@ -63,7 +62,8 @@ TEST_F(Invitations, SearchesAndDeletes)
 {
     edit(demo::teamEvent);
     const QJsonObject other{{"first_name", "Zoé"}, {"last_name", "Émery"}, {"email", "zoe@example.org"}};
-    server.data(demo::organiser.email, "POST", QString("/trials/preusers/preregister/json/") + demo::teamEvent.id,
+    server.data(demo::organiser.email, "POST",
+                QString("/trials/preusers/preregister/json/") + demo::teamEvent.id,
                 QJsonObject{{"users", QJsonArray{other}}});
     const QString zoe = rowOf(demo::teamEvent.id, "zoe@example.org");
     const QString hugo = rowOf(demo::teamEvent.id, demo::invited.email);
@@ -100,7 +100,7 @@ TEST_F(Invitations, WithoutTheRightNobodyIsAddedOrDeleted)
 
 TEST_F(Invitations, TheTemplateCanBeAskedForAgainAfterAFailure)
 {
-    edit(demo::privateEvent, true);
+    editPrivateEvent();
     openSection(scene);
     expectText("NbreInvitations", "Nombre d'invités: 3");
     expectHidden("Panel2Choix");
@@ -115,7 +115,7 @@ TEST_F(Invitations, TheTemplateCanBeAskedForAgainAfterAFailure)
     tap("PanelEmailEnvoye/Close");
     EXPECT_EQ(server.outbox().size(), 1);
     tap("ImageBackTrialCreateInvites");
-    expectScenes({home});
+    expectScenes({hub});
 }
 
 } // namespace
