@@ -74,4 +74,12 @@ void closeRegistrationForm()
     scenes().unload(VelkParameters::USER_REGISTRATION_2);
 }
 
+void closeFormOrShowResult(const RegistrationOutcome& outcome)
+{
+    if (outcome.result)
+        scenes().load(VelkParameters::instance()->FirstScenePreference);
+    else
+        closeRegistrationForm();
+}
+
 } // namespace velk

@@ -83,6 +83,8 @@ RegistrationConfiguration registrationFor(const VelkTrialsData& trial, Registrat
 /// Adds the form on top of the open scenes. Once `owner` is gone, the form closes in place of calling back.
 void openRegistrationForm(QObject* owner, RegistrationConfiguration configuration);
 void closeRegistrationForm();
+/// When the registration has brought a result, opens the collection, which awards it; else closes the form.
+void closeFormOrShowResult(const RegistrationOutcome& outcome);
 
 /// What `openRegistrationForm` needs of the screen "UserRegistrationManager".
 class RegistrationForm {

@@ -1,5 +1,6 @@
 #include "frame/menu/VelkUIMenu.h"
 
+#include "account/state/RegistrationForm.h"
 #include "account/state/SignIn.h"
 #include "backend/signin/VelkConnectionAPIClient.h"
 #include "frame/core/VelkParameters.h"
@@ -196,7 +197,16 @@ void VelkUIMenu::LoginWithCode(const QString& phone, const QString& codeA)
 
 void VelkUIMenu::formatSceneRegistration(const VelkTrialsData& trial)
 {
-    (void)trial;
+    const auto done = [this](const RegistrationOutcome& outcome) { registrationMeCallBack(outcome); };
+    openRegistrationForm(this, registrationFor(trial, RegistrationMode::MeRegistration, done));
+}
+
+void VelkUIMenu::registrationMeCallBack(const RegistrationOutcome& outcome)
+{
+    _ToggleCodeHighlight(false);
+    if (outcome.success)
+        m_registrationDone.show(outcome.participant.bib_number);
+    closeFormOrShowResult(outcome);
 }
 
 void VelkUIMenu::HideSuccessfulRegistrationPopup()

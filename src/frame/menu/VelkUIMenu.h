@@ -4,6 +4,8 @@
 
 namespace velk {
 
+struct RegistrationOutcome;
+
 /// The main menu: leads to every main screen, and takes the code of an event or of a participant.
 class VelkUIMenu : public Screen {
     Q_OBJECT
@@ -48,6 +50,7 @@ private:
     static bool ViderCache();
     void LoginWithCode(const QString& phone, const QString& codeA);
     void formatSceneRegistration(const VelkTrialsData& trial);
+    void registrationMeCallBack(const RegistrationOutcome& outcome);
 
     QString m_selectedItem;
     int cptClicks = 0;

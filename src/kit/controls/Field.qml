@@ -18,6 +18,7 @@ InputFrame {
     property string suffix
     property bool concealed: kind === Field.Password
     property color textColor: readOnly ? Surface.muted : Surface.text
+    property color placeholderColor: Surface.muted
     property alias maximumLength: input.maximumLength
     property alias readOnly: input.readOnly
     property alias alignment: input.horizontalAlignment
@@ -95,7 +96,7 @@ InputFrame {
                 visible: input.text === "" && input.preeditText === ""
                 text: field.placeholder
                 font.pixelSize: 16
-                color: Surface.muted
+                color: field.placeholderColor
                 opacity: 0.8
                 lines: 1
                 horizontalAlignment: input.horizontalAlignment

@@ -1,0 +1,50 @@
+#include "trials/common/TrialBand.h"
+
+#include "backend/call/Refusal.h"
+#include "backend/trials/VelkTrialHelper.h"
+#include "backend/trials/VelkTrialsAPIClient.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
+#include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
+
+namespace velk {
+
+bool TrialBand::showCurrentTrial() const
+{
+    const auto& preferences = service<Preferences>();
+    const bool several = preferences.integer(PreferenceKeys::TrialChildsCount) >= 2;
+    EventName.setText(preferences.text(PreferenceKeys::TrialEventName));
+    TrialName.setText(preferences.text(PreferenceKeys::TrialName));
+    TrialName.setShown(!several && !TrialName.text().isEmpty());
+    TrialDate.setText(preferences.text(PreferenceKeys::TrialDate));
+    PanelSousEpreuve.setShown(several);
+    return several;
+}
+
+void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& filter, const Texts& texts, std::function<void()> onLoaded)
+{
+    accepted(VelkTrialsAPIClient::Instance().GetChildsTrials(accessToken(), filter, trialId, true))
+        .then(
+            m_screen,
+            [this, texts, onLoaded](const VelkTrialsResponse& reply) {
+                ChildsTrial = reply.data;
+                if (!ChildsTrial.isEmpty())
+                    onLoaded();
+                else if (reply.hasData)
+                    showLabel(texts.noRace);
+            },
+            [=, this](const Failure& error) {
+                reportFailure(error, m_screen, "GetChildsTrials", [=, this] { GetChildsTrials(trialId, filter, texts, onLoaded); });
+                log::error("VelkTrial - GetChildsTrials | error : " + error.message());
+                showLabel(texts.failure);
+            });
+}
+
+void TrialBand::showRace(int index) const
+{
+    showLabel(VelkUIHelp::GetSubtrialNameToDisplay(ChildsTrial[index], ChildsTrial));
+}
+
+} // namespace velk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "backend/trials/TrialRecords.h"
+#include "platform/scene/Screen.h"
+
+namespace velk {
+
+/// The heading of a screen about the current trial, with the selector of an event's races (TrialBandView.qml).
+class TrialBand {
+public:
+    struct Texts {
+        QString noRace;
+        QString failure;
+    };
+
+    explicit TrialBand(Screen* screen) : m_screen(screen) {}
+
+    /// Shows what the preferences say of the current trial. True for an event of several races.
+    bool showCurrentTrial() const;
+    /// `onLoaded` runs when there is at least one race.
+    void GetChildsTrials(const QString& trialId, const TrialsParameters& filter, const Texts& texts, std::function<void()> onLoaded);
+    void showRace(int index) const;
+    void showLabel(const QString& label) const { TrialChilds.setText(label); }
+    void showDate(const QString& date) const { TrialDate.setText(date); }
+
+    QList<VelkTrialsData> ChildsTrial;
+
+private:
+    Screen* m_screen;
+    ui::Label EventName{m_screen, "Title"};
+    ui::Label TrialName{m_screen, "TrialName"};
+    ui::Label TrialDate{m_screen, "TrialDate"};
+    ui::Label TrialChilds{m_screen, "TrialChilds"};
+    ui::Object PanelSousEpreuve{m_screen, "PanelSousEpreuve"};
+};
+
+} // namespace velk

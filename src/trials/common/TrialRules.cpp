@@ -1,0 +1,33 @@
+#include "trials/common/TrialRules.h"
+
+#include "frame/core/I18n.h"
+#include "trophy/state/VelkEvent.h"
+
+#include <QCollator>
+
+#include <numeric>
+
+namespace velk {
+
+QString localisedDate(const QString& stored)
+{
+    const QDateTime date = readServerDate(stored);
+    if (!date.isValid())
+        return {};
+    return QLocale(I18n::GetLocale()).toString(date, "dd MMMM yyyy") + " " + translate("at") + " " + date.toString("HH:mm");
+}
+
+QList<int> alphabeticalPlaces(const QStringList& texts)
+{
+    const QCollator alphabet{QLocale(I18n::GetLocale())};
+    QList<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return alphabet(texts[a], texts[b]); });
+
+    QList<int> places(texts.size());
+    for (int place = 0; place < order.size(); ++place)
+        places[order[place]] = place;
+    return places;
+}
+
+} // namespace velk

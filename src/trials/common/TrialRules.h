@@ -1,0 +1,19 @@
+#pragma once
+
+#include "backend/trials/TrialRecords.h"
+
+namespace velk {
+
+/// Whether a list of a trial with this status is open to a viewer who has no rights on the trial.
+inline bool isOpenTo(int status, bool participating)
+{
+    return status == 2 || (status == 1 && participating);
+}
+
+/// A stored date as written, in the app's language: "12 juin 2027 à 09:30". Empty when it does not read.
+QString localisedDate(const QString& stored);
+
+/// For each of `texts`, its place in the alphabetical order of the app's language.
+QList<int> alphabeticalPlaces(const QStringList& texts);
+
+} // namespace velk

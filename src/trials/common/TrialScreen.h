@@ -1,0 +1,63 @@
+#pragma once
+
+#include "trials/common/SearchableScreen.h"
+#include "trials/common/TrialBand.h"
+
+namespace velk {
+
+/// What the participant list and the results share (TrialPage.qml): the trial on show and the viewer's rights
+/// on it, the races of an event, the tabs, and the way back.
+class TrialScreen : public SearchableScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its scene")
+    Q_PROPERTY(bool privateFlow READ privateFlow CONSTANT)
+
+public:
+    using SearchableScreen::SearchableScreen;
+
+    Q_INVOKABLE void OnClickNextCategorie() { moveRace(1); }
+    Q_INVOKABLE void OnClickPrevCategorie() { moveRace(-1); }
+    Q_INVOKABLE void GotoParticipants();
+    Q_INVOKABLE void GotoScores();
+    Q_INVOKABLE void GotoMedal();
+    Q_INVOKABLE void retourEvenements();
+    Q_INVOKABLE virtual void hidePanelBloc();
+    void goBack() override { retourEvenements(); }
+    static bool privateFlow();
+
+protected:
+    using Action = std::function<void()>;
+
+    /// Takes the trial and the rights from the preferences. True for an event of several races.
+    bool readContext();
+    void GetChildsTrials(const TrialBand::Texts& texts);
+    /// Shows `CurrentTrial`, which has just changed. Whatever belongs to the load is tied to `m_load`.
+    virtual void showTrial() = 0;
+    /// Runs `action` once nothing would be lost by leaving the trial on show.
+    virtual void whenFreeToLeave(Action action) { action(); }
+    /// Where back leads in the flows that come before the list of trials; empty for none.
+    virtual QString sceneOfFlow() const;
+    /// Says how many lines the trial has when the viewer may see only some of them.
+    void showCounts(int listed, int total) const;
+
+    VelkTrialsData CurrentTrial;
+    Scope m_load;
+
+    ui::Object loadingCircle{this, "loadingCircle"};
+    ui::Label NoParticipant{this, "NoParticipant"};
+
+private:
+    void moveRace(int step);
+    void initializeCategorie();
+    void openTab(const QString& scene) const;
+    void leave();
+
+    TrialBand m_band{this};
+    int categorieNumber = 0;
+    ui::Object PanelNoPublicInfo{this, "PanelNoPublicInfo"};
+    ui::Object PanelNbreParticipants{this, "PanelNbreParticipants"};
+    ui::Label ParticipantsCount{this, "ParticipantsCount"};
+};
+
+} // namespace velk

@@ -1,0 +1,237 @@
+#include "trials/participants/VelkUITrialUserParticipantList.h"
+
+#include "backend/call/Refusal.h"
+#include "backend/participants/VelkTrialUsersAPIClient.h"
+#include "backend/participants/VelkTrialUsersAPIClientGeneric.h"
+#include "frame/core/I18n.h"
+#include "frame/core/TextSearch.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
+#include "frame/state/VelkUser.h"
+#include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
+#include "trials/common/TrialRules.h"
+
+namespace velk {
+
+const SceneRegistration<VelkUITrialUserParticipantList> scene(SceneNames::TRIAL_USER_LIST, "trials/participants/Participants.qml");
+
+VelkUITrialUserParticipantList::VelkUITrialUserParticipantList()
+    : TrialScreen(ObjectNames::TRIAL_PARTICIPANTS_MANAGER),
+      iUserList{
+          {"userId", [](const Row& row) { return row.user.id; }},
+          {"name", &Row::name},
+          {"info", &Row::info},
+          {"bib", [](const Row& row) { return row.registration.bib_number; }},
+          {"email", [](const Row& row) { return row.user.email; }},
+          {"managed", [this](const Row& row) { return manages(row.user); }},
+          {"verified", [](const Row& row) { return row.registration.verified; }},
+          {"hidden", [](const Row& row) { return row.registration.hidden; }},
+      }
+{
+}
+
+void VelkUITrialUserParticipantList::start()
+{
+    scrollViewObject.setModel(&iUserList);
+    PanelCertifier.setShown(service<Preferences>().integer(PreferenceKeys::SHOW_CERTIFY_PANEL, 1) != 0);
+    if (readContext())
+        GetChildsTrials({"Aucune Epreuve trouvée", "Pas de connexion..."});
+    else if (!CurrentTrial.id.isEmpty())
+        showTrial();
+}
+
+void VelkUITrialUserParticipantList::showTrial()
+{
+    iUserList.reset();
+    participantsAvertis = false;
+    TextButtonAvertir.setText(translate("ParticipantsNotify"));
+    TextButtonAvertir.setEnabled(true);
+    Q_EMIT trialChanged();
+    GetUsers();
+}
+
+void VelkUITrialUserParticipantList::GetUsers()
+{
+    NoParticipant.hide();
+    loadingCircle.show();
+    accepted(VelkTrialUsersAPIClient::Instance().GetTrialUsers(accessToken(), CurrentTrial.id))
+        .always(m_load.get(), [this] { loadingCircle.hide(); })
+        .then(
+            m_load.get(), [this](const VelkTrialUsersResponse3& reply) { showUsers(reply.data); },
+            [this](const Failure& error) {
+                reportFailure(error, m_load.get(), "GetUsers", [this] { GetUsers(); });
+                showUsers({});
+                NoParticipant.setText(translate("ErrorOccuredTryAgain"));
+            });
+}
+
+bool VelkUITrialUserParticipantList::manages(const VelkTrialUsersData& user) const
+{
+    const QString& me = VelkUser::Instance().userId;
+    return AddUserPermitted() || (!me.isEmpty() && (user.registered_by_user_id == me || user.id == me));
+}
+
+void VelkUITrialUserParticipantList::showUsers(const QList<VelkTrialUsersData2>& participants)
+{
+    const bool open = isOpenTo(CurrentTrial.participants_list_status, CurrentTrial.participating);
+    const bool seesHidden = AddUserPermitted() || CurrentTrial.user_trial.add_trophies_permitted;
+    QSet<QString> listed;
+    QList<Row> rows;
+    QStringList names;
+    for (const auto& [user, registration, result] : participants) {
+        if (listed.contains(user.id) || !(open || manages(user)))
+            continue;
+        listed << user.id;
+        if (registration.hidden && !seesHidden && registration.user_id != VelkUser::Instance().userId)
+            continue;
+        names << user.last_name + " " + user.first_name;
+        rows.append({user, registration, names.last(), infoOf(registration),
+                     {searchKey(names.last()), "N°" + searchKey(registration.bib_number), searchKey(user.email)}});
+    }
+    const QList<int> places = alphabeticalPlaces(names);
+    QList<Row> sorted(rows.size());
+    for (qsizetype index = 0; index < rows.size(); ++index)
+        sorted[places[index]] = std::move(rows[index]);
+    iUserList.reset(std::move(sorted));
+
+    showCounts(int(listed.size()), int(participants.size()));
+    if (participants.isEmpty() && privateFlow())
+        NoParticipant.setText(translate("NoInvitationConfirmed"));
+    showRowCount();
+}
+
+QString VelkUITrialUserParticipantList::infoOf(const VelkTrialUsersData3& registration) const
+{
+    if (CurrentTrial.teams.isEmpty() || !CurrentTrial.team_requested)
+        return registration.info1;
+    if (registration.team_number.isEmpty())
+        return {};
+    const auto team = std::ranges::find(CurrentTrial.teams, registration.team_number, &VelkTeam::team_number);
+    if (team != CurrentTrial.teams.end())
+        return team->team_name;
+    log::warning("Numéro d'équipe inconnu:" + registration.team_number);
+    return {};
+}
+
+void VelkUITrialUserParticipantList::showRowCount() const
+{
+    ButtonParticipants.setText(QString("Participants (%1)").arg(iUserList.all().size()));
+}
+
+void VelkUITrialUserParticipantList::showMatching(const QString& key)
+{
+    iUserList.setFilter([key](const Row& row) { return key.isEmpty() || std::ranges::any_of(row.keys, [&key](const QString& text) { return text.contains(key); }); });
+}
+
+const VelkUITrialUserParticipantList::Row* VelkUITrialUserParticipantList::rowOf(const QString& id) const
+{
+    return iUserList.find([&id](const Row& row) { return row.user.id == id; });
+}
+
+void VelkUITrialUserParticipantList::change(const QString& id, const std::function<void(Row&)>& edit)
+{
+    iUserList.update([&id](const Row& row) { return row.user.id == id; }, edit);
+}
+
+void VelkUITrialUserParticipantList::setVerified(const QString& id, bool verified)
+{
+    const Row* row = rowOf(id);
+    if (!row)
+        return;
+    accepted(VelkTrialUsersAPIClient::Instance().SetTrialUserVerified(accessToken(), row->registration.id, verified))
+        .then(
+            m_load.get(), [this, id, verified](const auto&) { change(id, [verified](Row& row) { row.registration.verified = verified; }); },
+            [](const Failure& error) { log::error("VelkUITrialUserParticipantList SetTrialUserVerified | error : " + error.message()); });
+}
+
+void VelkUITrialUserParticipantList::ToggleHideParticipant(const QString& id)
+{
+    const Row* row = rowOf(id);
+    if (!row)
+        return;
+    const bool hide = !row->registration.hidden;
+    accepted(VelkTrialUsersAPIClientGeneric::Instance().HideTrialUserParticipation(row->registration.id, hide))
+        .then(m_load.get(), [this, id, hide](const auto&) { change(id, [hide](Row& row) { row.registration.hidden = hide; }); });
+}
+
+void VelkUITrialUserParticipantList::deleteParticipant(const QString& id)
+{
+    if (const Row* row = rowOf(id)) {
+        userIdToDelete = id;
+        PanelConfirmDeleteParticipant.setText(row->name);
+        PanelConfirmDeleteParticipant.show();
+    }
+}
+
+void VelkUITrialUserParticipantList::deleteParticipantConfirmed()
+{
+    const QList<VelkTrialUserBody> users{{.id = userIdToDelete}};
+    accepted(VelkTrialUsersAPIClient::Instance().DeleteTrialUsers(accessToken(), CurrentTrial.id, users))
+        .then(
+            m_load.get(),
+            [this, id = userIdToDelete](const VelkDeleteTrialUsersResponse& reply) {
+                if (reply.data.deleted_users.size() != 1)
+                    return;
+                iUserList.removeIf([&id](const Row& row) { return row.user.id == id; });
+                showRowCount();
+                clearSearchFilter();
+                hidePanelBloc();
+            },
+            [this](const Failure& error) { reportFailure(error, m_load.get(), "deleteParticipant", [this] { deleteParticipantConfirmed(); }); });
+}
+
+void VelkUITrialUserParticipantList::ButtonValider()
+{
+    if (participantsAvertis)
+        return scenes().load(SceneNames::TRIAL_LIST);
+    if (!AddUserPermitted())
+        return;
+    VelkTrialUserListBody body{.send_mail = toggleEmail.isOn(), .send_sms = toggleSms.isOn()};
+    for (const Row& row : iUserList.all()) {
+        body.users.append({.email = row.user.email, .first_name = row.user.first_name, .last_name = row.user.last_name,
+                           .phone_number = row.user.phone_number, .bib_number = row.registration.bib_number});
+    }
+    AvertirParticipants(body);
+}
+
+void VelkUITrialUserParticipantList::AvertirParticipants(const VelkTrialUserListBody& body)
+{
+    TextButtonAvertir.setEnabled(false);
+    accepted(VelkTrialUsersAPIClient::Instance().SetTrialUsers(accessToken(), CurrentTrial.id, body))
+        .always(m_load.get(), [this] { TextButtonAvertir.setEnabled(true); })
+        .then(
+            m_load.get(),
+            [this](const VelkTrialUsersResponse2& reply) {
+                if (reply.hasData)
+                    showNotified(reply.data.added_users_count + reply.data.added_and_registered_users_count + reply.data.unsure_users_count);
+            },
+            [this, body](const Failure& error) { reportFailure(error, m_load.get(), "AvertirParticipants", [this, body] { AvertirParticipants(body); }); });
+}
+
+void VelkUITrialUserParticipantList::showNotified(int count)
+{
+    if (count <= 0)
+        return PanelEchecAvertissement.show();
+    participantsAvertis = true;
+    TextButtonAvertir.setText("Retour");
+    AvertissementReussi.setText(count == 1 ? "Le participant a bien été averti. " : QString::number(count) + " participants ont bien été avertis.");
+    AvertissementReussi.show();
+}
+
+void VelkUITrialUserParticipantList::OnClickPanelCertifier()
+{
+    service<Preferences>().setInteger(PreferenceKeys::SHOW_CERTIFY_PANEL, 0);
+    PanelCertifier.hide();
+}
+
+void VelkUITrialUserParticipantList::hidePanelBloc()
+{
+    TrialScreen::hidePanelBloc();
+    AvertissementReussi.hide();
+    PanelEchecAvertissement.hide();
+    PanelConfirmDeleteParticipant.hide();
+}
+
+} // namespace velk

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "backend/participants/ParticipantRecords.h"
+#include "platform/scene/RowModel.h"
+#include "trials/common/TrialScreen.h"
+
+namespace velk {
+
+/// The participants of a trial, as far as the viewer may see them. An organiser can certify, hide, remove
+/// and notify them.
+class VelkUITrialUserParticipantList : public TrialScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its scene")
+    Q_PROPERTY(bool organiser READ AddUserPermitted NOTIFY trialChanged)
+
+public:
+    VelkUITrialUserParticipantList();
+
+    // `id` is that of the participant's account.
+    Q_INVOKABLE void deleteParticipant(const QString& id);
+    Q_INVOKABLE void deleteParticipantConfirmed();
+    Q_INVOKABLE void onClickCertifier(const QString& id) { setVerified(id, true); }
+    Q_INVOKABLE void onClickCertifie(const QString& id) { setVerified(id, false); }
+    Q_INVOKABLE void ToggleHideParticipant(const QString& id);
+    Q_INVOKABLE void OnClickPanelCertifier();
+    /// Sends the notification; once it is sent, leaves.
+    Q_INVOKABLE void ButtonValider();
+    void hidePanelBloc() override;
+
+    bool AddUserPermitted() const { return CurrentTrial.user_trial.add_users_permitted; }
+
+Q_SIGNALS:
+    void trialChanged();
+
+protected:
+    void start() override;
+    void showTrial() override;
+    void showMatching(const QString& key) override;
+
+private:
+    struct Row {
+        VelkTrialUsersData user;
+        VelkTrialUsersData3 registration;
+        QString name;
+        QString info;
+        QStringList keys;
+    };
+
+    void GetUsers();
+    void showUsers(const QList<VelkTrialUsersData2>& participants);
+    bool manages(const VelkTrialUsersData& user) const;
+    QString infoOf(const VelkTrialUsersData3& registration) const;
+    void showRowCount() const;
+    const Row* rowOf(const QString& id) const;
+    void change(const QString& id, const std::function<void(Row&)>& edit);
+    void setVerified(const QString& id, bool verified);
+    void AvertirParticipants(const VelkTrialUserListBody& body);
+    void showNotified(int count);
+
+    RowModel<Row> iUserList;
+    QString userIdToDelete;
+    bool participantsAvertis = false;
+
+    ui::Label ButtonParticipants{this, "ButtonParticipants"};
+    ui::Object PanelCertifier{this, "BannerCertifier"};
+    ui::Toggle toggleEmail{this, "toggleEmail"};
+    ui::Toggle toggleSms{this, "toggleSms"};
+    ui::Label TextButtonAvertir{this, "ButtonAvertir"};
+    ui::Label AvertissementReussi{this, "AvertissementReussi"};
+    ui::Object PanelEchecAvertissement{this, "PanelEchecAvertissement"};
+    ui::Label PanelConfirmDeleteParticipant{this, "PanelConfirmDeleteParticipant"};
+};
+
+} // namespace velk

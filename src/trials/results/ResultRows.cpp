@@ -1,0 +1,176 @@
+#include "trials/results/ResultRows.h"
+
+#include "frame/core/I18n.h"
+#include "frame/core/TextSearch.h"
+#include "platform/device/Log.h"
+#include "trials/common/TrialRules.h"
+
+namespace velk {
+namespace {
+
+constexpr int noNumber = 99999999;
+
+PanelUser rowOf(const VelkTrialUsersData2bis& entry)
+{
+    const auto person = [](const auto& who, const auto& registration) {
+        return UserScore{.bib_number = registration.bib_number, .team_number = registration.team_number, .email = who.email,
+                         .first_name = who.first_name, .last_name = who.last_name, .phone_number = who.phone_number};
+    };
+    PanelUser row{.id = entry.user.id};
+    if (entry.hasAccount()) {
+        row.identity = person(entry.user, entry.trial_user);
+        row.identity.trial_user_id = entry.trial_user.id;
+    } else {
+        row.identity = person(entry.pre_user, entry.pre_user);
+        row.identity.pre_user_id = entry.pre_user.id;
+    }
+    row.name = row.identity.last_name + " " + row.identity.first_name;
+    row.number = row.identity.bib_number;
+    return row;
+}
+
+/// By value while every number is a whole number or missing, and alphabetically otherwise.
+QList<int> numberOrders(const QStringList& numbers)
+{
+    QList<int> orders;
+    for (const QString& number : numbers) {
+        bool read = false;
+        const int value = number.toInt(&read);
+        if (!read && !number.isEmpty())
+            return alphabeticalPlaces(numbers);
+        orders << (read ? value : noNumber);
+    }
+    return orders;
+}
+
+} // namespace
+
+void PanelUser::setResult(const QString& text)
+{
+    result = text;
+    resultKey = searchKey(text);
+}
+
+bool PanelUser::matches(const QString& key) const
+{
+    return key.isEmpty() || nameKey.contains(key) || resultKey.contains(key);
+}
+
+ResultRows::ResultRows(const VelkTrialsData& trial, const QString& viewerId)
+    : teamExist(trial.use_teams && !trial.teams.isEmpty()), m_trial(trial), m_viewerId(viewerId), m_format(trial.trial_type),
+      m_seesAll(trial.user_trial.input_results_permitted || isOpenTo(trial.results_status, trial.participating))
+{
+}
+
+bool ResultRows::isListed(const VelkTrialUsersData2bis& entry) const
+{
+    if (entry.hasAccount())
+        return m_seesAll || entry.user.id == m_viewerId || (!m_viewerId.isEmpty() && entry.user.registered_by_user_id == m_viewerId);
+    if (entry.pre_user.id.isEmpty())
+        log::error("VelkUITrialUsersList GetUsers Error: Cas impossible normalement !");
+    return m_seesAll && !entry.pre_user.id.isEmpty();
+}
+
+void ResultRows::addParticipants(const QList<VelkTrialUsersData2bis>& entries)
+{
+    QSet<QString> listed;
+    QSet<QString> teams;
+    QSet<QString> listedTeams;
+    for (const VelkTrialUsersData2bis& entry : entries) {
+        const QString& id = entry.hasAccount() ? entry.user.id : entry.pre_user.id;
+        const QString& team = entry.hasAccount() ? entry.trial_user.team_number : entry.pre_user.team_number;
+        teams << team;
+        if (listed.contains(id) || !isListed(entry))
+            continue;
+        listed << id;
+        listedTeams << team;
+        addParticipant(entry);
+    }
+    teams.remove("");
+    listedTeams.remove("");
+    lineCount = int(teamExist ? teams.size() : entries.size());
+    shownLines = int(teamExist ? listedTeams.size() : listed.size());
+}
+
+void ResultRows::addParticipant(const VelkTrialUsersData2bis& entry)
+{
+    const auto& registration = entry.trial_user;
+    if (teamExist)
+        addTeam(rowOf(entry), registration.team_number, entry.result);
+    else if (m_trial.user_trial.input_results_permitted || !registration.hidden || registration.user_id == m_viewerId)
+        add(rowOf(entry), entry.result);
+}
+
+void ResultRows::addTeams(const QList<VelkTrialUsersData5>& teams)
+{
+    for (const VelkTrialUsersData5& line : teams)
+        addTeam({}, line.team.team_number, m_seesAll ? line.result : VelkTrialUsersData4());
+}
+
+void ResultRows::addTeam(PanelUser row, const QString& teamNumber, const VelkTrialUsersData4& result)
+{
+    if (teamNumber.isEmpty() || m_teamsWithRow.contains(teamNumber))
+        return;
+    m_teamsWithRow << teamNumber;
+    const auto team = std::ranges::find(m_trial.teams, teamNumber, &VelkTeam::team_number);
+    const bool named = team != m_trial.teams.end() && !team->team_name.isEmpty();
+    row.isTeam = true;
+    row.name = named ? team->team_name : translate("Number") + " : " + teamNumber;
+    row.number = teamNumber;
+    // The result is the whole team's, not that of the member who brought the row.
+    row.identity = {.bib_number = row.identity.bib_number, .team_number = teamNumber};
+    add(std::move(row), result);
+}
+
+void ResultRows::add(PanelUser row, const VelkTrialUsersData4& result)
+{
+    row.key = int(m_rows.size());
+    row.rank = result.rank;
+    row.setResult(m_format.getTextPlace(result.rank, result.rank_text));
+    row.awarded = m_trial.user_trial.input_results_permitted && !row.result.isEmpty() && !result.trophy_id.isEmpty();
+    row.nameKey = searchKey(row.name) + (row.number.isEmpty() ? "" : "\nN°" + searchKey(row.number));
+    m_rows << std::move(row);
+}
+
+QList<PanelUser> ResultRows::rows() const
+{
+    QStringList names;
+    QStringList numbers;
+    for (const PanelUser& row : m_rows) {
+        names << row.name;
+        numbers << row.number;
+    }
+    const QList<int> byName = alphabeticalPlaces(names);
+    const QList<int> byNumber = numberOrders(numbers);
+    QList<PanelUser> rows = m_rows;
+    for (PanelUser& row : rows) {
+        row.nameOrder = byName[row.key];
+        row.numberOrder = byNumber[row.key];
+    }
+    return rows;
+}
+
+void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>& results, const ResultFormat& format)
+{
+    QHash<QString, PanelUser*> byId;
+    QHash<QString, PanelUser*> byTeam;
+    for (PanelUser& row : rows) {
+        row.awarded = false;
+        row.rank = 0;
+        byId.insert(row.id + row.identity.pre_user_id, &row);
+        if (row.isTeam)
+            byTeam.insert(row.number, &row);
+    }
+    byId.remove("");
+    for (const VelkUserResultsData& result : results) {
+        PanelUser* row = byTeam.value(result.team_number, byId.value(result.user.id.isEmpty() ? result.pre_user.id : result.user.id));
+        if (!row)
+            continue;
+        row->awarded |= !result.trophy.id.isEmpty();
+        row->rank = result.rank;
+        if (const QString text = format.getTextPlace(result.rank, result.rank_text); !text.isEmpty())
+            row->setResult(text);
+    }
+}
+
+} // namespace velk

@@ -1,0 +1,233 @@
+#include "trials/results/VelkUITrialUsersList.h"
+
+#include "backend/call/Refusal.h"
+#include "backend/participants/VelkTrialUsersAPIClient.h"
+#include "backend/trials/VelkTrialsAPIClient.h"
+#include "frame/core/I18n.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
+#include "frame/state/VelkUser.h"
+#include "platform/device/Log.h"
+#include "trials/results/ScoreFilters.h"
+#include "wizard/state/VelkTrialCreateManager.h"
+
+namespace velk {
+
+const SceneRegistration<VelkUITrialUsersList> scene(SceneNames::TRIAL_RESULTS, "trials/results/Results.qml");
+
+VelkUITrialUsersList::VelkUITrialUsersList()
+    : TrialScreen(ObjectNames::TRIAL_RESULTS_MANAGER),
+      iUserList{
+          {"key", &PanelUser::key},
+          {"rowName", [](const PanelUser& row) -> QString { return "PU," + row.id + row.identity.pre_user_id; }},
+          {"name", &PanelUser::name},
+          {"number", &PanelUser::number},
+          {"isTeam", &PanelUser::isTeam},
+          {"result", &PanelUser::result},
+          {"awarded", &PanelUser::awarded},
+          {"mistyped", &PanelUser::mistyped},
+      }
+{
+}
+
+void VelkUITrialUsersList::start()
+{
+    scrollViewObject.setModel(&iUserList);
+    const bool severalRaces = readContext();
+    if (!severalRaces && !CurrentTrial.id.isEmpty())
+        showTrial();
+    if (SetupDisplay() && severalRaces)
+        GetChildsTrials({translate("NoTrialFound"), translate("NoConnexion...")});
+}
+
+/// False when the races must not be loaded.
+bool VelkUITrialUsersList::SetupDisplay()
+{
+    footer.setShown(privateFlow() || wizard().FromDisplayOwnEvents || wizard().FromCreatePublicTrial);
+    toggleCalculePlace.setShown(!privateFlow());
+    if (privateFlow() || !wizard().FromDisplayOwnEvents || CurrentTrial.id.isEmpty())
+        return true;
+    return CurrentTrial.result_distribution_enabled || CurrentTrial.user_trial.super_admin || isDistributionPaid();
+}
+
+bool VelkUITrialUsersList::isDistributionPaid()
+{
+    const auto status = accepted(VelkTrialsAPIClient::Instance().GetTrialResultDistributionSatus(accessToken(), CurrentTrial.id));
+    if (!status.succeeded()) {
+        log::error("VelkUITrialUsersList | Get trial info failed. TrialId : " + CurrentTrial.id);
+        return false;
+    }
+    if (!status.value().data) {
+        m_prompt.hide();
+        PanelNoPayment.show();
+    }
+    return status.value().data;
+}
+
+void VelkUITrialUsersList::showTrial()
+{
+    m_edit.reset();
+    iUserList.reset();
+    valueChanged = false;
+    m_format = ResultFormat(CurrentTrial.trial_type);
+    // The previous filter must outlive the signal: a field may still point at it.
+    const auto previousFilter = std::exchange(m_filter, filterFor(m_format));
+    Q_EMIT trialChanged();
+
+    toggleCalculePlace.setOn(true);
+    loadingCircle3.hide();
+    BoutonAide.setShown(CurrentTrial.trial_type.result_assignment_mode != "None");
+    m_prompt.offer();
+    GetUsers();
+}
+
+void VelkUITrialUsersList::GetUsers()
+{
+    NoParticipant.hide();
+    loadingCircle.show();
+    accepted(VelkTrialUsersAPIClient::Instance().GetTrialAndPreUsers(accessToken(), CurrentTrial.id))
+        .always(m_load.get(), [this] { loadingCircle.hide(); })
+        .then(
+            m_load.get(), [this](const VelkTrialAndPreUsersResponse3& reply) { createImagesByUser(reply.data); },
+            [this](const Failure& error) {
+                createImagesByUser({});
+                NoParticipant.setText(translate("ErrorOccuredTryAgain"));
+                log::error("VelkUITrialUsersList - GetUsers | error : " + error.message());
+                reportFailure(error, m_load.get(), "GetUsers", [this] {
+                    m_load.renew();
+                    GetUsers();
+                });
+            });
+}
+
+void VelkUITrialUsersList::createImagesByUser(const QList<VelkTrialUsersData2bis>& entries)
+{
+    const auto rows = std::make_shared<ResultRows>(CurrentTrial, VelkUser::Instance().userId);
+    rows->addParticipants(entries);
+    countLabel.setText(rows->teamExist ? translate("NumberOfTeams") : translate("participants_NombreDeParticipants:"));
+    showCounts(rows->shownLines, rows->lineCount);
+    if (entries.isEmpty() && privateFlow())
+        NoParticipant.setText(translate("NoParticipantsYet"));
+    if (rows->teamExist)
+        createImagesByTeam(rows);
+    else
+        showRows(rows->rows(), ByName);
+}
+
+/// The rows show only once they are all known, so that none is rebuilt under what the user types.
+void VelkUITrialUsersList::createImagesByTeam(const std::shared_ptr<ResultRows>& rows)
+{
+    loadingCircle.show();
+    accepted(VelkTrialUsersAPIClient::Instance().GetTrialTeams(accessToken(), CurrentTrial.id))
+        .then(
+            m_load.get(), [rows](const VelkTrialUsersResponse4& reply) { rows->addTeams(reply.data); },
+            [](const Failure& error) { log::error("VelkUITrialUsersList - GetTrialTeams | error : " + error.message()); })
+        .always(m_load.get(), [this, rows] {
+            const QList<PanelUser> teams = rows->rows();
+            const bool placesExist = std::ranges::any_of(teams, [](const PanelUser& row) { return !row.result.isEmpty(); });
+            loadingCircle.hide();
+            if (!teams.isEmpty())
+                showCounts(int(teams.size()), std::max(rows->lineCount, int(teams.size())));
+            showRows(teams, placesExist ? ByPlace : ByName);
+        });
+}
+
+void VelkUITrialUsersList::showRows(const QList<PanelUser>& rows, SortKey order)
+{
+    iUserList.reset(rows);
+    ButtonResultats.setText(translate("BoutonResultats_Resultats") + QString(" (%1)").arg(rows.size()));
+    ShowPanelsUser(order);
+}
+
+void VelkUITrialUsersList::ShowPanelsUser(SortKey order)
+{
+    finishEdit();
+    const auto position = [order](const PanelUser& row) {
+        if (order == ByPlace)
+            return row.rank == 0 ? std::numeric_limits<int>::max() : row.rank;
+        return order == ByName ? row.nameOrder : row.numberOrder;
+    };
+    iUserList.setFilter({});
+    iUserList.sort([&position](const PanelUser& a, const PanelUser& b) { return position(a) < position(b); });
+    scrollViewObject.scrollToTop();
+    m_sortKey = order;
+    Q_EMIT sorted();
+}
+
+void VelkUITrialUsersList::showMatching(const QString& key)
+{
+    finishEdit();
+    iUserList.setFilter([key](const PanelUser& row) { return row.matches(key); });
+}
+
+QString VelkUITrialUsersList::onSelectSaisieResultat(int key)
+{
+    finishEdit();
+    const PanelUser* row = iUserList.find([key](const PanelUser& row) { return row.key == key; });
+    if (!row)
+        return {};
+    m_edit = {key, m_format.extractValuefromResult(row->result)};
+    return m_format.kind() == ResultFormat::Kind::Time ? m_filter->rawAfterEdit({}, m_edit->value) : m_edit->value;
+}
+
+void VelkUITrialUsersList::onValueResultChanged(int key, const QString& shownText)
+{
+    m_edit = {key, shownText, true};
+    valueChanged = true;
+}
+
+void VelkUITrialUsersList::formatSaisieResultat(int key)
+{
+    if (m_edit && m_edit->key == key)
+        finishEdit();
+}
+
+void VelkUITrialUsersList::finishEdit()
+{
+    const std::optional<Edit> edit = std::exchange(m_edit, std::nullopt);
+    // A text without a value, such as a lone place, stays as long as nothing is typed over it.
+    if (!edit || (!edit->typed && edit->value.isEmpty()))
+        return;
+    const bool isTypedTime = edit->typed && m_format.kind() == ResultFormat::Kind::Time;
+    const std::optional<QString> value = isTypedTime ? m_format.completedTime(edit->value) : edit->value;
+    iUserList.update([&edit](const PanelUser& row) { return row.key == edit->key; },
+                     [&](PanelUser& row) {
+                         row.mistyped = !value;
+                         row.setResult(m_format.shownValue(value.value_or("")));
+                     });
+}
+
+void VelkUITrialUsersList::whenFreeToLeave(Action action)
+{
+    finishEdit();
+    if (!valueChanged)
+        return action();
+    redir = std::move(action);
+    m_prompt.hide();
+    PanelSavePerfomances.show();
+}
+
+void VelkUITrialUsersList::onContinuewithoutSaving()
+{
+    hidePanelBloc();
+    valueChanged = false;
+    if (const Action next = std::exchange(redir, {}))
+        next();
+}
+
+QString VelkUITrialUsersList::sceneOfFlow() const
+{
+    return !privateFlow() && wizard().FromCreatePublicTrial ? SceneNames::TRIAL_CREATE : TrialScreen::sceneOfFlow();
+}
+
+void VelkUITrialUsersList::hidePanelBloc()
+{
+    TrialScreen::hidePanelBloc();
+    m_prompt.hide();
+    for (const ui::Object* panel : {&PanelSavePerfomances, &PanelNoPayment, &PanelNoDistribution, &PanelDistributionReussie,
+                                    &PanelDistributionEnCours, &PanelDistributionDone, &PanelEchecDeDistribution})
+        panel->hide();
+}
+
+} // namespace velk

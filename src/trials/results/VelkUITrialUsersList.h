@@ -1,0 +1,116 @@
+#pragma once
+
+#include "kit/controls/InputFilter.h"
+#include "platform/scene/RowModel.h"
+#include "trials/common/TrialScreen.h"
+#include "trials/results/ResultRows.h"
+#include "trials/results/ResultsTemplatePrompt.h"
+
+namespace velk {
+
+/// The results of a trial. An organiser types them here, then previews and confirms the distribution of the
+/// trophies. What is typed goes straight into the rows' model, and leaving with unsaved results asks first.
+class VelkUITrialUsersList : public TrialScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its scene")
+    Q_PROPERTY(bool editable READ InputResultPermitted NOTIFY trialChanged)
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY trialChanged)
+    Q_PROPERTY(QString mistypedPlaceholder READ mistypedPlaceholder NOTIFY trialChanged)
+    Q_PROPERTY(velk::InputFilter* filter READ filter NOTIFY trialChanged)
+    Q_PROPERTY(velk::ResultsTemplatePrompt* prompt READ prompt CONSTANT)
+    Q_PROPERTY(SortKey sortKey MEMBER m_sortKey NOTIFY sorted)
+
+public:
+    enum SortKey { ByName, ByNumber, ByPlace };
+    Q_ENUM(SortKey)
+
+    VelkUITrialUsersList();
+
+    // Typing a result. `key` is the row's.
+    /// Returns the raw text that the field starts from.
+    Q_INVOKABLE QString onSelectSaisieResultat(int key);
+    Q_INVOKABLE void onValueResultChanged(int key, const QString& shownText);
+    Q_INVOKABLE void formatSaisieResultat(int key);
+
+    Q_INVOKABLE void onClickFiltreNom() { ShowPanelsUser(ByName); }
+    Q_INVOKABLE void onClickFiltreDossard() { ShowPanelsUser(ByNumber); }
+    Q_INVOKABLE void onClickFiltrePlace() { ShowPanelsUser(ByPlace); }
+
+    // Distributing (VelkUITrialUsersListDistribution.cpp)
+    Q_INVOKABLE void ButtonValider();
+    Q_INVOKABLE void onDistributionReussie();
+
+    Q_INVOKABLE void onContinuewithoutSaving();
+    void hidePanelBloc() override;
+
+    bool InputResultPermitted() const { return CurrentTrial.user_trial.input_results_permitted; }
+    QString placeholder() const { return m_format.getFormatResult(true); }
+    QString mistypedPlaceholder() const { return "Erreur de saisie: " + m_format.getFormatResult(false); }
+    InputFilter* filter() const { return m_filter.get(); }
+    ResultsTemplatePrompt* prompt() { return &m_prompt; }
+
+Q_SIGNALS:
+    void trialChanged();
+    void sorted();
+
+protected:
+    void start() override;
+    void showTrial() override;
+    void showMatching(const QString& key) override;
+    void whenFreeToLeave(Action action) override;
+    QString sceneOfFlow() const override;
+
+private:
+    /// The result being typed.
+    struct Edit {
+        int key;
+        QString value;
+        bool typed = false;
+    };
+
+    bool SetupDisplay();
+    bool isDistributionPaid();
+    void GetUsers();
+    void createImagesByUser(const QList<VelkTrialUsersData2bis>& entries);
+    void createImagesByTeam(const std::shared_ptr<ResultRows>& rows);
+    void showRows(const QList<PanelUser>& rows, SortKey order);
+    void ShowPanelsUser(SortKey order);
+    void finishEdit();
+
+    bool hasTrophies() const;
+    VelkTrialUserScoreBody scoresBody(bool confirmed);
+    void SetScores(bool fromContinuerButton);
+    void showPreview(const VelkUserResultsData2& counts) const;
+    void showDistributed(const VelkUserResultsData2& distribution);
+
+    RowModel<PanelUser> iUserList;
+    ResultFormat m_format;
+    std::unique_ptr<InputFilter> m_filter;
+    std::optional<Edit> m_edit;
+    SortKey m_sortKey = ByName;
+    bool valueChanged = false;
+    Action redir;
+
+    ResultsTemplatePrompt m_prompt{this, CurrentTrial};
+    ui::Label ButtonResultats{this, "ButtonResultats"};
+    ui::Label countLabel{this, "PanelNbreParticipants/participants"};
+    ui::Object footer{this, "Footer"};
+    ui::Object BoutonAide{this, "BoutonAide"};
+    ui::Object loadingCircle3{this, "loadingCircle3"};
+    ui::Toggle toggleCalculePlace{this, "toggleCalculePlace"};
+    ui::Object PanelSavePerfomances{this, "PanelSavePerfomances"};
+    ui::Object PanelNoPayment{this, "PanelNoPayment"};
+    ui::Object PanelNoDistribution{this, "PanelNoDistribution"};
+    ui::Object PanelDistributionImpossible1{this, "PanelDistributionImpossible1"};
+    ui::Object PanelDistributionImpossible2{this, "PanelDistributionImpossible2"};
+    ui::Object PanelDistributionReussie{this, "PanelDistributionReussie"};
+    ui::Label TxtDetail{this, "TxtDetail"};
+    ui::Label TxtNbreTropheesModifies{this, "TxtNbreTropheesModifies"};
+    ui::Label TxtNbreTropheesSupprimes{this, "TxtNbreTropheesSupprimes"};
+    ui::Object PanelDistributionEnCours{this, "PanelDistributionEnCours"};
+    ui::Object PanelDistributionDone{this, "PanelDistributionDone"};
+    ui::Object PanelEchecDeDistribution{this, "PanelEchecDeDistribution"};
+};
+
+} // namespace velk

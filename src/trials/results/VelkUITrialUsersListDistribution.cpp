@@ -1,0 +1,115 @@
+#include "trials/results/VelkUITrialUsersList.h"
+
+#include "backend/call/Refusal.h"
+#include "backend/participants/VelkTrialUsersAPIClient.h"
+#include "backend/trials/VelkTrialsAPIClient.h"
+#include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
+#include "platform/device/Log.h"
+
+namespace velk {
+namespace {
+
+QString counted(int count, const char* none, const char* one, const char* several)
+{
+    return count == 0 ? none : count == 1 ? one : QString::number(count) + several;
+}
+
+} // namespace
+
+void VelkUITrialUsersList::ButtonValider()
+{
+    if (loadingCircle3.shown() || loadingCircle.shown())
+        return;
+    hidePanelBloc();
+    const TrialTypeItem& type = CurrentTrial.trial_type;
+    if (type.id.isEmpty() || (type.format.isEmpty() && type.result_assignment_mode != "None")) {
+        log::warning("Le trial n'a pas de type, impossible de distribuer les médailles ");
+        PanelDistributionImpossible1.show();
+    } else if (!hasTrophies()) {
+        log::warning("Le trial n'a pas de médailles affectée, impossible de distribuer les médailles ");
+        PanelDistributionImpossible2.show();
+    } else if (!InputResultPermitted()) {
+        PanelNoDistribution.show();
+    } else {
+        SetScores(false);
+    }
+}
+
+bool VelkUITrialUsersList::hasTrophies() const
+{
+    const auto trophies = accepted(VelkTrialsAPIClient::Instance().GetTrialTrophies(accessToken(), CurrentTrial.id));
+    if (!trophies.succeeded())
+        log::error(trophies.failure().message());
+    return trophies.succeeded() && !trophies.value().data.isEmpty();
+}
+
+void VelkUITrialUsersList::onDistributionReussie()
+{
+    SetScores(true);
+}
+
+VelkTrialUserScoreBody VelkUITrialUsersList::scoresBody(bool confirmed)
+{
+    finishEdit();
+    VelkTrialUserScoreBody body{
+        .change_results = confirmed,
+        .send_mail = confirmed,
+        .show_rank = toggleCalculePlace.isOn() || CurrentTrial.trial_type.result_assignment_mode == "Rank",
+    };
+    for (const PanelUser& row : iUserList.all()) {
+        UserScore score = row.identity;
+        if ((score.bib_number + score.team_number + score.trial_user_id + score.pre_user_id).isEmpty())
+            continue;
+        score.results = {m_format.extractValuefromResult(row.result)};
+        body.scores << score;
+    }
+    return body;
+}
+
+void VelkUITrialUsersList::SetScores(bool fromContinuerButton)
+{
+    const auto succeed = [this, fromContinuerButton](const VelkUserResults2Response& reply) {
+        fromContinuerButton ? showDistributed(reply.data) : showPreview(reply.data);
+    };
+    const auto fail = [this, fromContinuerButton](const Failure& error) {
+        reportFailure(error, m_load.get(), "SetScores", [this, fromContinuerButton] { SetScores(fromContinuerButton); });
+        log::error("VelkUITrialUsersList - PostTrialResults | error : " + error.message());
+        PanelEchecDeDistribution.setShown(!isConnectionLost(error));
+    };
+    const auto hasData = [](const VelkUserResults2Response& reply) { return reply.hasData; };
+
+    hidePanelBloc();
+    loadingCircle3.show();
+    PanelDistributionEnCours.setShown(fromContinuerButton);
+    const VelkTrialUserScoreBody body = scoresBody(fromContinuerButton);
+    accepted(VelkTrialUsersAPIClient::Instance().PostTrialResults(accessToken(), CurrentTrial.id, body), hasData)
+        .always(m_load.get(),
+                [this] {
+                    loadingCircle3.hide();
+                    PanelDistributionEnCours.hide();
+                })
+        .then(m_load.get(), succeed, fail);
+}
+
+void VelkUITrialUsersList::showPreview(const VelkUserResultsData2& counts) const
+{
+    TxtDetail.setText(counted(counts.results_added_count, "Aucun nouveau trophée ne va être distribué aux participants",
+                              "1 trophée va être distribué à l'un des participants", " trophées vont être distribués aux participants"));
+    TxtNbreTropheesModifies.setText(counted(counts.results_updated_count, "Aucun trophée va être modifié", "1 trophée va être modifié", " trophées vont être modifiés"));
+    TxtNbreTropheesSupprimes.setText(counted(counts.results_deleted_count, "Aucun trophée ne sera annulé", "1 trophée va être annulé", " trophées vont être annulés"));
+    PanelDistributionReussie.show();
+}
+
+void VelkUITrialUsersList::showDistributed(const VelkUserResultsData2& distribution)
+{
+    valueChanged = false;
+    QList<PanelUser> rows = iUserList.all();
+    applyDistribution(rows, distribution.results, m_format);
+    iUserList.reset(std::move(rows));
+    if (std::ranges::any_of(distribution.results, [](const VelkUserResultsData& result) { return result.rank != 0; }))
+        toggleCalculePlace.setOn(true);
+    PanelDistributionDone.show();
+}
+
+} // namespace velk

@@ -1,0 +1,202 @@
+#include "journeys/support/Journey.h"
+
+namespace velk::test {
+namespace {
+
+struct Trials : Journey {
+    explicit Trials(const QString& seed = "demo") : Journey(seed) {}
+
+    static QString of(const demo::Event& event, const QString& part) { return QString("PT,%1/%2").arg(event.id, part); }
+    void openMenuItem(const demo::Account& account, const QString& item)
+    {
+        launchSignedIn(account.email);
+        wait("TrophyList");
+        tap("ImageMenu");
+        tap(item);
+    }
+    void openOwn(const demo::Event& event, const QString& button)
+    {
+        openMenuItem(demo::organiser, "MenuCreate");
+        tap("PublicEvent");
+        tap(of(event, button));
+    }
+    void openResults(const demo::Event& event)
+    {
+        openOwn(event, "PanelResultats");
+        expectShown("Panel3Choix");
+        picture("results-prompt");
+        tap("noDemand");
+        tap("Panel3Choix/Close");
+    }
+    QString rowOf(const demo::Account& account) { return "PU," + server.data(account.email, "GET", "/users/me")["id"].toString(); }
+};
+
+TEST_F(Trials, ATrialIsFoundByItsCodeAndJoined)
+{
+    openMenuItem(demo::newcomer, "MenuTrials");
+    expectShown("TextDate");
+    idle();
+    picture("trial-list");
+    tap("tutoEvent");
+    tap(of(demo::limitedEvent, "ButtonJeParticipe"));
+    type("codeBloc", QString(demo::limitedEvent.code).toLower());
+    tap("panelCodeEvent/Confirm");
+    tap("PanelNoEventWithThisCode/Close");
+
+    type("codeHaut", demo::openEvent.code);
+    expectShown("panelButtonCroix");
+    idle();
+    EXPECT_EQ(item("scrollViewObject")->property("count"), 1);
+    tap(of(demo::openEvent, "ButtonJeParticipe"));
+    choose("genderfield", 1);
+    type("birthdayfield", "01021990");
+    type("bibfield", "314");
+    tap("ButtonConfirmer");
+    expectText("NumeroParticipant", "314");
+    tap("PanelEnregistrementReussi/Close");
+    expectText(of(demo::openEvent, "ButtonJeParticipe"), "Je participe déjà");
+}
+
+TEST_F(Trials, TypedTimesSurviveFailuresAndReachTheWinner)
+{
+    const QString winner = rowOf(demo::runner) + "/InputFieldScore1";
+    openResults(demo::raceDay);
+    tap("FiltreDossard");
+    type(winner, "0035\n0070\n003612\n");
+    expectText(winner, "00:35:00");
+    picture("results-typing");
+
+    server.fault("POST", "/trials/results", "refuse");
+    tap("ButtonValider");
+    tap("PanelEchecDeDistribution/Close");
+    tap("ButtonValider");
+    expectText("TxtDetail", "2 trophées vont être distribués aux participants");
+    picture("results-preview");
+    server.fault("POST", "/trials/results", "drop");
+    tap("PanelDistributionReussie/Confirm");
+    wait("NoConnexion");
+    EXPECT_FALSE(shown("PanelDistributionEnCours") || shown("PanelDistributionDone"));
+    tap("ButtonRetry");
+    tap("PanelDistributionDone/Close");
+    expectText(winner, "1er / 00:35:00");
+    expectShown(rowOf(demo::runner) + "/Medailledistribuee");
+    picture("results-distributed");
+
+    tap("ButtonValider");
+    expectText("TxtNbreTropheesSupprimes", "Aucun trophée ne sera annulé");
+    launchSignedIn(demo::runner.email);
+    wait("Remise");
+}
+
+TEST_F(Trials, UnsavedResultsGuardRacesTabsAndBack)
+{
+    openResults(demo::multiRaceEvent);
+    const QString firstRace = text("TrialChilds");
+    tap("InputFieldScore1");
+    tap("NextRace");
+    tap("Panel3Choix/Close");
+    tap("PreviousRace");
+    expectText("TrialChilds", firstRace);
+
+    type("InputFieldScore1", "0101");
+    for (const char* wayOut : {"NextRace", "ButtonParticipants", "PanelMedailles", "Back"}) {
+        tap(wayOut);
+        expectShown("PanelSavePerfomances");
+        picture("results-unsaved");
+        tap("PanelSavePerfomances/Cancel");
+    }
+    expectText("InputFieldScore1", "01:01:00");
+    tap("BoutonAide");
+    tap("option2");
+    tap("Panel3Choix/Confirm");
+    tap("PanelExcel/Confirm");
+    tap("PanelEmailEnvoye/Close");
+    tap("Back");
+    tap("Discard");
+    expectText("Title", "Mes Événements Publics");
+    idle();
+    picture("own-events");
+}
+
+TEST_F(Trials, TeamsAreRankedAsTeams)
+{
+    openResults(demo::teamEvent);
+    expectText("ButtonResultats", "Résultats (3)");
+    type("InputFieldScore1", "1\n2\n");
+    tap("ButtonValider");
+    tap("PanelDistributionReussie/Confirm");
+    tap("PanelDistributionDone/Close");
+    expectText("InputFieldScore1", "1er");
+    picture("results-teams");
+}
+
+TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
+{
+    const QString runner = rowOf(demo::runner);
+    openOwn(demo::raceDay, "PanelParticipants");
+    expectText("ButtonParticipants", "Participants (8)");
+    tap("PanelCertifier");
+    expectShown("PanelCertifie");
+    const QString first = item("Prenom_Nom")->property("text").toString();
+    tap("PanelOeil");
+    expectShown("ImageOeilON");
+    picture("participants");
+    tap("PanelLoupeRecherche");
+    type("searchZone", "n°8");
+    tap("PanelCroix");
+    tap("PanelConfirmDeleteParticipant/Confirm");
+    expectText("ButtonParticipants", "Participants (7)");
+    type("searchZone", "n°1");
+    tap("ButtonAvertir");
+    expectText("TxtDetail", "7 participants ont bien été avertis.");
+
+    openMenuItem(demo::runner, "MenuTrials");
+    tap("tutoEvent");
+    tap(of(demo::raceDay, "PanelParticipants"));
+    expectText("ButtonParticipants", "Participants (6)");
+    EXPECT_NE(text("Prenom_Nom"), first);
+    EXPECT_FALSE(shown("ButtonAvertir") || shown("PanelOeil"));
+    expectShown(runner + "/PanelCroix");
+    tap("ButtonResultats");
+    expectText("TextResultat", "Pas de résultat");
+    EXPECT_FALSE(shown("InputFieldScore1"));
+    picture("results-read-only");
+}
+
+TEST_F(Trials, StatisticsAreSummedOrPerRaceAndAnOwnEventIsDeleted)
+{
+    openOwn(demo::multiRaceEvent, "ButtonCommuniquer");
+    expectText("TrialChilds", "Toutes les épreuves");
+    expectText("inscrits", "18");
+    picture("statistics");
+    tap("PreviousRace");
+    expectText("inscrits", "6");
+    expectText("distribuees", "0");
+
+    tap("PanelReturn");
+    tap(of(demo::typelessEvent, "PanelPoubelle"));
+    tap("PanelSupression/Confirm");
+    expectHidden(of(demo::typelessEvent, "PanelPoubelle"));
+}
+
+struct BigRace : Trials {
+    BigRace() : Trials("large") {}
+};
+
+TEST_F(BigRace, ATypedResultSurvivesScrollingSortingAndSearching)
+{
+    openResults(demo::hugeEvent);
+    expectText("ButtonResultats", "Résultats (5000)");
+    const QString name = text("TextParticipantName");
+    type("InputFieldScore1", "0241");
+    item("scrollViewObject")->setProperty("contentY", 100'000);
+    tap("FiltreDossard");
+    tap("PanelLoupeRecherche");
+    type("searchZone", "02:41");
+    expectText("TextParticipantName", name);
+    expectText("InputFieldScore1", "02:41:00");
+    EXPECT_EQ(item("scrollViewObject")->property("count"), 1);
+}
+
+} // namespace
+} // namespace velk::test

@@ -1,0 +1,100 @@
+#include "support/Support.h"
+#include "trials/results/ResultRows.h"
+#include "trials/results/ScoreFilters.h"
+#include "trials/statistics/Histogram.h"
+
+namespace velk::test {
+namespace {
+
+ResultFormat formatOf(const char* format, const char* mode = "Score", const char* prefix = "", const char* suffix = "")
+{
+    return ResultFormat({.format = format, .result_assignment_mode = mode, .prefix = prefix, .suffix = suffix});
+}
+
+QString shownAfterTyping(const ResultFormat& format, const QString& keys)
+{
+    const auto filter = filterFor(format);
+    QString raw;
+    for (const QChar key : keys)
+        raw = filter->rawAfterEdit(raw, filter->shown(raw) + key);
+    const bool isTime = format.kind() == ResultFormat::Kind::Time;
+    return format.shownValue(isTime ? format.completedTime(filter->shown(raw)).value_or("") : raw);
+}
+
+TEST(ResultFormat, TypedShownAndReadBack)
+{
+    const struct {
+        ResultFormat format;
+        const char* typed;
+        const char* shown;
+        const char* readBack;
+    } cases[]{
+        {formatOf("F2", "Score", "", "km"), "12.5", "12.50 km", "12.50"},
+        {formatOf("F2", "Score", "~", "km/h"), "12,5x", "~12.50 km/h", "12.50"},
+        {formatOf("F0"), "7.6", "8", "8"},
+        {formatOf("F1"), "-", "-", ""},
+        {formatOf("D"), "-07", "-7", "-7"},
+        {formatOf("D3", "Rank"), "1", "001ème", "001"},
+        {formatOf("D1", "Rank"), "1", "1er", "1"},
+        {formatOf("hh:mm:ss"), "0130", "01:30:00", "01:30:00"},
+        {formatOf("hh:mm:ss"), "0170", "", ""},
+        {formatOf("hh:mm:ss"), "1234567", "12:34:56", "12:34:56"},
+        {formatOf("mm:ss.fff", "Score", "", "min"), "1234567", "12:34.567 min", "12:34.567"},
+    };
+    for (const auto& [format, typed, shown, readBack] : cases) {
+        EXPECT_EQ(shownAfterTyping(format, typed), shown) << typed;
+        EXPECT_EQ(format.extractValuefromResult(shown), readBack) << shown;
+    }
+}
+
+TEST(ResultFormat, StoredShownAndReadBack)
+{
+    const ResultFormat distance = formatOf("F2", "Score", "", "km");
+    const struct {
+        ResultFormat format;
+        int rank;
+        const char* stored;
+        const char* shown;
+        const char* readBack;
+    } cases[]{
+        {distance, 3, "12.50", "3ème / 12.50 km", "12.50"},
+        {distance, 1, "12.50 km", "1er / 12.50 km", "12.50"},
+        {distance, 0, "1,250", "1,250 km", "1250.00"},
+        {distance, 3, "", "3ème", ""},
+        {formatOf("mm:ss"), 3, "", "3ème", ""},
+        {formatOf("D", "Rank"), 12, "12", "12ème", "12"},
+        {formatOf("", "None"), 2, "5", "", ""},
+    };
+    for (const auto& [format, rank, stored, shown, readBack] : cases) {
+        EXPECT_EQ(format.getTextPlace(rank, stored), shown);
+        EXPECT_EQ(format.extractValuefromResult(shown), readBack) << shown;
+    }
+}
+
+TEST(ResultRows, ATeamHasOneRowAndItsResultOnlyForThoseWhoMaySeeIt)
+{
+    const VelkTrialsData trial{.trial_type = {.format = "D", .result_assignment_mode = "Rank"},
+                               .results_status = 0,
+                               .use_teams = true,
+                               .teams = {{.team_number = "1", .team_name = "Hérons"}, {.team_number = "2", .team_name = "Loutres"}}};
+    const auto member = [](const char* id, const char* team) {
+        return VelkTrialUsersData2bis{.user = {.id = id, .registered_by_user_id = "me"}, .trial_user = {.team_number = team}, .result = {.rank = 2}};
+    };
+    ResultRows rows(trial, "me");
+    rows.addParticipants({member("a", "1"), member("b", ""), member("c", "1")});
+    rows.addTeams({{trial.teams[0], {.rank = 2}}, {trial.teams[1], {.rank = 1}}});
+
+    QStringList shown;
+    for (const PanelUser& row : rows.rows())
+        shown << row.name + "=" + row.result;
+    EXPECT_EQ(shown, (QStringList{"Hérons=2ème", "Loutres="}));
+}
+
+TEST(Histogram, StacksWhatIsLeftOfEachCount)
+{
+    EXPECT_EQ(Histogram::of({20, 15, 10, 6, 2}, 200), (Histogram{200, 150, 20, 40, 20}));
+    EXPECT_EQ(Histogram::of({}, 200), (Histogram{1, 1, 1, 1, 1}));
+}
+
+} // namespace
+} // namespace velk::test
