@@ -56,7 +56,5 @@ private:
     ui::Label txtCG{this, "txtCG"};
     ui::Object BlocCustomNotAllowed{this, "BlocCustomNotAllowed"};
 };
-    ui::Label LaunchedTrialPanel{this, "LaunchedTrialPanel"};
-};
 
 } // namespace velk

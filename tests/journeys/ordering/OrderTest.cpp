@@ -1,4 +1,5 @@
 #include "journeys/support/Journey.h"
+#include "platform/scene/Scenes.h"
 #include "trophy/state/TrialHelper.h"
 #include "wizard/state/VelkTrialCreateManager.h"
 
@@ -122,7 +123,7 @@ TEST_F(Order, TheExampleMedalReturnsToTheOffers)
     tap("VoirCreation");
     tap("panelCreation/Confirm");
     wait("TrophyPreview");
-    tap("ImagePreviewReturn");
+    tap("PanelPreviewReturn");
     expectScenes({"TrialCreateAccueil", "TrialCreateOffres"});
 }
 

@@ -10,7 +10,7 @@ constexpr auto firstStep = "TrialCreatePrivateOrganiser";
 
 using PrivateEvent = PeopleJourney;
 
-TEST_F(PrivateEvent, GoesFromItsNameToItsLaunch)
+TEST_F(PrivateEvent, GoesFromItsNameToItsResults)
 {
     edit(demo::draftEvent);
     service<Clock>().setTimeZone(QTimeZone("Europe/Paris"));
@@ -66,7 +66,22 @@ TEST_F(PrivateEvent, GoesFromItsNameToItsLaunch)
     tap("PanelResultats");
     tap("BlocNotLaunched/Confirm");
     tap("PanelLancerEvent");
-    tap("BlocEventIncomplet/Close");
+    expectTextContains("BlocEventMail", "1 mail va être envoyé à votre invité.");
+    tap("BlocEventMail/Confirm");
+    wizard().FromDisplayOwnEvents = true;
+    tap("BlocEventComplet/Close");
+    expectText("Title", "Mes Événements Privés");
+
+    const auto& own = wizard().UserOwnTrials;
+    wizard().SetCurrentTrial(*std::ranges::find(own, QString("LAC"), &VelkTrialsData::code));
+    open(privateHub);
+    expectShown("LaunchedTrialPanel");
+    tap("Etape3");
+    tap("PanelResultats");
+    tap("InputFieldScore1");
+    tap("Panel3Choix/Close");
+    type("InputFieldScore1", "1234");
+    expectText("InputFieldScore1", "12:34");
 }
 
 TEST_F(PrivateEvent, LaunchesOnlyAfterItsNameIsSavedAndSurvivesARefusedDeletion)

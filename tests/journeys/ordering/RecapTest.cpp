@@ -45,7 +45,7 @@ TEST_F(Recap, APrivateEventNeedsAKnownSenderAndPreviewsItsMedals)
     idle();
     picture("recap-private");
     tap(medal);
-    tap("ImagePreviewReturn");
+    tap("PanelPreviewReturn");
     tap("Back");
     expectScenes({"TrialCreatePrivateEvent"});
 }
