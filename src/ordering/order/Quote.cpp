@@ -18,9 +18,12 @@ struct OfferItem {
 };
 
 constexpr OfferItem offers[]{
-    {Offer::Standard, "fa941419-a8e8-4939-b2bd-4555fdc4ac8b", &PriceList::standard, " Médaille standard", " Médailles standards"},
-    {Offer::Custom, "584085a6-c3c0-4569-a96a-f691072646c4", &PriceList::custom, " Médaille customisée", " Médailles customisées"},
-    {Offer::Creation, "64bf0b54-14a5-4ab5-be9b-004f07b7383b", &PriceList::creation, " Médaille Création", " Médailles Création"},
+    {Offer::Standard, "fa941419-a8e8-4939-b2bd-4555fdc4ac8b", &PriceList::standard, " Médaille standard",
+     " Médailles standards"},
+    {Offer::Custom, "584085a6-c3c0-4569-a96a-f691072646c4", &PriceList::custom, " Médaille customisée",
+     " Médailles customisées"},
+    {Offer::Creation, "64bf0b54-14a5-4ab5-be9b-004f07b7383b", &PriceList::creation, " Médaille Création",
+     " Médailles Création"},
 };
 
 } // namespace
@@ -39,7 +42,8 @@ Quote quoteFor(const Basket& basket, const PriceList& prices)
     const int extra = std::max(participants - medalsInAnOffer, 0);
 
     quote.labelMedal = "Aucune offre choisie";
-    if (const auto item = std::ranges::find(offers, basket.offer, &OfferItem::offer); item != std::end(offers)) {
+    if (const auto item = std::ranges::find(offers, basket.offer, &OfferItem::offer);
+        item != std::end(offers)) {
         const QString count = extra > 0 ? "2 500" : QString::number(participants);
         quote.labelMedal = count + (participants > 1 ? item->many : item->one);
         quote.medals = order(item->id, prices.*item->price, 1);
@@ -50,7 +54,8 @@ Quote quoteFor(const Basket& basket, const PriceList& prices)
         quote.engraving = order(engravingId, prices.engraving, participants);
     if (extra > 0)
         quote.extraMedals = order(extraMedalId, prices.extraMedal, extra);
-    quote.labelMedalSuppl = QString::number(extra) + (extra == 1 ? " Médaille supplémentaire" : " Médailles supplémentaires");
+    quote.labelMedalSuppl =
+        QString::number(extra) + (extra == 1 ? " Médaille supplémentaire" : " Médailles supplémentaires");
     quote.Total -= std::max(quote.discount, 0.0);
     return quote;
 }

@@ -14,7 +14,8 @@
 namespace velk {
 namespace {
 
-const SceneRegistration<VelkUITrialCreateOffreRecap> scene(SceneNames::TRIAL_CREATE_OFFER_RECAP, "ordering/order/OrderRecap.qml");
+const SceneRegistration<VelkUITrialCreateOffreRecap> scene(SceneNames::TRIAL_CREATE_OFFER_RECAP,
+                                                           "ordering/order/OrderRecap.qml");
 
 constexpr double depositShare = 0.3;
 
@@ -54,7 +55,8 @@ QString requestText(const QString& eventId)
     if (const auto* address = scenes().find<VelkUITrialCreateOffresAdresse>()) {
         const VelkCustomer customer = address->customer();
         lines << "business_name =" + customer.business_name << "address_number =" + customer.address_number
-              << "address_street_1 =" + customer.address_street_1 << "address_street_2 =" + customer.address_street_2
+              << "address_street_1 =" + customer.address_street_1
+              << "address_street_2 =" + customer.address_street_2
               << "address_zip_code =" + customer.address_zip_code << "address_city =" + customer.address_city
               << "address_country =" + customer.address_country;
     }
@@ -69,7 +71,8 @@ void VelkUITrialCreateOffreRecap::start()
     if (!devis)
         return;
     // A price or a promotion may still be on its way.
-    connect(devis, &VelkUITrialCreateOffresDevis::quoteChanged, this, &VelkUITrialCreateOffreRecap::showQuote);
+    connect(devis, &VelkUITrialCreateOffresDevis::quoteChanged, this,
+            &VelkUITrialCreateOffreRecap::showQuote);
     showQuote();
 }
 
@@ -81,9 +84,11 @@ void VelkUITrialCreateOffreRecap::showQuote()
     labelMedal.setText(quote.labelMedal);
     labelMedalSuppl.setText(quote.labelMedalSuppl);
     labelParticipants.setText(QString::number(basket.participants) + " Participants estimés");
-    labelGravure.setText(basket.engraving ? "Gravure des noms, prénom, évènement, date et résultat sur chaque médaille"
-                                          : "Gravure des noms, prénom, évènement, date sur chaque médaille");
-    labelSerenite.setText(basket.serenity ? "Vous avez choisi l'option sérénité" : "Vous n'avez pas choisi l'option sérénité");
+    labelGravure.setText(basket.engraving
+                             ? "Gravure des noms, prénom, évènement, date et résultat sur chaque médaille"
+                             : "Gravure des noms, prénom, évènement, date sur chaque médaille");
+    labelSerenite.setText(basket.serenity ? "Vous avez choisi l'option sérénité"
+                                          : "Vous n'avez pas choisi l'option sérénité");
     tarifTotal.setText(euros(quote.Total));
     tarifAcompte.setText(euros(quote.Total * depositShare));
 }
@@ -92,9 +97,11 @@ void VelkUITrialCreateOffreRecap::onValidCommand()
 {
     const auto* devis = scenes().find<VelkUITrialCreateOffresDevis>();
     const auto* address = scenes().find<VelkUITrialCreateOffresAdresse>();
-    if (!ui::markFaults({{incorrectGeneralConditions, cgVente.isOn()}}) || !devis || !address || loadingCircle.shown())
+    if (!ui::markFaults({{incorrectGeneralConditions, cgVente.isOn()}}) || !devis || !address ||
+        loadingCircle.shown())
         return;
-    const VelkOrderBody order{true, address->customer(), devis->quote().items, devis->promotionCode(), devis->distributorCode()};
+    const VelkOrderBody order{true, address->customer(), devis->quote().items, devis->promotionCode(),
+                              devis->distributorCode()};
     loadingCircle.show();
     accepted(VelkTrialCreateAPIClient::Instance().OrderPublicTrial(accessToken(), order))
         .always(this, [this] { loadingCircle.hide(); })
@@ -135,7 +142,8 @@ void VelkUITrialCreateOffreRecap::requestInstead(const QString& subject)
     auto& client = VelkTrialCreateAPIClient::Instance();
     accepted(client.DeleteTrial(accessToken(), TrialOrdered.id)).then(nullptr, {}, logFailure);
     const VelkUser& user = VelkUser::Instance();
-    accepted(client.SendMailToAdmin(accessToken(), {subject + user.nom + " " + user.prenom, requestText(TrialOrdered.id)}))
+    accepted(client.SendMailToAdmin(accessToken(),
+                                    {subject + user.nom + " " + user.prenom, requestText(TrialOrdered.id)}))
         .always(this, [this] { loadingCircle.hide(); })
         .then(
             this, [this](const VelkEmptyResponse&) { PanelDemandSended.show(); },

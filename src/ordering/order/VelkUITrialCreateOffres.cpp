@@ -11,7 +11,8 @@
 namespace velk {
 namespace {
 
-const SceneRegistration<VelkUITrialCreateOffres> scene(SceneNames::TRIAL_CREATE_OFFER, "ordering/order/Offers.qml");
+const SceneRegistration<VelkUITrialCreateOffres> scene(SceneNames::TRIAL_CREATE_OFFER,
+                                                       "ordering/order/Offers.qml");
 
 constexpr int previewFromOffers = 3;
 constexpr int exampleRank = 5;
@@ -27,7 +28,8 @@ void previewExample(const VelkSingleTrophyResponse& reply)
     auto& manager = VelkcupManager::Instance();
     manager.SetTrophyToDisplay(reply.data, true);
     manager.SetAssociatedUserResultValues(Settings::DEMO_TROPHY_FIRSTNAME, Settings::DEMO_TROPHY_LASTNAME,
-                                          Settings::DEMO_TROPHY_GENDER, exampleRank, nullptr, Settings::DEMO_TROPHY_RANKTEXT);
+                                          Settings::DEMO_TROPHY_GENDER, exampleRank, nullptr,
+                                          Settings::DEMO_TROPHY_RANKTEXT);
     service<Preferences>().setText(Settings::PREVIOUS_PREVIEW_SCENE, Settings::TRIAL_CREATE_OFFER);
     service<Preferences>().setText(Settings::PREVIOUS_SCENE, Settings::TRIAL_CREATE_OFFER);
     scenes().load(Settings::TROPHY_PREVIEW);
@@ -43,7 +45,8 @@ void VelkUITrialCreateOffres::start()
             showItem(entry.item);
         Q_EMIT pricesArrived();
     };
-    accepted(VelkTrialCreateAPIClient::Instance().GetItems(accessToken(), "")).then(this, showItems, logFailure);
+    accepted(VelkTrialCreateAPIClient::Instance().GetItems(accessToken(), ""))
+        .then(this, showItems, logFailure);
 }
 
 void VelkUITrialCreateOffres::showItem(const VelkItem& item) const
@@ -98,7 +101,8 @@ void VelkUITrialCreateOffres::onClickCreationCustumMedal()
 
 void VelkUITrialCreateOffres::onClickMedalCreationExample()
 {
-    accepted(VelkTrialsAPIClient::Instance().GetTrophyByName(accessToken(), VelkParameters::OfferExampleTrophyName))
+    accepted(VelkTrialsAPIClient::Instance().GetTrophyByName(accessToken(),
+                                                             VelkParameters::OfferExampleTrophyName))
         .then(this, previewExample, logFailure);
 }
 

@@ -5,7 +5,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUITrialCreateOffresAdresse> scene("TrialCreateOffresAdresse", "ordering/order/BillingAddress.qml");
+const SceneRegistration<VelkUITrialCreateOffresAdresse> scene("TrialCreateOffresAdresse",
+                                                              "ordering/order/BillingAddress.qml");
 
 void VelkUITrialCreateOffresAdresse::start()
 {
@@ -15,7 +16,15 @@ void VelkUITrialCreateOffresAdresse::start()
 
 VelkCustomer VelkUITrialCreateOffresAdresse::customer() const
 {
-    return {"", businessname.text(), tva.text(), num.text(), street1.text(), street2.text(), zipcode.text(), city.text(), country.text()};
+    return {"",
+            businessname.text(),
+            tva.text(),
+            num.text(),
+            street1.text(),
+            street2.text(),
+            zipcode.text(),
+            city.text(),
+            country.text()};
 }
 
 void VelkUITrialCreateOffresAdresse::show(const VelkCustomer& customer) const
@@ -35,7 +44,8 @@ void VelkUITrialCreateOffresAdresse::onNameChange(const QString& text)
     if (text.isEmpty() || text != VelkParameters::BillingShortcut)
         return;
     const QStringList parts = VelkParameters::BillingAddress.split('|');
-    for (int index = 0; const ui::Field* field : {&businessname, &num, &street1, &street2, &zipcode, &city, &country})
+    for (int index = 0;
+         const ui::Field* field : {&businessname, &num, &street1, &street2, &zipcode, &city, &country})
         field->setText(parts.value(index++));
 }
 

@@ -8,7 +8,8 @@
 namespace velk {
 namespace {
 
-const SceneRegistration<VelkUITrialCreateOffresDevis> scene("TrialCreateOffresDevis", "ordering/order/QuotePage.qml");
+const SceneRegistration<VelkUITrialCreateOffresDevis> scene("TrialCreateOffresDevis",
+                                                            "ordering/order/QuotePage.qml");
 
 void clearPromotions()
 {
@@ -31,7 +32,8 @@ void takePromotions(const VelkItemResponse& reply)
 void VelkUITrialCreateOffresDevis::start()
 {
     if (const auto* offers = scenes().find<VelkUITrialCreateOffres>())
-        connect(offers, &VelkUITrialCreateOffres::pricesArrived, this, &VelkUITrialCreateOffresDevis::showDevis);
+        connect(offers, &VelkUITrialCreateOffres::pricesArrived, this,
+                &VelkUITrialCreateOffresDevis::showDevis);
     nbParticipants.setText(QString::number(wizard().nbreParticipants));
     onChangeCodePromo("");
 }
@@ -54,7 +56,9 @@ void VelkUITrialCreateOffresDevis::onChangeCodePromo(const QString& text)
         return;
     accepted(VelkTrialCreateAPIClient::Instance().GetItems(accessToken(), text))
         .then(lookup, takePromotions,
-              [](const Failure& error) { log::info("VelkUITrialCreateOffresDevis | no promotion : " + error.message()); })
+              [](const Failure& error) {
+                  log::info("VelkUITrialCreateOffresDevis | no promotion : " + error.message());
+              })
         .always(lookup, [this] { showDevis(); });
 }
 

@@ -5,9 +5,12 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUITrialCreatePrivateOrganiser> organise(SceneNames::TRIAL_CREATE_PRIVATE_ORGANISER, "ordering/private/OrganiseStep.qml");
-const SceneRegistration<VelkUITrialCreatePrivateInviter> invite(SceneNames::TRIAL_CREATE_PRIVATE_INVITER, "ordering/private/InviteStep.qml");
-const SceneRegistration<VelkUITrialCreatePrivateRemise> award(SceneNames::TRIAL_CREATE_PRIVATE_REMISE, "ordering/private/AwardStep.qml");
+const SceneRegistration<VelkUITrialCreatePrivateOrganiser>
+    organise(SceneNames::TRIAL_CREATE_PRIVATE_ORGANISER, "ordering/private/OrganiseStep.qml");
+const SceneRegistration<VelkUITrialCreatePrivateInviter> invite(SceneNames::TRIAL_CREATE_PRIVATE_INVITER,
+                                                                "ordering/private/InviteStep.qml");
+const SceneRegistration<VelkUITrialCreatePrivateRemise> award(SceneNames::TRIAL_CREATE_PRIVATE_REMISE,
+                                                              "ordering/private/AwardStep.qml");
 
 void PrivateStep::open(const QString& section) const
 {

@@ -11,7 +11,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUITrialCreatePrivateEpreuve> scene(SceneNames::TRIAL_CREATE_PRIVATE_EPREUVE, "ordering/private/PrivateForm.qml");
+const SceneRegistration<VelkUITrialCreatePrivateEpreuve> scene(SceneNames::TRIAL_CREATE_PRIVATE_EPREUVE,
+                                                               "ordering/private/PrivateForm.qml");
 
 void VelkUITrialCreatePrivateEpreuve::fill()
 {
@@ -24,7 +25,8 @@ void VelkUITrialCreatePrivateEpreuve::fill()
     trialCode.set("readOnly", !event.launched_trial.id.isEmpty());
     m_date.show(event.date);
     if (!event.id.isEmpty())
-        showWhenDownloaded(this, eventPhoto, VelkTrialsAPIClient::Instance().GetTrialPicture(accessToken(), event.id));
+        showWhenDownloaded(this, eventPhoto,
+                           VelkTrialsAPIClient::Instance().GetTrialPicture(accessToken(), event.id));
 }
 
 void VelkUITrialCreatePrivateEpreuve::OnClickOK()
@@ -74,7 +76,8 @@ bool VelkUITrialCreatePrivateEpreuve::writeDate(VelkTrialsData& event) const
     if (m_date.edited() && typed)
         event.date = event.closing_date = *typed;
     // Stored dates sort as texts.
-    const bool toCome = typed && QString(event.date).replace('T', ' ') > storedDate(service<Clock>().nowUtc());
+    const bool toCome =
+        typed && QString(event.date).replace('T', ' ') > storedDate(service<Clock>().nowUtc());
     return toCome || !event.launched_trial.id.isEmpty();
 }
 
@@ -90,7 +93,8 @@ std::optional<VelkTrialsData> VelkUITrialCreatePrivateEpreuve::checkedEvent() co
         scrollViewObject.scrollToTop();
         return {};
     }
-    if (!ui::markFaults({{codeError, !event.code.isEmpty()}}) || !ui::markFaults({{dateError, writeDate(event)}}))
+    if (!ui::markFaults({{codeError, !event.code.isEmpty()}}) ||
+        !ui::markFaults({{dateError, writeDate(event)}}))
         return {};
     return event;
 }

@@ -5,7 +5,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUITrialCreatePrivateEvent> scene(SceneNames::TRIAL_CREATE_PRIVATE, "ordering/private/PrivateHub.qml");
+const SceneRegistration<VelkUITrialCreatePrivateEvent> scene(SceneNames::TRIAL_CREATE_PRIVATE,
+                                                             "ordering/private/PrivateHub.qml");
 
 void VelkUITrialCreatePrivateEvent::start()
 {
@@ -37,7 +38,8 @@ void VelkUITrialCreatePrivateEvent::saveNameThen(std::function<void()> next)
     if (busy())
         return;
     const QString name = eventName.text();
-    nameError.setText(name.isEmpty() ? translate("DesignationNameMissing") : VelkParameters::EVENT_NAME_TOO_SHORT);
+    nameError.setText(name.isEmpty() ? translate("DesignationNameMissing")
+                                     : VelkParameters::EVENT_NAME_TOO_SHORT);
     if (!ui::markFaults({{nameError, name.size() >= 2}}))
         return;
     if (!ValueChanged)

@@ -30,7 +30,8 @@ QStringList those(std::initializer_list<std::pair<bool, const char*>> candidates
 
 QString countText(int count, const QString& noun)
 {
-    return count < 1 ? QString() : QString("Vous avez renseigné %1 %2%3").arg(count).arg(noun, count > 1 ? "s" : "");
+    return count < 1 ? QString()
+                     : QString("Vous avez renseigné %1 %2%3").arg(count).arg(noun, count > 1 ? "s" : "");
 }
 
 } // namespace
@@ -45,44 +46,57 @@ QString GetContentToDisplay(const VelkTrialsData& trial, const QString& panel)
     if (panel == "PanelVictoryCondition")
         return type.id.isEmpty() ? "" : type.highest_score_wins ? "Valeur Maximum" : "Valeur Minimum";
     const QHash<QString, QString> contents{
-        {"PanelEventName", trial.event_name}, {"PanelDescription", trial.description},
-        {"PanelAddress", GetAddress(trial)}, {"PanelTrialName", trial.name},
-        {"PanelTrialType", type.name}, {"PanelPrefix", type.prefix},
-        {"PanelSuffix", type.suffix}, {"PanelCategory", trial.category.name},
-        {"PanelSponsorName", trial.sponsor.name}, {"PanelSponsorSite", trial.sponsor.url},
-        {"PanelCode", trial.code}, {"PanelCG", trial.terms_and_conditions_url},
+        {"PanelEventName", trial.event_name},
+        {"PanelDescription", trial.description},
+        {"PanelAddress", GetAddress(trial)},
+        {"PanelTrialName", trial.name},
+        {"PanelTrialType", type.name},
+        {"PanelPrefix", type.prefix},
+        {"PanelSuffix", type.suffix},
+        {"PanelCategory", trial.category.name},
+        {"PanelSponsorName", trial.sponsor.name},
+        {"PanelSponsorSite", trial.sponsor.url},
+        {"PanelCode", trial.code},
+        {"PanelCG", trial.terms_and_conditions_url},
     };
     return contents.value(panel);
 }
 
 QString GetAddress(const VelkTrialsData& trial)
 {
-    if (QString(trial.address_number + trial.address_street + trial.address_zip_code + trial.city + trial.country).isEmpty())
+    if (QString(trial.address_number + trial.address_street + trial.address_zip_code + trial.city +
+                trial.country)
+            .isEmpty())
         return "";
-    return trial.address_number + " " + trial.address_street + ", " + trial.address_zip_code + " " + trial.city + ", " + trial.country;
+    return trial.address_number + " " + trial.address_street + ", " + trial.address_zip_code + " " +
+           trial.city + ", " + trial.country;
 }
 
 QString GetEmailInvitationsConfigText(const VelkTrialsData& trial)
 {
     const bool isPrivate = trial.private_event;
-    const QStringList days = those({{trial.send_mail_1 && !isPrivate, "J-7"}, {trial.send_mail_2, "J-3"}, {trial.send_mail_3, "J-1"}});
+    const QStringList days = those(
+        {{trial.send_mail_1 && !isPrivate, "J-7"}, {trial.send_mail_2, "J-3"}, {trial.send_mail_3, "J-1"}});
     if (days.isEmpty())
         return isPrivate ? Texts::NO_INVITATION_EMAIL_TEXT_PRIVATE : Texts::NO_INVITATION_EMAIL_TEXT_PUBLIC;
-    return (isPrivate ? Texts::INVITATION_EMAILS_BASE_PRIVATE : Texts::INVITATION_EMAILS_BASE_PUBLIC) + (" " + enumerated(days));
+    return (isPrivate ? Texts::INVITATION_EMAILS_BASE_PRIVATE : Texts::INVITATION_EMAILS_BASE_PUBLIC) +
+           (" " + enumerated(days));
 }
 
 QString GetEmailResultsConfigText(const VelkTrialsData& trial)
 {
-    return trial.send_mail_4 ? QString(Texts::RESULT_EMAILS_BASE) + " le jour J." : Texts::NO_RESULT_EMAIL_TEXT;
+    return trial.send_mail_4 ? QString(Texts::RESULT_EMAILS_BASE) + " le jour J."
+                             : Texts::NO_RESULT_EMAIL_TEXT;
 }
 
 QString GetOrganizerRightsText(const VelkUserTrial& organiser)
 {
-    const QStringList rights = those({{organiser.grant_trial_access_permitted, Texts::GRANT_TRIAL_ACCESS_TEXT},
-                                      {organiser.add_pro_users_permitted, Texts::ADD_PRO_USERS_TEXT},
-                                      {organiser.add_users_permitted, Texts::ADD_USERS_TEXT},
-                                      {organiser.add_trophies_permitted, Texts::ADD_TROPHIES_TEXT},
-                                      {organiser.input_results_permitted, Texts::INPUT_RESULTS_TEXT}});
+    const QStringList rights =
+        those({{organiser.grant_trial_access_permitted, Texts::GRANT_TRIAL_ACCESS_TEXT},
+               {organiser.add_pro_users_permitted, Texts::ADD_PRO_USERS_TEXT},
+               {organiser.add_users_permitted, Texts::ADD_USERS_TEXT},
+               {organiser.add_trophies_permitted, Texts::ADD_TROPHIES_TEXT},
+               {organiser.input_results_permitted, Texts::INPUT_RESULTS_TEXT}});
     return Texts::ORGANIZER_RIGHTS_BASE_TEXT + (rights.isEmpty() ? QString() : " " + enumerated(rights));
 }
 
@@ -154,20 +168,24 @@ RecapPanel DisplayTeamCountContent(int count)
 
 RecapPanel DisplayInvitesNumber(int count, bool privateEvent)
 {
-    return DisplayContent("PanelInvitesCount", countText(count, privateEvent ? "invité" : "inscrit"), RecapPanel::Optional);
+    return DisplayContent("PanelInvitesCount", countText(count, privateEvent ? "invité" : "inscrit"),
+                          RecapPanel::Optional);
 }
 
 QString participantsText(int count)
 {
     if (count == 0)
         return "Aucun inscrit ne s'est encore enregistré sur Velkcup";
-    return QString::number(count) + (count == 1 ? " personne est inscrite" : " personnes sont inscrites") + " à votre événement";
+    return QString::number(count) + (count == 1 ? " personne est inscrite" : " personnes sont inscrites") +
+           " à votre événement";
 }
 
 RecapPanel DisplaySenderEmail(const QString& email, bool notFound)
 {
     const bool usable = !email.isEmpty() && !notFound;
-    RecapPanel panel = DisplayContent("PanelSenderEmail", usable ? Texts::INVITATION_CONTROL_EMAIL_TEXT + (" " + email) : QString(), RecapPanel::Required);
+    RecapPanel panel = DisplayContent(
+        "PanelSenderEmail", usable ? Texts::INVITATION_CONTROL_EMAIL_TEXT + (" " + email) : QString(),
+        RecapPanel::Required);
     if (notFound)
         panel.text = "Adresse mail inconnue";
     return panel;

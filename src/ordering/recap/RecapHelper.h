@@ -12,9 +12,9 @@ struct RecapPanel {
     QString name;
     QString label;
     QString text;
-    Need missing = Free; ///< Free for a line that lacks nothing.
+    Need missing = Free;      ///< Free for a line that lacks nothing.
     bool alwaysOpens = false; ///< Other lines only open their screen when something is missing.
-    QString glyph; ///< A line with a picture shows it until the picture is in.
+    QString glyph;            ///< A line with a picture shows it until the picture is in.
     QImage picture;
     bool hidden = false;
 };

@@ -33,7 +33,8 @@ void previewMedal(const QString& medalId, const QString& recapScene)
     if (!TrialHelper::SetTrophyPreviewPrefs(event.id, medalId, recapScene))
         return;
     const VelkUser& user = VelkUser::Instance();
-    VelkcupManager::Instance().SetAssociatedUserResultValues(user.prenom, user.nom, user.genre, 1, &event.trial_type);
+    VelkcupManager::Instance().SetAssociatedUserResultValues(user.prenom, user.nom, user.genre, 1,
+                                                             &event.trial_type);
     scenes().load(SceneNames::TROPHY_PREVIEW);
 }
 
@@ -78,10 +79,11 @@ void RecapLines::showPicture(const QString& name, const QImage& picture)
 }
 
 RecapScreen::RecapScreen(const QString& name, bool privateEvent)
-    : Screen(name), m_private(privateEvent),
-      m_sections{{"name", &Section::name},
-                 {"title", &Section::title},
-                 {"lines", [](const Section& section) -> QObject* { return section.lines.get(); }}}
+    : Screen(name), m_private(privateEvent), m_sections{{"name", &Section::name},
+                                                        {"title", &Section::title},
+                                                        {"lines", [](const Section& section) -> QObject* {
+                                                             return section.lines.get();
+                                                         }}}
 {
 }
 
@@ -95,7 +97,8 @@ void RecapScreen::start()
     readThenCount();
 }
 
-RecapLines* RecapScreen::addSection(const QString& name, const QString& title, const Panels& panels, int childNum)
+RecapLines* RecapScreen::addSection(const QString& name, const QString& title, const Panels& panels,
+                                    int childNum)
 {
     const auto lines = std::make_shared<RecapLines>(panels, m_private);
     m_sections.append({name, QString::number(m_sections.rowCount() + 1) + "/ " + title, childNum, lines});
@@ -107,8 +110,12 @@ void RecapScreen::loadPicture(RecapLines* lines, const QString& panel, const QSt
     if (id.isEmpty())
         return;
     auto& client = VelkTrialsAPIClient::Instance();
-    (panel == "PanelSponsorPicture" ? client.GetSponsorPicture(accessToken(), id) : client.GetTrialPicture(accessToken(), id))
-        .then(this, [lines, panel](const QByteArray& bytes) { lines->showPicture(panel, decodePicture(bytes)); }, logFailure);
+    (panel == "PanelSponsorPicture" ? client.GetSponsorPicture(accessToken(), id)
+                                    : client.GetTrialPicture(accessToken(), id))
+        .then(
+            this,
+            [lines, panel](const QByteArray& bytes) { lines->showPicture(panel, decodePicture(bytes)); },
+            logFailure);
 }
 
 template <class Ask, class Show>
@@ -119,7 +126,8 @@ void RecapScreen::queueRead(const QString& trialId, Ask ask, Show show)
     m_reads << [=, this] {
         const Promise<bool> done;
         accepted(ask(trialId), [](const auto& reply) { return reply.hasData; })
-            .then(this, [show](const auto& reply) { show(reply.data); }, logFailure)
+            .then(
+                this, [show](const auto& reply) { show(reply.data); }, logFailure)
             .always(this, [done] { done.resolve(true); });
         return done;
     };
@@ -143,23 +151,33 @@ void RecapScreen::checkSender(RecapLines* lines, const QString& email)
 void RecapScreen::GetInvitesNumber(RecapLines* lines, const QString& trialId)
 {
     queueRead(
-        trialId, [](const QString& id) { return VelkTrialCreateAPIClient::Instance().GetPreUsersCount(accessToken(), id); },
-        [this, lines](int count) { lines->replace("PanelInvitesCount", {DisplayInvitesNumber(count, m_private)}); });
+        trialId,
+        [](const QString& id) {
+            return VelkTrialCreateAPIClient::Instance().GetPreUsersCount(accessToken(), id);
+        },
+        [this, lines](int count) {
+            lines->replace("PanelInvitesCount", {DisplayInvitesNumber(count, m_private)});
+        });
 }
 
 void RecapScreen::GetParticipantsNumber(RecapLines* lines, const QString& panel, const QString& trialId)
 {
     queueRead(
-        trialId, [](const QString& id) { return VelkTrialUsersAPIClient::Instance().GetTrialUsers(accessToken(), id); },
+        trialId,
+        [](const QString& id) {
+            return VelkTrialUsersAPIClient::Instance().GetTrialUsers(accessToken(), id);
+        },
         [lines, panel](const auto& users) {
-            lines->replace(panel, {{panel, translate("PrivateParticipants"), participantsText(int(users.size()))}});
+            lines->replace(panel,
+                           {{panel, translate("PrivateParticipants"), participantsText(int(users.size()))}});
         });
 }
 
 void RecapScreen::GetTrialTrophies(RecapLines* lines, const QString& trialId)
 {
     queueRead(
-        trialId, [](const QString& id) { return VelkTrialsAPIClient::Instance().GetTrialTrophies(accessToken(), id); },
+        trialId,
+        [](const QString& id) { return VelkTrialsAPIClient::Instance().GetTrialTrophies(accessToken(), id); },
         [this, lines, trialId](const QList<VelkTrialTrophy>& medals) { showMedals(lines, trialId, medals); });
 }
 
@@ -194,7 +212,8 @@ Routine RecapScreen::DisplayTrialTrophy(RecapLines* lines, VelkTrialTrophy medal
         co_await png;
         picture = png.value();
     } else {
-        const auto object = downloadPicture(trophy.file.image_url, trophy.file.version, assetName(trophy.file.image_url));
+        const auto object =
+            downloadPicture(trophy.file.image_url, trophy.file.version, assetName(trophy.file.image_url));
         co_await object;
         if (object.value())
             picture = object.value()->image;
@@ -228,7 +247,8 @@ void RecapScreen::CountAndDisplayErrorsAndWarnings()
     loadingCircle.hide();
     PanelResume.setShown(errors + warnings > 0);
     showCount(PanelErrors, errors, FixedTexts::MISSING_REQUIRED_FIELD, FixedTexts::MISSING_REQUIRED_FIELDS);
-    showCount(PanelWarnings, warnings, FixedTexts::MISSING_OPTIONAL_FIELD, FixedTexts::MISSING_OPTIONAL_FIELDS);
+    showCount(PanelWarnings, warnings, FixedTexts::MISSING_OPTIONAL_FIELD,
+              FixedTexts::MISSING_OPTIONAL_FIELDS);
 }
 
 void RecapScreen::OnPointerClick(int section, const QString& panel)

@@ -6,7 +6,8 @@
 
 namespace velk {
 
-/// The lines of one section. Those that wait for the back end hold their place, hidden, and are then replaced.
+/// The lines of one section. Those that wait for the back end hold their place, hidden, and are then
+/// replaced.
 class RecapLines : public RowModel<RecapPanel> {
 public:
     RecapLines(const QList<RecapPanel>& panels, bool privateEvent);
@@ -39,7 +40,8 @@ protected:
     virtual void SetupDisplay(const VelkTrialsData& event) = 0;
 
     /// The title gets its number. `childNum` is the trial that a tap in the section selects.
-    RecapLines* addSection(const QString& name, const QString& title, const Panels& panels, int childNum = -1);
+    RecapLines* addSection(const QString& name, const QString& title, const Panels& panels,
+                           int childNum = -1);
     /// Loads the line's picture unless `id` is empty.
     void loadPicture(RecapLines* lines, const QString& panel, const QString& id);
 

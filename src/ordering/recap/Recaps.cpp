@@ -16,8 +16,10 @@ using namespace RecapHelper;
 using enum RecapPanel::Need;
 using Panels = QList<RecapPanel>;
 
-const SceneRegistration<VelkUITrialCreateRecap> publicScene(SceneNames::TRIAL_CREATE_RECAP, "ordering/recap/Recap.qml");
-const SceneRegistration<VelkUITrialCreatePrivateRecap> privateScene(SceneNames::TRIAL_CREATE_PRIVATE_RECAP, "ordering/recap/Recap.qml");
+const SceneRegistration<VelkUITrialCreateRecap> publicScene(SceneNames::TRIAL_CREATE_RECAP,
+                                                            "ordering/recap/Recap.qml");
+const SceneRegistration<VelkUITrialCreatePrivateRecap> privateScene(SceneNames::TRIAL_CREATE_PRIVATE_RECAP,
+                                                                    "ordering/recap/Recap.qml");
 
 RecapPanel field(const VelkTrialsData& trial, const QString& name, RecapPanel::Need need)
 {
@@ -44,7 +46,9 @@ RecapPanel moment(const QString& name, const QString& stored)
 RecapPanel audience(const QString& name, const QString& labelKey, int status)
 {
     const QString suffix = status == 1 ? "" : status == 2 ? "2" : "3";
-    const char* who = status == 1 ? "VisibilityParticipants" : status == 2 ? "VisibilityEverybody" : "VisibilityOrganisers";
+    const char* who = status == 1   ? "VisibilityParticipants"
+                      : status == 2 ? "VisibilityEverybody"
+                                    : "VisibilityOrganisers";
     return {name + suffix, translate(labelKey), translate(who)};
 }
 
@@ -110,12 +114,15 @@ RecapPanel organisersLine(const QString& text)
 
 void VelkUITrialCreateRecap::SetupDisplay(const VelkTrialsData& event)
 {
-    RecapLines* general = addSection("PanelInfosGenerales", translate("RecapGeneral"), generalities(event) << organisersLine(""));
+    RecapLines* general = addSection("PanelInfosGenerales", translate("RecapGeneral"),
+                                     generalities(event) << organisersLine(""));
     loadPicture(general, "PanelTrialPicture", event.id);
     GetThenDisplayTrialOrganizers(general, event.id, FixedTexts::NO_ORGANIZER_TEXT);
     DisplayTrials(event);
-    RecapLines* sponsor = addSection("Sponsor", "SPONSOR",
-        {picture("PanelSponsorPicture"), field(event, "PanelSponsorName", Optional), field(event, "PanelSponsorSite", Optional)});
+    RecapLines* sponsor =
+        addSection("Sponsor", "SPONSOR",
+                   {picture("PanelSponsorPicture"), field(event, "PanelSponsorName", Optional),
+                    field(event, "PanelSponsorSite", Optional)});
     loadPicture(sponsor, "PanelSponsorPicture", event.sponsor.id);
     addSection("Visibilite", "VISIBILITÉ", visibility(event));
 }
@@ -130,7 +137,8 @@ void VelkUITrialCreateRecap::DisplayTrials(VelkTrialsData event)
     for (const TrialPtr& trial : std::as_const(wizard().ChildsTrial))
         trials << *trial;
     for (int childNum = 0; childNum < trials.size(); ++childNum)
-        DisplayTrial(trials[childNum], VelkUIHelp::GetSubtrialNameToDisplay(trials[childNum], trials), childNum);
+        DisplayTrial(trials[childNum], VelkUIHelp::GetSubtrialNameToDisplay(trials[childNum], trials),
+                     childNum);
 }
 
 void VelkUITrialCreateRecap::DisplayTrial(const VelkTrialsData& trial, const QString& name, int childNum)
@@ -139,7 +147,8 @@ void VelkUITrialCreateRecap::DisplayTrial(const VelkTrialsData& trial, const QSt
     panels << statement(trial.use_teams ? "TxtEpreuveEquipe" : "TxtEpreuvePasEquipe");
     if (trial.use_teams)
         panels << teams(trial);
-    panels << organisersLine("") << invitations(trial) << RecapLines::awaited("PanelNbreInvite") << RecapLines::awaited(medalsPlace);
+    panels << organisersLine("") << invitations(trial) << RecapLines::awaited("PanelNbreInvite")
+           << RecapLines::awaited(medalsPlace);
     RecapLines* lines = addSection(QString::number(trial.order), "ÉPREUVE : " + name, panels, childNum);
     GetThenDisplayTrialOrganizers(lines, trial.id, FixedTexts::NO_ORGANIZER_TEXT_SUBTRIAL);
     GetInvitesNumber(lines, trial.id);
@@ -147,7 +156,8 @@ void VelkUITrialCreateRecap::DisplayTrial(const VelkTrialsData& trial, const QSt
     GetTrialTrophies(lines, trial.id);
 }
 
-void VelkUITrialCreateRecap::GetThenDisplayTrialOrganizers(RecapLines* lines, const QString& trialId, const QString& nobody)
+void VelkUITrialCreateRecap::GetThenDisplayTrialOrganizers(RecapLines* lines, const QString& trialId,
+                                                           const QString& nobody)
 {
     if (trialId.isEmpty())
         return;
@@ -155,29 +165,35 @@ void VelkUITrialCreateRecap::GetThenDisplayTrialOrganizers(RecapLines* lines, co
         QStringList others;
         for (const VelkUserTrial& rights : reply.data) {
             if (rights.user_id != VelkUser::Instance().userId)
-                others << rights.user.first_name + " " + rights.user.last_name + ", " + GetOrganizerRightsText(rights);
+                others << rights.user.first_name + " " + rights.user.last_name + ", " +
+                              GetOrganizerRightsText(rights);
         }
         lines->replace("PanelOrganizers", {organisersLine(others.isEmpty() ? nobody : others.join('\n'))});
     };
     accepted(VelkTrialCreateAPIClient::Instance().GetOrganizers(accessToken(), trialId))
-        .then(this, show, [](const Failure& error) { log::error("VelkUITrialCreateRecap | error : " + error.message()); });
+        .then(this, show, [](const Failure& error) {
+            log::error("VelkUITrialCreateRecap | error : " + error.message());
+        });
 }
 
 void VelkUITrialCreatePrivateRecap::SetupDisplay(const VelkTrialsData& event)
 {
     Panels general = generalities(event);
-    general << field(event, "PanelTrialName", Required) << designation(event) << field(event, "PanelCode", Required);
+    general << field(event, "PanelTrialName", Required) << designation(event)
+            << field(event, "PanelCode", Required);
     if (!event.use_teams)
         general << statement("TxtEpreuvePasEquipe");
-    loadPicture(addSection("PanelInfosGenerales", translate("RecapGeneral"), general), "PanelTrialPicture", event.id);
+    loadPicture(addSection("PanelInfosGenerales", translate("RecapGeneral"), general), "PanelTrialPicture",
+                event.id);
     if (event.use_teams)
         addSection("PanelEquipes", translate("TrialTeams"), teams(event));
 
     RecapLines* guests = addSection("Invitations", "INVITATIONS", invitations(event));
     checkSender(guests, event.control_email);
     GetInvitesNumber(guests, event.id);
-    RecapLines* participants = addSection("PanelParticipants", "PARTICIPANTS",
-        {RecapLines::awaited("PanelParticipantsCount"), RecapLines::awaited(medalsPlace)});
+    RecapLines* participants =
+        addSection("PanelParticipants", "PARTICIPANTS",
+                   {RecapLines::awaited("PanelParticipantsCount"), RecapLines::awaited(medalsPlace)});
     GetParticipantsNumber(participants, "PanelParticipantsCount", event.id);
     GetTrialTrophies(participants, event.id);
 }

@@ -31,7 +31,8 @@ void browseCatalogue(int actionOnClickTrophy, const QString& overlay)
     trials.CatalogueActionOnClickTrophy = actionOnClickTrophy;
     trials.CurrentTrial.reset();
     trials.OnlyShowFreeTrophies = false;
-    service<Preferences>().setText(PreferenceKeys::PREVIOUS_CATALOGUE_SCENE, SceneNames::TRIAL_CREATE_ACCUEIL);
+    service<Preferences>().setText(PreferenceKeys::PREVIOUS_CATALOGUE_SCENE,
+                                   SceneNames::TRIAL_CREATE_ACCUEIL);
     service<Preferences>().setText(PreferenceKeys::PREVIOUS_CATALOGUE_ADDITIVE_SCENE, overlay);
     VelkUser::Instance().DesactiveAll3DTrophys();
     scenes().load(SceneNames::TRIAL_CATALOG);

@@ -114,7 +114,8 @@ TEST_F(Order, APdfQuoteRequestIsMailedAndRemovesTheEvent)
     ASSERT_EQ(server.outbox().size(), 1);
     EXPECT_EQ(server.outbox()[0].subject, "DEMANDE DE DEVIS PDF Marchand Hélène");
     EXPECT_TRUE(server.outbox()[0].body.contains("id=" + eventId + "\r\nbusiness_name =Club des Quais\r\n"));
-    EXPECT_EQ(server.call(demo::organiser.email, "GET", "/trials/usertrials/" + eventId)["is_success"], false);
+    EXPECT_EQ(server.call(demo::organiser.email, "GET", "/trials/usertrials/" + eventId)["is_success"],
+              false);
 }
 
 TEST_F(Order, TheExampleMedalReturnsToTheOffers)

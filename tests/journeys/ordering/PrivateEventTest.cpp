@@ -78,8 +78,6 @@ TEST_F(PrivateEvent, GoesFromItsNameToItsResults)
     expectShown("LaunchedTrialPanel");
     tap("Etape3");
     tap("PanelResultats");
-    tap("InputFieldScore1");
-    tap("Panel3Choix/Close");
     type("InputFieldScore1", "1234");
     expectText("InputFieldScore1", "12:34");
 }

@@ -21,7 +21,8 @@ TEST_F(Recap, MendingAnItemCountsOneFewerAndSavesToTheRightRecord)
     tap("Panel2Choix/Close");
     saveTo("TrialCreateRecap");
     expectShown("PanelErrors");
-    item("2/PanelNoTrophy");
+    expectShown("2/PanelNoTrophy/Obligatoire");
+    drag({200, 600}, {200, 80});
     picture("recap-trial");
     tap("PanelSponsorName");
     type("sponsorName", "Maison Ravel");
@@ -41,8 +42,10 @@ TEST_F(Recap, APrivateEventNeedsAKnownSenderAndPreviewsItsMedals)
     expectText("PanelInvitesCount/Text", "Vous avez renseigné 3 invités");
     expectHidden("PanelIncompleteTrophy");
     const QString medal = stored(QString("/trials/trophies/") + demo::privateEvent.id)[3]["id"].toString();
-    item(medal);
+    expectShown(medal);
     idle();
+    drag({200, 600}, {200, 80});
+    drag({200, 600}, {200, 80});
     picture("recap-private");
     tap(medal);
     tap("PanelPreviewReturn");

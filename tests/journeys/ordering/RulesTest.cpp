@@ -15,11 +15,31 @@ TEST(Quote, PricesWhatItOrders)
         const char* total;
         QList<float> quantities;
     } cases[]{
-        {{Offer::Standard, false, false, 1}, "1 Médaille standard", "0 Médailles supplémentaires", "190.00 €", {1}},
-        {{Offer::Creation, true, false, 2500}, "2500 Médailles Création", "0 Médailles supplémentaires", "1140.00 €", {1, 1}},
-        {{Offer::Standard, false, false, 2501}, "2 500 Médailles standards", "1 Médaille supplémentaire", "190.10 €", {1, 1}},
-        {{Offer::None, false, true, 2600}, "Aucune offre choisie", "100 Médailles supplémentaires", "530.00 €", {2600, 100}},
-        {{Offer::Custom, false, true, -4}, "0 Médaille customisée", "0 Médailles supplémentaires", "351.00 €", {1, 0}},
+        {{Offer::Standard, false, false, 1},
+         "1 Médaille standard",
+         "0 Médailles supplémentaires",
+         "190.00 €",
+         {1}},
+        {{Offer::Creation, true, false, 2500},
+         "2500 Médailles Création",
+         "0 Médailles supplémentaires",
+         "1140.00 €",
+         {1, 1}},
+        {{Offer::Standard, false, false, 2501},
+         "2 500 Médailles standards",
+         "1 Médaille supplémentaire",
+         "190.10 €",
+         {1, 1}},
+        {{Offer::None, false, true, 2600},
+         "Aucune offre choisie",
+         "100 Médailles supplémentaires",
+         "530.00 €",
+         {2600, 100}},
+        {{Offer::Custom, false, true, -4},
+         "0 Médaille customisée",
+         "0 Médailles supplémentaires",
+         "351.00 €",
+         {1, 0}},
     };
     for (const auto& [basket, medals, extra, total, quantities] : cases) {
         const Quote quote = quoteFor(basket, prices);
@@ -34,8 +54,8 @@ TEST(RecapRules, EveryoneHasAMedalWhenNoPlaceIsLeftOut)
 {
     using Ranges = QList<std::pair<float, float>>;
     const std::pair<Ranges, bool> cases[]{
-        {{{0, 0}}, true}, {{{1, 1}, {2, 3}, {4, 0}}, true}, {{{3, 0}, {1, 5}}, true}, {{}, false},
-        {{{4, 0}, {2, 3}}, false}, {{{3, 0}, {1, 1}}, false}, {{{1, 3}}, false},
+        {{{0, 0}}, true},          {{{1, 1}, {2, 3}, {4, 0}}, true}, {{{3, 0}, {1, 5}}, true}, {{}, false},
+        {{{4, 0}, {2, 3}}, false}, {{{3, 0}, {1, 1}}, false},        {{{1, 3}}, false},
     };
     for (const auto& [ranges, expected] : cases) {
         QList<VelkTrialTrophy> medals;
