@@ -16,6 +16,9 @@ set(VELK_DEMO_FIRSTNAME "Camille" CACHE STRING "First name engraved on the demon
 set(VELK_DEMO_LASTNAME "Martin" CACHE STRING "Last name engraved on the demonstration trophy")
 set(VELK_DESK_SENDER "gorvane@example.org" CACHE STRING "Sender of the registration desk's mails")
 set(VELK_CONTACT_EMAIL "contact@example.org" CACHE STRING "The service's contact address")
+set(VELK_SALES_TERMS_URL "" CACHE STRING "Page of the terms of sale; when empty, /cgv on the web site")
+set(VELK_BILLING_SHORTCUT "" CACHE STRING "Three characters that, typed as the business name, fill in the billing address")
+set(VELK_BILLING_ADDRESS "" CACHE STRING "That address, as name|number|street|second line|postcode|city|country")
 option(VELK_DESK_MENU "Show the registration desk in the main menu" OFF)
 
 if(NOT VELK_ENVIRONMENT MATCHES "^(DEV|TEST|BETA|PROD|LOCAL)$")

@@ -6,9 +6,11 @@
 namespace velk::test {
 namespace {
 
-ResultFormat formatOf(const char* format, const char* mode = "Score", const char* prefix = "", const char* suffix = "")
+ResultFormat formatOf(const char* format, const char* mode = "Score", const char* prefix = "",
+                      const char* suffix = "")
 {
-    return ResultFormat({.format = format, .result_assignment_mode = mode, .prefix = prefix, .suffix = suffix});
+    return ResultFormat(
+        {.format = format, .result_assignment_mode = mode, .prefix = prefix, .suffix = suffix});
 }
 
 QString shownAfterTyping(const ResultFormat& format, const QString& keys)
@@ -73,12 +75,15 @@ TEST(ResultFormat, StoredShownAndReadBack)
 
 TEST(ResultRows, ATeamHasOneRowAndItsResultOnlyForThoseWhoMaySeeIt)
 {
-    const VelkTrialsData trial{.trial_type = {.format = "D", .result_assignment_mode = "Rank"},
-                               .results_status = 0,
-                               .use_teams = true,
-                               .teams = {{.team_number = "1", .team_name = "Hérons"}, {.team_number = "2", .team_name = "Loutres"}}};
+    const VelkTrialsData trial{
+        .trial_type = {.format = "D", .result_assignment_mode = "Rank"},
+        .results_status = 0,
+        .use_teams = true,
+        .teams = {{.team_number = "1", .team_name = "Hérons"}, {.team_number = "2", .team_name = "Loutres"}}};
     const auto member = [](const char* id, const char* team) {
-        return VelkTrialUsersData2bis{.user = {.id = id, .registered_by_user_id = "me"}, .trial_user = {.team_number = team}, .result = {.rank = 2}};
+        return VelkTrialUsersData2bis{.user = {.id = id, .registered_by_user_id = "me"},
+                                      .trial_user = {.team_number = team},
+                                      .result = {.rank = 2}};
     };
     ResultRows rows(trial, "me");
     rows.addParticipants({member("a", "1"), member("b", ""), member("c", "1")});

@@ -74,6 +74,9 @@ const QString VelkParameters::DEMO_TROPHY_FIRSTNAME = settings::demoFirstName;
 const QString VelkParameters::DEMO_TROPHY_LASTNAME = settings::demoLastName;
 const QString VelkParameters::DeskSenderEmail = settings::deskSender;
 const QString VelkParameters::ContactEmail = settings::contactEmail;
+const QString VelkParameters::SalesTermsUrl = settings::salesTermsUrl;
+const QString VelkParameters::BillingShortcut = settings::billingShortcut;
+const QString VelkParameters::BillingAddress = settings::billingAddress;
 const bool VelkParameters::DeskMenu = settings::deskMenu;
 
 VelkParameters& VelkParameters::Start()

@@ -23,6 +23,9 @@ public:
     static const QString DEMO_TROPHY_LASTNAME;
     static const QString DeskSenderEmail;
     static const QString ContactEmail;
+    static const QString SalesTermsUrl;
+    static const QString BillingShortcut;
+    static const QString BillingAddress;
     static const bool DeskMenu;
 
     static constexpr const char* RefreshTokenFileName = "refresh.txt";

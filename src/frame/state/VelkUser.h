@@ -32,6 +32,8 @@ public:
     QObject* session() const { return m_session.get(); }
     /// The access token; none when refreshing it has just signed the user out.
     std::optional<QString> sessionToken();
+    /// The confirmed address, or else the one that awaits confirmation.
+    QString contactEmail() const { return email.isEmpty() ? emailNotConfirmed : email; }
     /// Signs out. It loads no scene.
     void resetUser();
     /// Sends the names, telephone and address, and returns true at once. `outcome` runs after each attempt

@@ -78,8 +78,7 @@ void VelkUser::SetUserDataToVelkUser()
     proUser = account.pro_user;
     email = account.email;
     emailNotConfirmed = account.pending_email_change_request.email;
-    service<Preferences>().setText(VelkParameters::LastValidEmail,
-                                   email.isEmpty() ? emailNotConfirmed : email);
+    service<Preferences>().setText(VelkParameters::LastValidEmail, contactEmail());
     phoneNumber = account.phone_number;
     if (const QDateTime date = readServerDate(account.registration_date); date.isValid())
         inscriptionDate = date;

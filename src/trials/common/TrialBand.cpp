@@ -23,7 +23,8 @@ bool TrialBand::showCurrentTrial() const
     return several;
 }
 
-void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& filter, const Texts& texts, std::function<void()> onLoaded)
+void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& filter, const Texts& texts,
+                                std::function<void()> onLoaded)
 {
     accepted(VelkTrialsAPIClient::Instance().GetChildsTrials(accessToken(), filter, trialId, true))
         .then(
@@ -36,7 +37,8 @@ void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& 
                     showLabel(texts.noRace);
             },
             [=, this](const Failure& error) {
-                reportFailure(error, m_screen, "GetChildsTrials", [=, this] { GetChildsTrials(trialId, filter, texts, onLoaded); });
+                reportFailure(error, m_screen, "GetChildsTrials",
+                              [=, this] { GetChildsTrials(trialId, filter, texts, onLoaded); });
                 log::error("VelkTrial - GetChildsTrials | error : " + error.message());
                 showLabel(texts.failure);
             });

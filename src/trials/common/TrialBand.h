@@ -5,7 +5,8 @@
 
 namespace velk {
 
-/// The heading of a screen about the current trial, with the selector of an event's races (TrialBandView.qml).
+/// The heading of a screen about the current trial, with the selector of an event's races
+/// (TrialBandView.qml).
 class TrialBand {
 public:
     struct Texts {
@@ -18,7 +19,8 @@ public:
     /// Shows what the preferences say of the current trial. True for an event of several races.
     bool showCurrentTrial() const;
     /// `onLoaded` runs when there is at least one race.
-    void GetChildsTrials(const QString& trialId, const TrialsParameters& filter, const Texts& texts, std::function<void()> onLoaded);
+    void GetChildsTrials(const QString& trialId, const TrialsParameters& filter, const Texts& texts,
+                         std::function<void()> onLoaded);
     void showRace(int index) const;
     void showLabel(const QString& label) const { TrialChilds.setText(label); }
     void showDate(const QString& date) const { TrialDate.setText(date); }

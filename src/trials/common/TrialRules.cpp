@@ -14,7 +14,8 @@ QString localisedDate(const QString& stored)
     const QDateTime date = readServerDate(stored);
     if (!date.isValid())
         return {};
-    return QLocale(I18n::GetLocale()).toString(date, "dd MMMM yyyy") + " " + translate("at") + " " + date.toString("HH:mm");
+    return QLocale(I18n::GetLocale()).toString(date, "dd MMMM yyyy") + " " + translate("at") + " " +
+           date.toString("HH:mm");
 }
 
 QList<int> alphabeticalPlaces(const QStringList& texts)

@@ -90,7 +90,8 @@ void TrialScreen::GotoScores()
 void TrialScreen::GotoMedal()
 {
     whenFreeToLeave([this] {
-        if (CurrentTrial.user_trial.add_trophies_permitted || isOpenTo(CurrentTrial.trophies_list_status, CurrentTrial.participating))
+        if (CurrentTrial.user_trial.add_trophies_permitted ||
+            isOpenTo(CurrentTrial.trophies_list_status, CurrentTrial.participating))
             openTab(SceneNames::TRIAL_USER_MEDALS);
         else
             PanelNoPublicInfo.show();
@@ -115,13 +116,15 @@ void TrialScreen::leave()
         return scenes().load(scene);
     if (!wizard().FromDisplayOwnEvents)
         return scenes().load(SceneNames::TRIAL_LIST);
-    wizard().findOwnEvents(wizard().DisplayPrivateEvents).then(
-        this, [](bool) { scenes().load(SceneNames::TRIAL_LIST); },
-        [this](const Failure& error) {
-            loadingCircle.hide();
-            log::error(objectName() + " | retourEvenements error " + error.message());
-            reportFailure(error, this, "retourEvenements", [this] { retourEvenements(); });
-        });
+    wizard()
+        .findOwnEvents(wizard().DisplayPrivateEvents)
+        .then(
+            this, [](bool) { scenes().load(SceneNames::TRIAL_LIST); },
+            [this](const Failure& error) {
+                loadingCircle.hide();
+                log::error(objectName() + " | retourEvenements error " + error.message());
+                reportFailure(error, this, "retourEvenements", [this] { retourEvenements(); });
+            });
 }
 
 void TrialScreen::hidePanelBloc()

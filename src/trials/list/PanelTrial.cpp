@@ -31,7 +31,10 @@ PanelTrial::Offer offerFor(const VelkTrialsData& trial)
 
 } // namespace
 
-PanelTrial::PanelTrial(const VelkTrialsData& trial) : Trial(trial), TrialDate(readServerDate(trial.date)), offer(offerFor(trial)) {}
+PanelTrial::PanelTrial(const VelkTrialsData& trial)
+    : Trial(trial), TrialDate(readServerDate(trial.date)), offer(offerFor(trial))
+{
+}
 
 QString PanelTrial::caption() const
 {
@@ -52,7 +55,9 @@ QString PanelTrial::caption() const
 
 QString PanelTrial::detail() const
 {
-    return Trial.children_trials_count < 1 ? Trial.name : QString::number(Trial.children_trials_count) + " " + translate("Trials");
+    return Trial.children_trials_count < 1
+               ? Trial.name
+               : QString::number(Trial.children_trials_count) + " " + translate("Trials");
 }
 
 QString PanelTrial::dateText() const
@@ -63,7 +68,8 @@ QString PanelTrial::dateText() const
 bool PanelTrial::matches(const QString& key) const
 {
     const auto contains = [&key](const QString& text) { return searchKey(text).contains(key); };
-    return key.isEmpty() || contains(Trial.event_name) || contains(Trial.name) || contains(Trial.description) || contains("Le " + spelledDate(Trial.date));
+    return key.isEmpty() || contains(Trial.event_name) || contains(Trial.name) ||
+           contains(Trial.description) || contains("Le " + spelledDate(Trial.date));
 }
 
 } // namespace velk

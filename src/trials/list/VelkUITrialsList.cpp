@@ -21,7 +21,8 @@ constexpr int pictureSide = 320;
 
 Promise<VelkTrialsResponse> searchTrials(const QString& code = {})
 {
-    const TrialsParameters filter{.open_trials = true, .closed_trials = true, .participated = true, .code = code};
+    const TrialsParameters filter{
+        .open_trials = true, .closed_trials = true, .participated = true, .code = code};
     return accepted(VelkTrialsAPIClient::Instance().GetTrials(accessToken(), filter, true));
 }
 
@@ -34,7 +35,8 @@ VelkUITrialsList::VelkUITrialsList()
           {"eventName", [](const PanelTrial& row) { return row.Trial.event_name; }},
           {"description", [](const PanelTrial& row) { return row.Trial.description; }},
           {"launched", [](const PanelTrial& row) { return !row.Trial.launched_trial.id.isEmpty(); }},
-          {"editable", [](const PanelTrial& row) { return row.Trial.user_trial.grant_trial_access_permitted; }},
+          {"editable",
+           [](const PanelTrial& row) { return row.Trial.user_trial.grant_trial_access_permitted; }},
           {"joined", [](const PanelTrial& row) { return row.offer == PanelTrial::Offer::AlreadyIn; }},
           {"detail", &PanelTrial::detail},
           {"dateText", &PanelTrial::dateText},
@@ -49,7 +51,8 @@ void VelkUITrialsList::start()
 {
     scrollViewObject.setModel(&iTrialList);
     if (m_ownMode) {
-        TitleText.setText(wizard().DisplayPrivateEvents ? FixedTexts::PRIVATE_TRIAL_LIST_TITLE : FixedTexts::PUBLIC_TRIAL_LIST_TITLE);
+        TitleText.setText(wizard().DisplayPrivateEvents ? FixedTexts::PRIVATE_TRIAL_LIST_TITLE
+                                                        : FixedTexts::PUBLIC_TRIAL_LIST_TITLE);
         createImages(addRows(wizard().UserOwnTrials));
         return;
     }
@@ -76,7 +79,9 @@ void VelkUITrialsList::GetTrials()
         .always(this, [this] { loadingCircle.hide(); })
         .then(
             this, [this](const VelkTrialsResponse& reply) { createImages(addRows(reply.data)); },
-            [this](const Failure& error) { reportFailure(error, this, "GetTrials", [this] { GetTrials(); }); });
+            [this](const Failure& error) {
+                reportFailure(error, this, "GetTrials", [this] { GetTrials(); });
+            });
 }
 
 QStringList VelkUITrialsList::addRows(const QList<VelkTrialsData>& trials)
@@ -106,24 +111,30 @@ Routine VelkUITrialsList::createImages(QStringList ids)
         if (!row(id))
             continue;
         if (row(id)->Trial.children_trials_count >= 1) {
-            findRaceResults(id, "SetButtonVoirMonTropheeDependOnChildsData", [this, id](const QList<VelkEventPtr>&) {
-                change(id, [](PanelTrial& row) { row.offer = PanelTrial::Offer::SeeTrophy; });
-            });
+            findRaceResults(id, "SetButtonVoirMonTropheeDependOnChildsData",
+                            [this, id](const QList<VelkEventPtr>&) {
+                                change(id, [](PanelTrial& row) { row.offer = PanelTrial::Offer::SeeTrophy; });
+                            });
         }
-        const Promise<QByteArray> download = VelkTrialsAPIClient::Instance().GetTrialPicture(accessToken(), id);
+        const Promise<QByteArray> download =
+            VelkTrialsAPIClient::Instance().GetTrialPicture(accessToken(), id);
         co_await download;
         if (download.succeeded())
-            change(id, [&download](PanelTrial& row) { row.picture = decodePicture(download.value(), pictureSide); });
+            change(id, [&download](PanelTrial& row) {
+                row.picture = decodePicture(download.value(), pictureSide);
+            });
     }
 }
 
-void VelkUITrialsList::findRaceResults(const QString& id, const QString& operation, std::function<void(const QList<VelkEventPtr>&)> onFound)
+void VelkUITrialsList::findRaceResults(const QString& id, const QString& operation,
+                                       std::function<void(const QList<VelkEventPtr>&)> onFound)
 {
     const auto take = [onFound](const VelkTrialsResponse& reply) {
         const auto& collection = VelkUser::Instance().EventList;
         QList<VelkEventPtr> results;
         for (const VelkTrialsData& race : reply.data) {
-            if (const auto found = std::ranges::find(collection, race.id, &VelkEvent::trialId); found != collection.end())
+            if (const auto found = std::ranges::find(collection, race.id, &VelkEvent::trialId);
+                found != collection.end())
                 results << *found;
         }
         if (!results.isEmpty())
@@ -221,14 +232,17 @@ void VelkUITrialsList::GetTrialsByCode(const QString& code, bool showErrorMessag
         .then(
             this, [show](const VelkTrialsResponse& reply) { show(reply.data); },
             [=, this](const Failure& error) {
-                reportFailure(error, this, "GetTrialsByCode", [=, this] { GetTrialsByCode(code, showErrorMessage); });
+                reportFailure(error, this, "GetTrialsByCode",
+                              [=, this] { GetTrialsByCode(code, showErrorMessage); });
                 show({});
             });
 }
 
 void VelkUITrialsList::SetCodeFilter(const QString& code)
 {
-    iTrialList.setFilter([key = searchKey(code)](const PanelTrial& row) { return key.isEmpty() || searchKey(row.Trial.code).contains(key); });
+    iTrialList.setFilter([key = searchKey(code)](const PanelTrial& row) {
+        return key.isEmpty() || searchKey(row.Trial.code).contains(key);
+    });
     scrollViewObject.scrollToTop();
 }
 
@@ -241,7 +255,8 @@ void VelkUITrialsList::setCodeApplied(bool applied)
 void VelkUITrialsList::hideBlocsPanel()
 {
     m_registrationDone.hide();
-    for (const ui::Object* panel : {&PanelNoPublicInfo, &PanelDejaParticipant, &panelCodeEvent, &PanelNoEventWithThisCode})
+    for (const ui::Object* panel :
+         {&PanelNoPublicInfo, &PanelDejaParticipant, &panelCodeEvent, &PanelNoEventWithThisCode})
         panel->hide();
 }
 

@@ -59,7 +59,8 @@ private:
     QStringList addRows(const QList<VelkTrialsData>& trials);
     Routine createImages(QStringList ids);
     /// Gives `onFound` the user's results at the races of an event.
-    void findRaceResults(const QString& id, const QString& operation, std::function<void(const QList<VelkEventPtr>&)> onFound);
+    void findRaceResults(const QString& id, const QString& operation,
+                         std::function<void(const QList<VelkEventPtr>&)> onFound);
     void change(const QString& id, const std::function<void(PanelTrial&)>& edit);
     const PanelTrial* row(const QString& id) const;
 

@@ -72,7 +72,8 @@ void VelkUITrialsList::OnClickTrophies(const QString& id)
 {
     if (!select(id))
         return;
-    if (CurrentTrial.user_trial.add_trophies_permitted || isOpenTo(CurrentTrial.trophies_list_status, CurrentTrial.participating))
+    if (CurrentTrial.user_trial.add_trophies_permitted ||
+        isOpenTo(CurrentTrial.trophies_list_status, CurrentTrial.participating))
         openTrialScreen(SceneNames::TRIAL_USER_MEDALS);
     else
         PanelNoPublicInfo.show();
@@ -129,16 +130,20 @@ void VelkUITrialsList::onClickMainButton(const QString& id)
 void VelkUITrialsList::OnClickVoirMonTrophee()
 {
     const auto& collection = VelkUser::Instance().EventList;
-    if (const auto found = std::ranges::find(collection, CurrentTrial.id, &VelkEvent::trialId); found != collection.end())
+    if (const auto found = std::ranges::find(collection, CurrentTrial.id, &VelkEvent::trialId);
+        found != collection.end())
         return openViewer(*found);
-    findRaceResults(CurrentTrial.id, "OnClickVoirMonTrophee", [](const QList<VelkEventPtr>& results) { std::ranges::for_each(results, openViewer); });
+    findRaceResults(CurrentTrial.id, "OnClickVoirMonTrophee",
+                    [](const QList<VelkEventPtr>& results) { std::ranges::for_each(results, openViewer); });
 }
 
 void VelkUITrialsList::OnClickJeParticipe()
 {
     finishTutorial();
     withCode([this] {
-        const auto done = [this, id = CurrentTrial.id](const RegistrationOutcome& outcome) { registrationMeCallBack(id, outcome); };
+        const auto done = [this, id = CurrentTrial.id](const RegistrationOutcome& outcome) {
+            registrationMeCallBack(id, outcome);
+        };
         openRegistrationForm(this, registrationFor(CurrentTrial, RegistrationMode::MeRegistration, done));
     });
 }
@@ -163,7 +168,10 @@ void VelkUITrialsList::OnClickAutreParticipant(const QString& id)
         closeRegistrationForm();
     };
     if (select(id))
-        withCode([this, done] { openRegistrationForm(this, registrationFor(CurrentTrial, RegistrationMode::OtherParticipant, done)); });
+        withCode([this, done] {
+            openRegistrationForm(this,
+                                 registrationFor(CurrentTrial, RegistrationMode::OtherParticipant, done));
+        });
 }
 
 void VelkUITrialsList::OnClickOuiInscriptionAutreEpreuve()
@@ -176,7 +184,8 @@ void VelkUITrialsList::OnClickRetrieveTrophy()
 {
     VelkUser::Instance().trialToRecoverTrophy = CurrentTrial;
     withCode([this] {
-        auto form = registrationFor(CurrentTrial, RegistrationMode::MeRegistration, registrationMeRetrieveCallBack);
+        auto form =
+            registrationFor(CurrentTrial, RegistrationMode::MeRegistration, registrationMeRetrieveCallBack);
         form.rankOn = true;
         openRegistrationForm(this, form);
     });
@@ -233,7 +242,8 @@ void VelkUITrialsList::onClickDeletePrivateTrial(const QString& id)
                 scrollViewObject.scrollToTop();
             },
             [this, id](const Failure& error) {
-                reportFailure(error, this, "onClickDeletePrivateTrial", [this, id] { onClickDeletePrivateTrial(id); });
+                reportFailure(error, this, "onClickDeletePrivateTrial",
+                              [this, id] { onClickDeletePrivateTrial(id); });
             });
 }
 

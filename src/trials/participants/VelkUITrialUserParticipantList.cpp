@@ -15,7 +15,8 @@
 
 namespace velk {
 
-const SceneRegistration<VelkUITrialUserParticipantList> scene(SceneNames::TRIAL_USER_LIST, "trials/participants/Participants.qml");
+const SceneRegistration<VelkUITrialUserParticipantList> scene(SceneNames::TRIAL_USER_LIST,
+                                                              "trials/participants/Participants.qml");
 
 VelkUITrialUserParticipantList::VelkUITrialUserParticipantList()
     : TrialScreen(ObjectNames::TRIAL_PARTICIPANTS_MANAGER),
@@ -87,8 +88,12 @@ void VelkUITrialUserParticipantList::showUsers(const QList<VelkTrialUsersData2>&
         if (registration.hidden && !seesHidden && registration.user_id != VelkUser::Instance().userId)
             continue;
         names << user.last_name + " " + user.first_name;
-        rows.append({user, registration, names.last(), infoOf(registration),
-                     {searchKey(names.last()), "N°" + searchKey(registration.bib_number), searchKey(user.email)}});
+        rows.append(
+            {user,
+             registration,
+             names.last(),
+             infoOf(registration),
+             {searchKey(names.last()), "N°" + searchKey(registration.bib_number), searchKey(user.email)}});
     }
     const QList<int> places = alphabeticalPlaces(names);
     QList<Row> sorted(rows.size());
@@ -122,7 +127,10 @@ void VelkUITrialUserParticipantList::showRowCount() const
 
 void VelkUITrialUserParticipantList::showMatching(const QString& key)
 {
-    iUserList.setFilter([key](const Row& row) { return key.isEmpty() || std::ranges::any_of(row.keys, [&key](const QString& text) { return text.contains(key); }); });
+    iUserList.setFilter([key](const Row& row) {
+        return key.isEmpty() ||
+               std::ranges::any_of(row.keys, [&key](const QString& text) { return text.contains(key); });
+    });
 }
 
 const VelkUITrialUserParticipantList::Row* VelkUITrialUserParticipantList::rowOf(const QString& id) const
@@ -140,10 +148,17 @@ void VelkUITrialUserParticipantList::setVerified(const QString& id, bool verifie
     const Row* row = rowOf(id);
     if (!row)
         return;
-    accepted(VelkTrialUsersAPIClient::Instance().SetTrialUserVerified(accessToken(), row->registration.id, verified))
+    accepted(VelkTrialUsersAPIClient::Instance().SetTrialUserVerified(accessToken(), row->registration.id,
+                                                                      verified))
         .then(
-            m_load.get(), [this, id, verified](const auto&) { change(id, [verified](Row& row) { row.registration.verified = verified; }); },
-            [](const Failure& error) { log::error("VelkUITrialUserParticipantList SetTrialUserVerified | error : " + error.message()); });
+            m_load.get(),
+            [this, id, verified](const auto&) {
+                change(id, [verified](Row& row) { row.registration.verified = verified; });
+            },
+            [](const Failure& error) {
+                log::error("VelkUITrialUserParticipantList SetTrialUserVerified | error : " +
+                           error.message());
+            });
 }
 
 void VelkUITrialUserParticipantList::ToggleHideParticipant(const QString& id)
@@ -152,8 +167,11 @@ void VelkUITrialUserParticipantList::ToggleHideParticipant(const QString& id)
     if (!row)
         return;
     const bool hide = !row->registration.hidden;
-    accepted(VelkTrialUsersAPIClientGeneric::Instance().HideTrialUserParticipation(row->registration.id, hide))
-        .then(m_load.get(), [this, id, hide](const auto&) { change(id, [hide](Row& row) { row.registration.hidden = hide; }); });
+    accepted(
+        VelkTrialUsersAPIClientGeneric::Instance().HideTrialUserParticipation(row->registration.id, hide))
+        .then(m_load.get(), [this, id, hide](const auto&) {
+            change(id, [hide](Row& row) { row.registration.hidden = hide; });
+        });
 }
 
 void VelkUITrialUserParticipantList::deleteParticipant(const QString& id)
@@ -179,7 +197,10 @@ void VelkUITrialUserParticipantList::deleteParticipantConfirmed()
                 clearSearchFilter();
                 hidePanelBloc();
             },
-            [this](const Failure& error) { reportFailure(error, m_load.get(), "deleteParticipant", [this] { deleteParticipantConfirmed(); }); });
+            [this](const Failure& error) {
+                reportFailure(error, m_load.get(), "deleteParticipant",
+                              [this] { deleteParticipantConfirmed(); });
+            });
 }
 
 void VelkUITrialUserParticipantList::ButtonValider()
@@ -190,8 +211,11 @@ void VelkUITrialUserParticipantList::ButtonValider()
         return;
     VelkTrialUserListBody body{.send_mail = toggleEmail.isOn(), .send_sms = toggleSms.isOn()};
     for (const Row& row : iUserList.all()) {
-        body.users.append({.email = row.user.email, .first_name = row.user.first_name, .last_name = row.user.last_name,
-                           .phone_number = row.user.phone_number, .bib_number = row.registration.bib_number});
+        body.users.append({.email = row.user.email,
+                           .first_name = row.user.first_name,
+                           .last_name = row.user.last_name,
+                           .phone_number = row.user.phone_number,
+                           .bib_number = row.registration.bib_number});
     }
     AvertirParticipants(body);
 }
@@ -205,9 +229,13 @@ void VelkUITrialUserParticipantList::AvertirParticipants(const VelkTrialUserList
             m_load.get(),
             [this](const VelkTrialUsersResponse2& reply) {
                 if (reply.hasData)
-                    showNotified(reply.data.added_users_count + reply.data.added_and_registered_users_count + reply.data.unsure_users_count);
+                    showNotified(reply.data.added_users_count + reply.data.added_and_registered_users_count +
+                                 reply.data.unsure_users_count);
             },
-            [this, body](const Failure& error) { reportFailure(error, m_load.get(), "AvertirParticipants", [this, body] { AvertirParticipants(body); }); });
+            [this, body](const Failure& error) {
+                reportFailure(error, m_load.get(), "AvertirParticipants",
+                              [this, body] { AvertirParticipants(body); });
+            });
 }
 
 void VelkUITrialUserParticipantList::showNotified(int count)
@@ -216,7 +244,8 @@ void VelkUITrialUserParticipantList::showNotified(int count)
         return PanelEchecAvertissement.show();
     participantsAvertis = true;
     TextButtonAvertir.setText("Retour");
-    AvertissementReussi.setText(count == 1 ? "Le participant a bien été averti. " : QString::number(count) + " participants ont bien été avertis.");
+    AvertissementReussi.setText(count == 1 ? "Le participant a bien été averti. "
+                                           : QString::number(count) + " participants ont bien été avertis.");
     AvertissementReussi.show();
 }
 

@@ -19,7 +19,8 @@ ResultFormat::Kind ResultFormat::kind() const
         return Kind::Decimal;
     if (pattern().startsWith('D'))
         return Kind::Whole;
-    return !pattern().isEmpty() && QString("dd:hh:mm:ss.fffff").contains(pattern()) ? Kind::Time : Kind::Unknown;
+    return !pattern().isEmpty() && QString("dd:hh:mm:ss.fffff").contains(pattern()) ? Kind::Time
+                                                                                    : Kind::Unknown;
 }
 
 QString ResultFormat::getFormatResult(bool withPrefixAndSuffix) const
@@ -32,7 +33,8 @@ QString ResultFormat::getFormatResult(bool withPrefixAndSuffix) const
 QString ResultFormat::withAffixes(const QString& value) const
 {
     const bool needsSuffix = !m_type.suffix.isEmpty() && !value.endsWith(m_type.suffix);
-    return (value.startsWith(m_type.prefix) ? "" : m_type.prefix) + value + (needsSuffix ? " " + m_type.suffix : "");
+    return (value.startsWith(m_type.prefix) ? "" : m_type.prefix) + value +
+           (needsSuffix ? " " + m_type.suffix : "");
 }
 
 QString ResultFormat::getTextPlace(int rank, const QString& original_score) const
@@ -54,7 +56,8 @@ std::optional<QString> ResultFormat::printed(const QString& value) const
     if (kind() == Kind::Decimal) {
         const double decimal = number.toDouble(&read);
         const int decimals = pattern() == "F" ? 2 : digits;
-        return read && std::isfinite(decimal) ? std::optional(QString::number(decimal, 'f', decimals)) : std::nullopt;
+        return read && std::isfinite(decimal) ? std::optional(QString::number(decimal, 'f', decimals))
+                                              : std::nullopt;
     }
     if (kind() == Kind::Whole) {
         const qint64 whole = number.toInt(&read);

@@ -13,8 +13,12 @@ constexpr int noNumber = 99999999;
 PanelUser rowOf(const VelkTrialUsersData2bis& entry)
 {
     const auto person = [](const auto& who, const auto& registration) {
-        return UserScore{.bib_number = registration.bib_number, .team_number = registration.team_number, .email = who.email,
-                         .first_name = who.first_name, .last_name = who.last_name, .phone_number = who.phone_number};
+        return UserScore{.bib_number = registration.bib_number,
+                         .team_number = registration.team_number,
+                         .email = who.email,
+                         .first_name = who.first_name,
+                         .last_name = who.last_name,
+                         .phone_number = who.phone_number};
     };
     PanelUser row{.id = entry.user.id};
     if (entry.hasAccount()) {
@@ -57,15 +61,17 @@ bool PanelUser::matches(const QString& key) const
 }
 
 ResultRows::ResultRows(const VelkTrialsData& trial, const QString& viewerId)
-    : teamExist(trial.use_teams && !trial.teams.isEmpty()), m_trial(trial), m_viewerId(viewerId), m_format(trial.trial_type),
-      m_seesAll(trial.user_trial.input_results_permitted || isOpenTo(trial.results_status, trial.participating))
+    : teamExist(trial.use_teams && !trial.teams.isEmpty()), m_trial(trial), m_viewerId(viewerId),
+      m_format(trial.trial_type), m_seesAll(trial.user_trial.input_results_permitted ||
+                                            isOpenTo(trial.results_status, trial.participating))
 {
 }
 
 bool ResultRows::isListed(const VelkTrialUsersData2bis& entry) const
 {
     if (entry.hasAccount())
-        return m_seesAll || entry.user.id == m_viewerId || (!m_viewerId.isEmpty() && entry.user.registered_by_user_id == m_viewerId);
+        return m_seesAll || entry.user.id == m_viewerId ||
+               (!m_viewerId.isEmpty() && entry.user.registered_by_user_id == m_viewerId);
     if (entry.pre_user.id.isEmpty())
         log::error("VelkUITrialUsersList GetUsers Error: Cas impossible normalement !");
     return m_seesAll && !entry.pre_user.id.isEmpty();
@@ -97,7 +103,8 @@ void ResultRows::addParticipant(const VelkTrialUsersData2bis& entry)
     const auto& registration = entry.trial_user;
     if (teamExist)
         addTeam(rowOf(entry), registration.team_number, entry.result);
-    else if (m_trial.user_trial.input_results_permitted || !registration.hidden || registration.user_id == m_viewerId)
+    else if (m_trial.user_trial.input_results_permitted || !registration.hidden ||
+             registration.user_id == m_viewerId)
         add(rowOf(entry), entry.result);
 }
 
@@ -127,7 +134,8 @@ void ResultRows::add(PanelUser row, const VelkTrialUsersData4& result)
     row.key = int(m_rows.size());
     row.rank = result.rank;
     row.setResult(m_format.getTextPlace(result.rank, result.rank_text));
-    row.awarded = m_trial.user_trial.input_results_permitted && !row.result.isEmpty() && !result.trophy_id.isEmpty();
+    row.awarded =
+        m_trial.user_trial.input_results_permitted && !row.result.isEmpty() && !result.trophy_id.isEmpty();
     row.nameKey = searchKey(row.name) + (row.number.isEmpty() ? "" : "\nN°" + searchKey(row.number));
     m_rows << std::move(row);
 }
@@ -150,7 +158,8 @@ QList<PanelUser> ResultRows::rows() const
     return rows;
 }
 
-void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>& results, const ResultFormat& format)
+void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>& results,
+                       const ResultFormat& format)
 {
     QHash<QString, PanelUser*> byId;
     QHash<QString, PanelUser*> byTeam;
@@ -163,7 +172,8 @@ void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>&
     }
     byId.remove("");
     for (const VelkUserResultsData& result : results) {
-        PanelUser* row = byTeam.value(result.team_number, byId.value(result.user.id.isEmpty() ? result.pre_user.id : result.user.id));
+        PanelUser* row = byTeam.value(
+            result.team_number, byId.value(result.user.id.isEmpty() ? result.pre_user.id : result.user.id));
         if (!row)
             continue;
         row->awarded |= !result.trophy.id.isEmpty();

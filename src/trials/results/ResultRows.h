@@ -62,6 +62,7 @@ private:
 };
 
 /// Shows the places and awards that a distribution returned.
-void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>& results, const ResultFormat& format);
+void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>& results,
+                       const ResultFormat& format);
 
 } // namespace velk

@@ -23,7 +23,8 @@ StopMarker stopDemand(const QString& trialId)
 
 void ResultsTemplatePrompt::offer()
 {
-    const bool wanted = m_trial.user_trial.input_results_permitted && m_trial.trial_type.result_assignment_mode != "None";
+    const bool wanted =
+        m_trial.user_trial.input_results_permitted && m_trial.trial_type.result_assignment_mode != "None";
     if (wanted && !wizard().DisplayPrivateEvents && !stopDemand(m_trial.id).exists())
         onClickAide();
 }
@@ -36,8 +37,9 @@ void ResultsTemplatePrompt::onClickAide()
 
 void ResultsTemplatePrompt::hide() const
 {
-    for (const ui::Object* panel : {&Panel3Choix, &PanelExcel, &PanelEnvoiEncours, &PanelEmailEnvoye, &PanelDistributionImpossible1,
-                                    &PanelDistributionImpossible2, &PanelDistributionImpossible3})
+    for (const ui::Object* panel :
+         {&Panel3Choix, &PanelExcel, &PanelEnvoiEncours, &PanelEmailEnvoye, &PanelDistributionImpossible1,
+          &PanelDistributionImpossible2, &PanelDistributionImpossible3})
         panel->hide();
 }
 
@@ -69,7 +71,8 @@ void ResultsTemplatePrompt::showTemplateForm() const
 
 void ResultsTemplatePrompt::onConfirmSendExcelFile()
 {
-    if (VelkUIHelp::IsValidEmail(emailExcelResults.text()) && !m_trial.id.isEmpty() && !PanelEnvoiEncours.shown())
+    if (VelkUIHelp::IsValidEmail(emailExcelResults.text()) && !m_trial.id.isEmpty() &&
+        !PanelEnvoiEncours.shown())
         SendTemplateExcelFile();
 }
 
@@ -78,7 +81,8 @@ void ResultsTemplatePrompt::SendTemplateExcelFile()
     hide();
     PanelEnvoiEncours.show();
     const VelkTrialResultTemplateFileBody body{emailExcelResults.text(), prefillToggle.isOn()};
-    accepted(VelkTrialUsersAPIClient::Instance().SendTrialResultsTemplateFile(accessToken(), m_trial.id, body))
+    accepted(
+        VelkTrialUsersAPIClient::Instance().SendTrialResultsTemplateFile(accessToken(), m_trial.id, body))
         .always(this, [this] { hide(); })
         .then(
             this, [this](const auto&) { PanelEmailEnvoye.show(); },

@@ -1,6 +1,5 @@
 #include "trials/results/ScoreFilters.h"
 
-
 #include <QRegularExpression>
 
 namespace velk {

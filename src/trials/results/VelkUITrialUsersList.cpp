@@ -17,17 +17,20 @@ namespace velk {
 const SceneRegistration<VelkUITrialUsersList> scene(SceneNames::TRIAL_RESULTS, "trials/results/Results.qml");
 
 VelkUITrialUsersList::VelkUITrialUsersList()
-    : TrialScreen(ObjectNames::TRIAL_RESULTS_MANAGER),
-      iUserList{
-          {"key", &PanelUser::key},
-          {"rowName", [](const PanelUser& row) -> QString { return "PU," + row.id + row.identity.pre_user_id; }},
-          {"name", &PanelUser::name},
-          {"number", &PanelUser::number},
-          {"isTeam", &PanelUser::isTeam},
-          {"result", &PanelUser::result},
-          {"awarded", &PanelUser::awarded},
-          {"mistyped", &PanelUser::mistyped},
-      }
+    : TrialScreen(ObjectNames::TRIAL_RESULTS_MANAGER), iUserList{
+                                                           {"key", &PanelUser::key},
+                                                           {"rowName",
+                                                            [](const PanelUser& row) -> QString {
+                                                                return "PU," + row.id +
+                                                                       row.identity.pre_user_id;
+                                                            }},
+                                                           {"name", &PanelUser::name},
+                                                           {"number", &PanelUser::number},
+                                                           {"isTeam", &PanelUser::isTeam},
+                                                           {"result", &PanelUser::result},
+                                                           {"awarded", &PanelUser::awarded},
+                                                           {"mistyped", &PanelUser::mistyped},
+                                                       }
 {
 }
 
@@ -48,12 +51,14 @@ bool VelkUITrialUsersList::SetupDisplay()
     toggleCalculePlace.setShown(!privateFlow());
     if (privateFlow() || !wizard().FromDisplayOwnEvents || CurrentTrial.id.isEmpty())
         return true;
-    return CurrentTrial.result_distribution_enabled || CurrentTrial.user_trial.super_admin || isDistributionPaid();
+    return CurrentTrial.result_distribution_enabled || CurrentTrial.user_trial.super_admin ||
+           isDistributionPaid();
 }
 
 bool VelkUITrialUsersList::isDistributionPaid()
 {
-    const auto status = accepted(VelkTrialsAPIClient::Instance().GetTrialResultDistributionSatus(accessToken(), CurrentTrial.id));
+    const auto status = accepted(
+        VelkTrialsAPIClient::Instance().GetTrialResultDistributionSatus(accessToken(), CurrentTrial.id));
     if (!status.succeeded()) {
         log::error("VelkUITrialUsersList | Get trial info failed. TrialId : " + CurrentTrial.id);
         return false;
@@ -89,7 +94,8 @@ void VelkUITrialUsersList::GetUsers()
     accepted(VelkTrialUsersAPIClient::Instance().GetTrialAndPreUsers(accessToken(), CurrentTrial.id))
         .always(m_load.get(), [this] { loadingCircle.hide(); })
         .then(
-            m_load.get(), [this](const VelkTrialAndPreUsersResponse3& reply) { createImagesByUser(reply.data); },
+            m_load.get(),
+            [this](const VelkTrialAndPreUsersResponse3& reply) { createImagesByUser(reply.data); },
             [this](const Failure& error) {
                 createImagesByUser({});
                 NoParticipant.setText(translate("ErrorOccuredTryAgain"));
@@ -105,7 +111,8 @@ void VelkUITrialUsersList::createImagesByUser(const QList<VelkTrialUsersData2bis
 {
     const auto rows = std::make_shared<ResultRows>(CurrentTrial, VelkUser::Instance().userId);
     rows->addParticipants(entries);
-    countLabel.setText(rows->teamExist ? translate("NumberOfTeams") : translate("participants_NombreDeParticipants:"));
+    countLabel.setText(rows->teamExist ? translate("NumberOfTeams")
+                                       : translate("participants_NombreDeParticipants:"));
     showCounts(rows->shownLines, rows->lineCount);
     if (entries.isEmpty() && privateFlow())
         NoParticipant.setText(translate("NoParticipantsYet"));
@@ -122,10 +129,13 @@ void VelkUITrialUsersList::createImagesByTeam(const std::shared_ptr<ResultRows>&
     accepted(VelkTrialUsersAPIClient::Instance().GetTrialTeams(accessToken(), CurrentTrial.id))
         .then(
             m_load.get(), [rows](const VelkTrialUsersResponse4& reply) { rows->addTeams(reply.data); },
-            [](const Failure& error) { log::error("VelkUITrialUsersList - GetTrialTeams | error : " + error.message()); })
+            [](const Failure& error) {
+                log::error("VelkUITrialUsersList - GetTrialTeams | error : " + error.message());
+            })
         .always(m_load.get(), [this, rows] {
             const QList<PanelUser> teams = rows->rows();
-            const bool placesExist = std::ranges::any_of(teams, [](const PanelUser& row) { return !row.result.isEmpty(); });
+            const bool placesExist =
+                std::ranges::any_of(teams, [](const PanelUser& row) { return !row.result.isEmpty(); });
             loadingCircle.hide();
             if (!teams.isEmpty())
                 showCounts(int(teams.size()), std::max(rows->lineCount, int(teams.size())));
@@ -168,7 +178,8 @@ QString VelkUITrialUsersList::onSelectSaisieResultat(int key)
     if (!row)
         return {};
     m_edit = {key, m_format.extractValuefromResult(row->result)};
-    return m_format.kind() == ResultFormat::Kind::Time ? m_filter->rawAfterEdit({}, m_edit->value) : m_edit->value;
+    return m_format.kind() == ResultFormat::Kind::Time ? m_filter->rawAfterEdit({}, m_edit->value)
+                                                       : m_edit->value;
 }
 
 void VelkUITrialUsersList::onValueResultChanged(int key, const QString& shownText)
@@ -218,15 +229,17 @@ void VelkUITrialUsersList::onContinuewithoutSaving()
 
 QString VelkUITrialUsersList::sceneOfFlow() const
 {
-    return !privateFlow() && wizard().FromCreatePublicTrial ? SceneNames::TRIAL_CREATE : TrialScreen::sceneOfFlow();
+    return !privateFlow() && wizard().FromCreatePublicTrial ? SceneNames::TRIAL_CREATE
+                                                            : TrialScreen::sceneOfFlow();
 }
 
 void VelkUITrialUsersList::hidePanelBloc()
 {
     TrialScreen::hidePanelBloc();
     m_prompt.hide();
-    for (const ui::Object* panel : {&PanelSavePerfomances, &PanelNoPayment, &PanelNoDistribution, &PanelDistributionReussie,
-                                    &PanelDistributionEnCours, &PanelDistributionDone, &PanelEchecDeDistribution})
+    for (const ui::Object* panel :
+         {&PanelSavePerfomances, &PanelNoPayment, &PanelNoDistribution, &PanelDistributionReussie,
+          &PanelDistributionEnCours, &PanelDistributionDone, &PanelEchecDeDistribution})
         panel->hide();
 }
 

@@ -38,7 +38,8 @@ void VelkUITrialUsersList::ButtonValider()
 
 bool VelkUITrialUsersList::hasTrophies() const
 {
-    const auto trophies = accepted(VelkTrialsAPIClient::Instance().GetTrialTrophies(accessToken(), CurrentTrial.id));
+    const auto trophies =
+        accepted(VelkTrialsAPIClient::Instance().GetTrialTrophies(accessToken(), CurrentTrial.id));
     if (!trophies.succeeded())
         log::error(trophies.failure().message());
     return trophies.succeeded() && !trophies.value().data.isEmpty();
@@ -73,7 +74,8 @@ void VelkUITrialUsersList::SetScores(bool fromContinuerButton)
         fromContinuerButton ? showDistributed(reply.data) : showPreview(reply.data);
     };
     const auto fail = [this, fromContinuerButton](const Failure& error) {
-        reportFailure(error, m_load.get(), "SetScores", [this, fromContinuerButton] { SetScores(fromContinuerButton); });
+        reportFailure(error, m_load.get(), "SetScores",
+                      [this, fromContinuerButton] { SetScores(fromContinuerButton); });
         log::error("VelkUITrialUsersList - PostTrialResults | error : " + error.message());
         PanelEchecDeDistribution.setShown(!isConnectionLost(error));
     };
@@ -83,7 +85,8 @@ void VelkUITrialUsersList::SetScores(bool fromContinuerButton)
     loadingCircle3.show();
     PanelDistributionEnCours.setShown(fromContinuerButton);
     const VelkTrialUserScoreBody body = scoresBody(fromContinuerButton);
-    accepted(VelkTrialUsersAPIClient::Instance().PostTrialResults(accessToken(), CurrentTrial.id, body), hasData)
+    accepted(VelkTrialUsersAPIClient::Instance().PostTrialResults(accessToken(), CurrentTrial.id, body),
+             hasData)
         .always(m_load.get(),
                 [this] {
                     loadingCircle3.hide();
@@ -94,10 +97,14 @@ void VelkUITrialUsersList::SetScores(bool fromContinuerButton)
 
 void VelkUITrialUsersList::showPreview(const VelkUserResultsData2& counts) const
 {
-    TxtDetail.setText(counted(counts.results_added_count, "Aucun nouveau trophée ne va être distribué aux participants",
-                              "1 trophée va être distribué à l'un des participants", " trophées vont être distribués aux participants"));
-    TxtNbreTropheesModifies.setText(counted(counts.results_updated_count, "Aucun trophée va être modifié", "1 trophée va être modifié", " trophées vont être modifiés"));
-    TxtNbreTropheesSupprimes.setText(counted(counts.results_deleted_count, "Aucun trophée ne sera annulé", "1 trophée va être annulé", " trophées vont être annulés"));
+    TxtDetail.setText(counted(counts.results_added_count,
+                              "Aucun nouveau trophée ne va être distribué aux participants",
+                              "1 trophée va être distribué à l'un des participants",
+                              " trophées vont être distribués aux participants"));
+    TxtNbreTropheesModifies.setText(counted(counts.results_updated_count, "Aucun trophée va être modifié",
+                                            "1 trophée va être modifié", " trophées vont être modifiés"));
+    TxtNbreTropheesSupprimes.setText(counted(counts.results_deleted_count, "Aucun trophée ne sera annulé",
+                                             "1 trophée va être annulé", " trophées vont être annulés"));
     PanelDistributionReussie.show();
 }
 
@@ -107,7 +114,8 @@ void VelkUITrialUsersList::showDistributed(const VelkUserResultsData2& distribut
     QList<PanelUser> rows = iUserList.all();
     applyDistribution(rows, distribution.results, m_format);
     iUserList.reset(std::move(rows));
-    if (std::ranges::any_of(distribution.results, [](const VelkUserResultsData& result) { return result.rank != 0; }))
+    if (std::ranges::any_of(distribution.results,
+                            [](const VelkUserResultsData& result) { return result.rank != 0; }))
         toggleCalculePlace.setOn(true);
     PanelDistributionDone.show();
 }

@@ -28,11 +28,12 @@ void VelkUICommunicate::start()
 
     const QString trialId = service<Preferences>().text(PreferenceKeys::TrialId);
     if (m_band.showCurrentTrial()) {
-        m_band.GetChildsTrials(trialId, {.open_trials = true, .closed_trials = true}, {"Aucune Epreuve trouvée", "Pas de connexion..."}, [this] {
-            for (const VelkTrialsData& race : std::as_const(m_band.ChildsTrial))
-                GetStats(race.id);
-            initializeCategorie();
-        });
+        m_band.GetChildsTrials(trialId, {.open_trials = true, .closed_trials = true},
+                               {"Aucune Epreuve trouvée", "Pas de connexion..."}, [this] {
+                                   for (const VelkTrialsData& race : std::as_const(m_band.ChildsTrial))
+                                       GetStats(race.id);
+                                   initializeCategorie();
+                               });
     } else if (!trialId.isEmpty()) {
         m_shownIds = {trialId};
         GetStats(trialId);
@@ -81,7 +82,8 @@ void VelkUICommunicate::ShowStats()
 {
     m_counts.clear();
     m_bars.clear();
-    if (std::ranges::all_of(m_shownIds, [this](const QString& id) { return ChildsStatsbyTrialId.contains(id); })) {
+    if (std::ranges::all_of(m_shownIds,
+                            [this](const QString& id) { return ChildsStatsbyTrialId.contains(id); })) {
         VelkUIStat sum;
         for (const QString& id : std::as_const(m_shownIds))
             sum = sum + ChildsStatsbyTrialId[id];
@@ -94,7 +96,8 @@ void VelkUICommunicate::drawHistogram(const VelkUIStat& counts)
 {
     const Histogram bars = Histogram::of(counts, chartHeight);
     m_bars = {bars.preRegistered, bars.registered, bars.distributed, bars.discovered, bars.shared};
-    m_counts = {counts.pre_registered_count, counts.registered_count, counts.results_count, counts.discovered_results_count, counts.shared_results_count};
+    m_counts = {counts.pre_registered_count, counts.registered_count, counts.results_count,
+                counts.discovered_results_count, counts.shared_results_count};
 }
 
 void VelkUICommunicate::retourEvenements()
@@ -102,13 +105,18 @@ void VelkUICommunicate::retourEvenements()
     if (!wizard().FromDisplayOwnEvents)
         return scenes().load(SceneNames::TRIAL_LIST);
     PanelReturn.hide();
-    wizard().findOwnEvents(wizard().DisplayPrivateEvents).then(
-        this, [](bool found) { scenes().load(found ? SceneNames::TRIAL_LIST : SceneNames::TRIAL_CREATE_ACCUEIL); },
-        [this](const Failure& error) {
-            PanelReturn.show();
-            log::error("VelkUICommunicate | retourEvenements error " + error.message());
-            reportFailure(error, this, "retourEvenements", [this] { retourEvenements(); });
-        });
+    wizard()
+        .findOwnEvents(wizard().DisplayPrivateEvents)
+        .then(
+            this,
+            [](bool found) {
+                scenes().load(found ? SceneNames::TRIAL_LIST : SceneNames::TRIAL_CREATE_ACCUEIL);
+            },
+            [this](const Failure& error) {
+                PanelReturn.show();
+                log::error("VelkUICommunicate | retourEvenements error " + error.message());
+                reportFailure(error, this, "retourEvenements", [this] { retourEvenements(); });
+            });
 }
 
 } // namespace velk

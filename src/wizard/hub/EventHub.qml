@@ -1,27 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
-import velkcup.frame
 import velkcup.kit
 import velkcup.wizard
 
-Page {
+HubPage {
     id: page
 
     required property VelkUITrialCreate controller
 
-    leading: [
-        BackButton { objectName: "PanelCroixGrise"; onClicked: page.controller.onClickCross() },
-        Spinner { objectName: "loadingCircle"; width: Theme.tapTarget; height: Theme.tapTarget; size: 24; visible: false }
-    ]
-    actions: [
-        IconButton {
-            objectName: "PanelPoubelle"
-            glyph: "delete_outline"
-            text: qsTrId("Delete")
-            onClicked: page.controller.onClickDustbin()
-        },
-        MenuIcon {}
-    ]
+    hub: controller
 
     content: ScrollColumn {
         objectName: "scrollViewObject"
@@ -139,44 +126,7 @@ Page {
             onClicked: page.controller.onClickServicePlus()
         }
     }
-    footer: [
-        Button {
-            objectName: "PanelLancerEvent"
-            glyph: "rocket_launch"
-            text: qsTrId("HubLaunch")
-            onClicked: page.controller.onClickLaunchTrial()
-        },
-        Notice { objectName: "LaunchedTrialPanel"; visible: false; glyph: "check_circle"; tone: Tone.Success }
-    ]
 
-    ConfirmPopup {
-        objectName: "PanelSupression"
-        destructive: true
-        title: qsTrId("HubDelete")
-        text: qsTrId("HubDeleteAdvice")
-        onConfirmed: page.controller.onConfirmSuppression()
-        onCancelled: page.controller.hidePanelBlocs()
-    }
-    ConfirmPopup {
-        objectName: "BlocEventMail"
-        glyph: "rocket_launch"
-        title: qsTrId("HubReady")
-        confirmText: qsTrId("HubLaunch")
-        onConfirmed: page.controller.onClickConfirmLaunch()
-        onCancelled: page.controller.hideBlocEventMail()
-    }
-    BusyPopup { objectName: "launchingLoader"; title: qsTrId("HubLaunching") }
-    SuccessPopup {
-        objectName: "BlocEventComplet"
-        title: qsTrId("HubLaunched")
-        onClosed: page.controller.onClickEventCompleteContinue()
-    }
-    FailurePopup {
-        objectName: "BlocEventIncomplet"
-        title: qsTrId("HubIncomplete")
-        text: qsTrId("HubIncompleteAdvice")
-        onClosed: page.controller.hideBlocEventIncomplet()
-    }
     MessagePopup {
         objectName: "BlocCustomNotAllowed"
         glyph: "lock_outline"

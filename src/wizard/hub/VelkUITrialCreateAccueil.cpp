@@ -6,8 +6,7 @@
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
-#include "platform/device/Preferences.h"
-#include "trophy/state/VelkTrialsManager.h"
+#include "wizard/hub/HandOver.h"
 #include "wizard/state/VelkTrialCreateManager.h"
 
 namespace velk {
@@ -67,17 +66,8 @@ void VelkUITrialCreateAccueil::GetUserOwnTrials(bool getPrivateEvents)
 
 void VelkUITrialCreateAccueil::onClickCatalogue()
 {
-    if (loadingCircle.shown())
-        return;
-    auto& trials = VelkTrialsManager::Instance();
-    trials.CatalogueCalledFromMenu = false;
-    trials.CatalogueActionOnClickTrophy = 1;
-    trials.CurrentTrial.reset();
-    trials.OnlyShowFreeTrophies = false;
-    service<Preferences>().setText(VelkParameters::PREVIOUS_CATALOGUE_SCENE, sceneName());
-    service<Preferences>().setText(VelkParameters::PREVIOUS_CATALOGUE_ADDITIVE_SCENE, "");
-    VelkUser::Instance().DesactiveAll3DTrophys();
-    scenes().load(VelkParameters::TRIAL_CATALOG);
+    if (!loadingCircle.shown())
+        browseCatalogue(1);
 }
 
 } // namespace velk

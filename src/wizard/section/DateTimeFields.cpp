@@ -16,11 +16,16 @@ void DateTimeFields::show(const QString& stored)
     m_filled = typed();
 }
 
+std::optional<QString> DateTimeFields::read() const
+{
+    return storedDateFromTyped(m_date.shownText(), m_time.shownText());
+}
+
 void DateTimeFields::writeTo(QString& stored) const
 {
-    if (typed() == m_filled)
+    if (!edited())
         return;
-    if (const auto converted = storedDateFromTyped(m_date.shownText(), m_time.shownText()))
+    if (const auto converted = read())
         stored = *converted;
     else
         log::warning("Date parsing problem.");

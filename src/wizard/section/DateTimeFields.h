@@ -17,6 +17,9 @@ public:
     void show(const QString& stored);
     /// Rewrites `stored` only when the user changed the pair into something that reads.
     void writeTo(QString& stored) const;
+    bool edited() const { return typed() != m_filled; }
+    /// The stored form of what the fields hold, taken as local; none when it does not read.
+    std::optional<QString> read() const;
     bool hasDate() const { return !m_date.text().isEmpty(); }
 
 private:

@@ -8,7 +8,6 @@ namespace velk::drafts {
 namespace {
 
 constexpr auto defaultCategoryId = "6e0985bf-56e8-4b49-a7c1-35097edaf963";
-constexpr auto nilId = "00000000-0000-0000-0000-000000000000";
 constexpr int visibleToEverybody = 2;
 
 /// A record with the settings of `settings`, and with what only one record can have taken from `identity`.

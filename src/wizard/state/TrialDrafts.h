@@ -6,6 +6,9 @@
 /// The records that the wizard starts from and the bodies that it sends; no state and no requests.
 namespace velk::drafts {
 
+/// The id of a team that the back end has yet to create.
+inline constexpr auto nilId = "00000000-0000-0000-0000-000000000000";
+
 VelkTrialsData blankEvent(bool privateEvent);
 
 /// A new trial of `event` that will come `order`th, with nothing but the event's generalities.

@@ -61,6 +61,8 @@ public:
     /// These attach the sponsor to the edited trial, or to the event and all its trials, and save.
     Promise<bool> createSponsor(const QString& name, const QString& url);
     Promise<bool> updateSponsor(const QString& name, const QString& url, const QString& sponsorId);
+    /// Replaces the teams of a stored trial.
+    Promise<bool> storeTeams(const TrialPtr& trial, QList<VelkTeam> teams);
     Promise<bool> createOrUpdateUserTrial(const VelkUserTrialCreateBody& userTrial, const QString& trialId);
 
     // The event's trials (VelkTrialCreateChildren.cpp). One that could not be created stays, without id.
@@ -137,7 +139,6 @@ protected:
 private:
     Promise<bool> create(const TrialPtr& trial);
     Promise<bool> update(const TrialPtr& trial);
-    void storeTeams(const TrialPtr& trial, QList<VelkTeam> teams);
     Promise<bool> attachSponsor(const Promise<VelkSponsorResponse>& request);
     Routine createInOrder(Owner, QList<TrialPtr> trials, Promise<bool> done);
     Routine deleteThenTidy(Owner, TrialPtr trial, Promise<bool> done);

@@ -60,16 +60,18 @@ Promise<bool> VelkTrialCreateManager::create(const TrialPtr& trial)
                       });
 }
 
-void VelkTrialCreateManager::storeTeams(const TrialPtr& trial, QList<VelkTeam> teams)
+Promise<bool> VelkTrialCreateManager::storeTeams(const TrialPtr& trial, QList<VelkTeam> teams)
 {
+    if (trial->id.isEmpty())
+        return Promise<bool>::resolved(false);
     for (VelkTeam& team : teams)
         team.trial_id = trial->id;
-    saveOutcome(client().CreateUpdateDeleteTrialTeams(accessToken(), trial->id, {teams}),
-                [trial](const VelkTeamsResponse& reply) {
-                    trial->teams = reply.data;
-                    VelkTrialsManager::Instance().forgetChildren(trial->parent_trial_id);
-                    return saved();
-                });
+    return saveOutcome(client().CreateUpdateDeleteTrialTeams(accessToken(), trial->id, {teams}),
+                       [trial](const VelkTeamsResponse& reply) {
+                           trial->teams = reply.data;
+                           VelkTrialsManager::Instance().forgetChildren(trial->parent_trial_id);
+                           return saved();
+                       });
 }
 
 Promise<bool> VelkTrialCreateManager::update(const TrialPtr& trial)

@@ -10,11 +10,10 @@ WizardPage {
 
     title: qsTrId("HubTrials")
     onBackClicked: controller.onClickBackPanel()
-    actions: IconButton {
-        objectName: page.controller.deleting ? "PanelCross" : "PanelDustBin"
-        glyph: page.controller.deleting ? "close" : "delete_outline"
-        text: page.controller.deleting ? qsTrId("Close") : qsTrId("Delete")
-        onClicked: page.controller.deleting ? page.controller.onClickCross() : page.controller.onClickDustbin()
+    actions: DeleteModeButtons {
+        deleting: page.controller.deleting
+        onEntered: page.controller.onClickDustbin()
+        onCancelled: page.controller.onClickCross()
     }
 
     content: RowList {

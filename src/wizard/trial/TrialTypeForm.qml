@@ -9,6 +9,8 @@ ColumnLayout {
     // Whether a type may have no result at all.
     property bool offerNoResult: true
 
+    signal formatEntered(string text)
+
     spacing: Theme.medium
 
     Choice {
@@ -58,6 +60,7 @@ ColumnLayout {
                 Layout.columnSpan: 2
                 label: qsTrId("TypeFormat")
                 placeholder: qsTrId("TypeFormatHint")
+                onEditingEnded: form.formatEntered(text)
 
                 ErrorText { objectName: "PanelLigneIncorrect"; text: qsTrId("TypeFormatWrong") }
             }

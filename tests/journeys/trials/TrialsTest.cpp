@@ -6,7 +6,10 @@ namespace {
 struct Trials : Journey {
     explicit Trials(const QString& seed = "demo") : Journey(seed) {}
 
-    static QString of(const demo::Event& event, const QString& part) { return QString("PT,%1/%2").arg(event.id, part); }
+    static QString of(const demo::Event& event, const QString& part)
+    {
+        return QString("PT,%1/%2").arg(event.id, part);
+    }
     void openMenuItem(const demo::Account& account, const QString& item)
     {
         launchSignedIn(account.email);
@@ -28,7 +31,10 @@ struct Trials : Journey {
         tap("noDemand");
         tap("Panel3Choix/Close");
     }
-    QString rowOf(const demo::Account& account) { return "PU," + server.data(account.email, "GET", "/users/me")["id"].toString(); }
+    QString rowOf(const demo::Account& account)
+    {
+        return "PU," + server.data(account.email, "GET", "/users/me")["id"].toString();
+    }
 };
 
 TEST_F(Trials, ATrialIsFoundByItsCodeAndJoined)

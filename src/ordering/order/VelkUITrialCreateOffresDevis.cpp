@@ -1,0 +1,92 @@
+#include "ordering/order/VelkUITrialCreateOffresDevis.h"
+
+#include "backend/creation/VelkTrialCreateAPIClient.h"
+#include "frame/state/VelkConnectionManager.h"
+#include "ordering/order/VelkUITrialCreateOffres.h"
+#include "platform/device/Log.h"
+
+namespace velk {
+namespace {
+
+const SceneRegistration<VelkUITrialCreateOffresDevis> scene("TrialCreateOffresDevis",
+                                                            "ordering/order/QuotePage.qml");
+
+void clearPromotions()
+{
+    auto& holder = wizard();
+    for (ItemPrice* price : {&holder.standardPrice, &holder.customPrice, &holder.creationPrice,
+                             &holder.serenitePrice, &holder.gravurePrice, &holder.supplPrice})
+        *price = {.priceHT = price->priceHT};
+}
+
+void takePromotions(const VelkItemResponse& reply)
+{
+    for (const auto& [item, promo] : reply.data) {
+        if (ItemPrice* price = wizard().priceOf(item.short_designation))
+            *price = {price->priceHT, promo.percentage_reduction, promo.flat_reduction};
+    }
+}
+
+} // namespace
+
+void VelkUITrialCreateOffresDevis::start()
+{
+    if (const auto* offers = scenes().find<VelkUITrialCreateOffres>())
+        connect(offers, &VelkUITrialCreateOffres::pricesArrived, this,
+                &VelkUITrialCreateOffresDevis::showDevis);
+    nbParticipants.setText(QString::number(wizard().nbreParticipants));
+    onChangeCodePromo("");
+}
+
+void VelkUITrialCreateOffresDevis::onChangeNbreParticipants(const QString& text)
+{
+    bool readable = false;
+    const int number = text.toInt(&readable);
+    wizard().nbreParticipants = readable ? number : 1;
+    incorrectNbre.setShown(number <= 0);
+    showDevis();
+}
+
+void VelkUITrialCreateOffresDevis::onChangeCodePromo(const QString& text)
+{
+    QObject* lookup = m_promotionLookup.renew();
+    clearPromotions();
+    showDevis();
+    if (text.isEmpty())
+        return;
+    accepted(VelkTrialCreateAPIClient::Instance().GetItems(accessToken(), text))
+        .then(lookup, takePromotions,
+              [](const Failure& error) {
+                  log::info("VelkUITrialCreateOffresDevis | no promotion : " + error.message());
+              })
+        .always(lookup, [this] { showDevis(); });
+}
+
+void VelkUITrialCreateOffresDevis::onContinue()
+{
+    if (ui::markFaults({{incorrectNbre, wizard().nbreParticipants > 0}}))
+        scenes().add("TrialCreateOffresAdresse");
+}
+
+void VelkUITrialCreateOffresDevis::showDevis()
+{
+    const auto* offers = scenes().find<VelkUITrialCreateOffres>();
+    if (!offers)
+        return;
+    const auto& holder = wizard();
+    m_basket = offers->basket();
+    m_quote = quoteFor(m_basket, {holder.standardPrice, holder.customPrice, holder.creationPrice,
+                                  holder.serenitePrice, holder.gravurePrice, holder.supplPrice});
+    labelMedal.setText(m_quote.labelMedal);
+    tarifMedal.setText(euros(m_quote.medals));
+    labelMedalSuppl.setText(m_quote.labelMedalSuppl);
+    tarifMedalSuppl.setText(euros(m_quote.extraMedals));
+    tarifGravure.setText(euros(m_quote.engraving));
+    tarifSerenite.setText(euros(m_quote.serenity));
+    LabelRemise.setShown(m_quote.discount > 0);
+    tarifRemise.setText("- " + euros(m_quote.discount));
+    tarifTotal.setText(euros(m_quote.Total));
+    Q_EMIT quoteChanged();
+}
+
+} // namespace velk

@@ -1,0 +1,58 @@
+#include "ordering/private/VelkUITrialCreatePrivateEvent.h"
+
+#include "frame/core/I18n.h"
+#include "wizard/state/VelkTrialCreateManager.h"
+
+namespace velk {
+
+const SceneRegistration<VelkUITrialCreatePrivateEvent> scene(SceneNames::TRIAL_CREATE_PRIVATE,
+                                                             "ordering/private/PrivateHub.qml");
+
+void VelkUITrialCreatePrivateEvent::start()
+{
+    HubScreen::start();
+    PanelRecap.setShown(!wizard().currentTrial->id.isEmpty());
+    eventName.setText(wizard().currentTrial->event_name);
+}
+
+void VelkUITrialCreatePrivateEvent::open(const QString& SceneToOpen)
+{
+    saveNameThen([this, SceneToOpen] { wizard().NavigateForward(sceneName(), SceneToOpen); });
+}
+
+void VelkUITrialCreatePrivateEvent::onClickLaunchTrial()
+{
+    saveNameThen([this] { LaunchTrial(false); });
+}
+
+void VelkUITrialCreatePrivateEvent::onClickReturn()
+{
+    if (ValueChanged && !wizard().currentTrial->id.isEmpty())
+        saveNameThen([this] { clickReturnCallback(true); });
+    else if (!busy())
+        clickReturnCallback(true);
+}
+
+void VelkUITrialCreatePrivateEvent::saveNameThen(std::function<void()> next)
+{
+    if (busy())
+        return;
+    const QString name = eventName.text();
+    nameError.setText(name.isEmpty() ? translate("DesignationNameMissing")
+                                     : VelkParameters::EVENT_NAME_TOO_SHORT);
+    if (!ui::markFaults({{nameError, name.size() >= 2}}))
+        return;
+    if (!ValueChanged)
+        return next();
+    setBusy(true);
+    wizard().currentTrial->event_name = name;
+    wizard().save(wizard().currentTrial).then(this, [this, next](bool saved) {
+        setBusy(false);
+        if (!saved)
+            return;
+        PanelRecap.show();
+        next();
+    });
+}
+
+} // namespace velk

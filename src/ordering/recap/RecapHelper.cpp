@@ -1,0 +1,194 @@
+#include "ordering/recap/RecapHelper.h"
+
+#include "frame/core/I18n.h"
+#include "frame/core/VelkParameters.h"
+#include "trophy/state/TrialHelper.h"
+
+#include <QUuid>
+
+namespace velk::RecapHelper {
+namespace {
+
+using Texts = VelkParameters;
+
+/// "a, b et c."
+QString enumerated(QStringList parts)
+{
+    const QString last = parts.takeLast();
+    return (parts.isEmpty() ? last : parts.join(", ") + " et " + last) + ".";
+}
+
+QStringList those(std::initializer_list<std::pair<bool, const char*>> candidates)
+{
+    QStringList kept;
+    for (const auto& [holds, text] : candidates) {
+        if (holds)
+            kept << text;
+    }
+    return kept;
+}
+
+QString countText(int count, const QString& noun)
+{
+    return count < 1 ? QString()
+                     : QString("Vous avez renseigné %1 %2%3").arg(count).arg(noun, count > 1 ? "s" : "");
+}
+
+} // namespace
+
+QString GetContentToDisplay(const VelkTrialsData& trial, const QString& panel)
+{
+    const TrialTypeItem& type = trial.trial_type;
+    if (panel == "PanelResultFormat")
+        return TrialHelper::ToDisplayableFormat(&type, true);
+    if (panel == "PanelResultType")
+        return type.result_assignment_mode.isEmpty() ? QString() : translate(type.result_assignment_mode);
+    if (panel == "PanelVictoryCondition")
+        return type.id.isEmpty() ? "" : type.highest_score_wins ? "Valeur Maximum" : "Valeur Minimum";
+    const QHash<QString, QString> contents{
+        {"PanelEventName", trial.event_name},
+        {"PanelDescription", trial.description},
+        {"PanelAddress", GetAddress(trial)},
+        {"PanelTrialName", trial.name},
+        {"PanelTrialType", type.name},
+        {"PanelPrefix", type.prefix},
+        {"PanelSuffix", type.suffix},
+        {"PanelCategory", trial.category.name},
+        {"PanelSponsorName", trial.sponsor.name},
+        {"PanelSponsorSite", trial.sponsor.url},
+        {"PanelCode", trial.code},
+        {"PanelCG", trial.terms_and_conditions_url},
+    };
+    return contents.value(panel);
+}
+
+QString GetAddress(const VelkTrialsData& trial)
+{
+    if (QString(trial.address_number + trial.address_street + trial.address_zip_code + trial.city +
+                trial.country)
+            .isEmpty())
+        return "";
+    return trial.address_number + " " + trial.address_street + ", " + trial.address_zip_code + " " +
+           trial.city + ", " + trial.country;
+}
+
+QString GetEmailInvitationsConfigText(const VelkTrialsData& trial)
+{
+    const bool isPrivate = trial.private_event;
+    const QStringList days = those(
+        {{trial.send_mail_1 && !isPrivate, "J-7"}, {trial.send_mail_2, "J-3"}, {trial.send_mail_3, "J-1"}});
+    if (days.isEmpty())
+        return isPrivate ? Texts::NO_INVITATION_EMAIL_TEXT_PRIVATE : Texts::NO_INVITATION_EMAIL_TEXT_PUBLIC;
+    return (isPrivate ? Texts::INVITATION_EMAILS_BASE_PRIVATE : Texts::INVITATION_EMAILS_BASE_PUBLIC) +
+           (" " + enumerated(days));
+}
+
+QString GetEmailResultsConfigText(const VelkTrialsData& trial)
+{
+    return trial.send_mail_4 ? QString(Texts::RESULT_EMAILS_BASE) + " le jour J."
+                             : Texts::NO_RESULT_EMAIL_TEXT;
+}
+
+QString GetOrganizerRightsText(const VelkUserTrial& organiser)
+{
+    const QStringList rights =
+        those({{organiser.grant_trial_access_permitted, Texts::GRANT_TRIAL_ACCESS_TEXT},
+               {organiser.add_pro_users_permitted, Texts::ADD_PRO_USERS_TEXT},
+               {organiser.add_users_permitted, Texts::ADD_USERS_TEXT},
+               {organiser.add_trophies_permitted, Texts::ADD_TROPHIES_TEXT},
+               {organiser.input_results_permitted, Texts::INPUT_RESULTS_TEXT}});
+    return Texts::ORGANIZER_RIGHTS_BASE_TEXT + (rights.isEmpty() ? QString() : " " + enumerated(rights));
+}
+
+QString GetRankText(int lower, int upper)
+{
+    const QString lead = "Cette médaille sera attribuée ";
+    const QString place = QString::number(lower) + (lower == 1 ? "ère" : "ème") + " place";
+    if (lower == upper)
+        return lead + (lower == 0 ? "à tous les finishers" : "à la " + place);
+    if (upper == 0)
+        return lead + "à partir de la " + place;
+    return lead + "entre la " + place + " et la " + QString::number(upper) + "ème place";
+}
+
+bool IsThereTrophyForEveryone(const QList<VelkTrialTrophy>& medals)
+{
+    // Every place from `covered` on has a medal.
+    int covered = std::numeric_limits<int>::max();
+    for (bool grew = true; std::exchange(grew, false);) {
+        for (const VelkTrialTrophy& medal : medals) {
+            const int lower = int(medal.lower_bound);
+            const int upper = int(medal.upper_bound);
+            if (lower < covered && (upper == 0 || upper >= covered - 1)) {
+                covered = lower;
+                grew = true;
+            }
+        }
+    }
+    return covered < 2;
+}
+
+QString GetSceneToOpen(const QString& panel, bool privateEvent)
+{
+    using Scene = SceneNames;
+    const char* privateForm = Scene::TRIAL_CREATE_PRIVATE_EPREUVE;
+    const std::pair<QStringList, const char*> editors[]{
+        {{"PanelEventName", "PanelDescription", "PanelTrialName", "PanelTrialType", "PanelResultFormat",
+          "PanelVictoryCondition", "PanelResultType"},
+         privateEvent ? privateForm : Scene::TRIAL_CREATE_EPREUVE},
+        {{"PanelCode"}, privateEvent ? privateForm : Scene::TRIAL_CREATE_VISIBILITE},
+        {{"PanelAddress"}, Scene::TRIAL_CREATE_ADDRESS},
+        {{"PanelTeamCount", "PanelParticipationForm"}, Scene::TRIAL_CREATE_TEAM},
+        {{"PanelInvitesCount"}, Scene::TRIAL_CREATE_INVITES},
+        {{"PanelSenderEmail"}, Scene::TRIAL_CREATE_COMMUNICATION},
+        {{"PanelNoTrophy", "PanelIncompleteTrophy"}, Scene::TRIAL_MEDAL_ATTRIBUTION},
+        {{"PanelClosingDate"}, Scene::TRIAL_CREATE_DATES},
+        {{"PanelSponsorName", "PanelSponsorSite"}, Scene::TRIAL_CREATE_SPONSOR},
+        {{"PanelTrialPicture"}, Scene::TRIAL_PICTURE_CHOOSE},
+        {{"PanelSponsorPicture"}, Scene::SPONSOR_PICTURE_CHOOSE},
+        {{"PanelCG"}, Scene::TRIAL_CREATE_CG},
+        {{"PanelOrganizers"}, Scene::TRIAL_CREATE_ORGA},
+    };
+    for (const auto& [panels, scene] : editors) {
+        if (panels.contains(panel))
+            return scene;
+    }
+    return QUuid::fromString(panel).isNull() ? "" : Scene::TROPHY_PREVIEW;
+}
+
+RecapPanel DisplayContent(const QString& name, const QString& text, RecapPanel::Need need)
+{
+    return {name, translate("Recap" + name), text, text.isEmpty() ? need : RecapPanel::Free};
+}
+
+RecapPanel DisplayTeamCountContent(int count)
+{
+    return DisplayContent("PanelTeamCount", countText(count, "équipe"), RecapPanel::Required);
+}
+
+RecapPanel DisplayInvitesNumber(int count, bool privateEvent)
+{
+    return DisplayContent("PanelInvitesCount", countText(count, privateEvent ? "invité" : "inscrit"),
+                          RecapPanel::Optional);
+}
+
+QString participantsText(int count)
+{
+    if (count == 0)
+        return "Aucun inscrit ne s'est encore enregistré sur Velkcup";
+    return QString::number(count) + (count == 1 ? " personne est inscrite" : " personnes sont inscrites") +
+           " à votre événement";
+}
+
+RecapPanel DisplaySenderEmail(const QString& email, bool notFound)
+{
+    const bool usable = !email.isEmpty() && !notFound;
+    RecapPanel panel = DisplayContent(
+        "PanelSenderEmail", usable ? Texts::INVITATION_CONTROL_EMAIL_TEXT + (" " + email) : QString(),
+        RecapPanel::Required);
+    if (notFound)
+        panel.text = "Adresse mail inconnue";
+    return panel;
+}
+
+} // namespace velk::RecapHelper

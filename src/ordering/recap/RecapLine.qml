@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.kit
+
+Item {
+    id: line
+
+    required property string name
+    required property string label
+    required property string value
+    required property string glyph
+    required property var picture
+    required property bool hidden
+    required property bool error
+    required property bool warning
+    required property bool opens
+
+    signal clicked
+
+    objectName: name
+    Layout.fillWidth: true
+    implicitHeight: Math.max(opens ? Theme.tapTarget : 0, row.implicitHeight + Theme.small)
+    visible: !hidden
+
+    RowLayout {
+        id: row
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        spacing: Theme.small
+
+        Avatar {
+            Layout.rightMargin: Theme.tiny
+            visible: line.glyph !== ""
+            glyph: line.glyph
+            image: line.picture
+            size: 48
+            radius: Theme.small
+        }
+        ColumnLayout {
+            spacing: 0
+
+            Label { visible: text !== ""; text: line.label; role: line.value === "" ? Label.Body : Label.Caption }
+            Label { objectName: "Text"; visible: text !== ""; text: line.value }
+        }
+        Badge { objectName: "Obligatoire"; visible: line.error; text: qsTrId("RecapRequired"); tone: Tone.Danger }
+        Badge { objectName: "Facultatif"; visible: line.warning; text: qsTrId("RecapOptional") }
+        Icon { visible: line.opens; glyph: "chevron_right"; color: Surface.muted }
+    }
+    Tappable { anchors.fill: parent; visible: line.opens; text: line.label || line.value; onClicked: line.clicked() }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "backend/trials/TrialRecords.h"
+#include "platform/scene/Screen.h"
+
+#include <optional>
+
+namespace velk {
+
+/// The drop-down "ChildrenDropdown" of the screens that show an event one trial at a time.
+class TrialChoice {
+public:
+    explicit TrialChoice(Screen* screen) : m_screen(screen), ChildrenDropdown(screen, "ChildrenDropdown") {}
+
+    /// The trial to show: the chosen one, or else the event. None for an event that is not stored; a new one
+    /// is then created, and the scene loaded again.
+    std::optional<VelkTrialsData> open();
+    static bool isShown(int index);
+    /// Loads the scene again, on that option's trial.
+    void switchTo(int index) const;
+    /// Puts the drop-down back on the trial that is shown.
+    void restore() const;
+
+private:
+    void createEvent() const;
+
+    Screen* m_screen;
+    ui::Choice ChildrenDropdown;
+};
+
+} // namespace velk

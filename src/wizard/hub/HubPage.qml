@@ -1,0 +1,69 @@
+import QtQuick
+import velkcup.frame
+import velkcup.kit
+import velkcup.wizard
+
+// The frame of a HubScreen: give it `hub: controller` and its `content`.
+Page {
+    id: page
+
+    required property HubScreen hub
+    property alias backName: back.objectName
+
+    component ReadyPopup: ConfirmPopup {
+        glyph: "rocket_launch"
+        title: qsTrId("HubReady")
+        confirmText: qsTrId("HubLaunch")
+    }
+
+    leading: [
+        Row {
+            objectName: "PanelCroixGrise"
+
+            BackButton { id: back; onClicked: page.hub.onClickCross() }
+        },
+        Spinner { objectName: "loadingCircle"; width: Theme.tapTarget; height: Theme.tapTarget; size: 24; visible: false }
+    ]
+    actions: [
+        IconButton {
+            objectName: "PanelPoubelle"
+            glyph: "delete_outline"
+            text: qsTrId("Delete")
+            onClicked: page.hub.onClickDustbin()
+        },
+        MenuIcon {}
+    ]
+
+    footer: [
+        Button {
+            objectName: "PanelLancerEvent"
+            glyph: "rocket_launch"
+            text: qsTrId("HubLaunch")
+            onClicked: page.hub.onClickLaunchTrial()
+        },
+        Notice { objectName: "LaunchedTrialPanel"; visible: false; glyph: "check_circle"; tone: Tone.Success }
+    ]
+
+    ConfirmPopup {
+        objectName: "PanelSupression"
+        destructive: true
+        title: qsTrId("HubDelete")
+        text: qsTrId("HubDeleteAdvice")
+        onConfirmed: page.hub.onConfirmSuppression()
+        onCancelled: page.hub.hidePanelBlocs()
+    }
+    ReadyPopup { objectName: "BlocEventMail"; onConfirmed: page.hub.onClickConfirmLaunch(); onCancelled: page.hub.hideBlocEventMail() }
+    ReadyPopup { objectName: "BlocEventNoMail"; onConfirmed: page.hub.onClickConfirmLaunch(); onCancelled: page.hub.hideBlocEventNoMail() }
+    BusyPopup { objectName: "launchingLoader"; title: qsTrId("HubLaunching") }
+    SuccessPopup {
+        objectName: "BlocEventComplet"
+        title: qsTrId("HubLaunched")
+        onClosed: page.hub.onClickEventCompleteContinue()
+    }
+    FailurePopup {
+        objectName: "BlocEventIncomplet"
+        title: qsTrId("HubIncomplete")
+        text: qsTrId("HubIncompleteAdvice")
+        onClosed: page.hub.hideBlocEventIncomplet()
+    }
+}

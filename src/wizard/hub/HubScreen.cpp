@@ -1,0 +1,154 @@
+#include "wizard/hub/HubScreen.h"
+
+#include "backend/creation/VelkTrialCreateAPIClient.h"
+#include "frame/core/I18n.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/core/VelkUIHelp.h"
+#include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
+#include "platform/device/Log.h"
+#include "wizard/state/VelkTrialCreateManager.h"
+
+namespace velk {
+namespace {
+
+using Texts = VelkParameters;
+
+QString readyText(int mails, bool privateEvent)
+{
+    if (mails <= 0)
+        return translate("HubReadyNoMails");
+    const char* one =
+        privateEvent ? Texts::EVENT_READY_MAILS_TEXT_2b_PRIVE : Texts::EVENT_READY_MAILS_TEXT_2b_PUBLIC;
+    const char* many =
+        privateEvent ? Texts::EVENT_READY_MAILS_TEXT_2_PRIVE : Texts::EVENT_READY_MAILS_TEXT_2_PUBLIC;
+    return Texts::EVENT_READY_MAILS_TEXT_1 + QString::number(mails) + (mails == 1 ? one : many);
+}
+
+QString launchedText(int mails, bool privateEvent)
+{
+    if (mails <= 0)
+        return translate("HubLaunchedNoMails");
+    const char* one =
+        privateEvent ? Texts::EVENT_COMPLETE_MAILS_TEXT_2b_PRIVE : Texts::EVENT_COMPLETE_MAILS_TEXT_2b_PUBLIC;
+    const char* many =
+        privateEvent ? Texts::EVENT_COMPLETE_MAILS_TEXT_2_PRIVE : Texts::EVENT_COMPLETE_MAILS_TEXT_2_PUBLIC;
+    return Texts::EVENT_COMPLETE_MAILS_TEXT_1 + QString::number(mails) + (mails == 1 ? one : many);
+}
+
+void leaveFlowFor(const QString& scene)
+{
+    wizard().FromCreatePrivateTrial = false;
+    wizard().FromCreatePublicTrial = false;
+    scenes().load(scene);
+}
+
+} // namespace
+
+void HubScreen::start()
+{
+    auto& holder = wizard();
+    holder.ResetPreviousScenes();
+    holder.currentChildTrialNum = VelkTrialCreateManager::theEvent;
+    holder.FromCreatePrivateTrial = m_private;
+    holder.FromCreatePublicTrial = !m_private;
+
+    const VelkLaunchedTrial& stamp = holder.currentTrial->launched_trial;
+    if (stamp.id.isEmpty())
+        return;
+    LaunchTrialButton.hide();
+    LaunchedTrialPanel.setText(translate("HubLaunchedOn").replace("<date>", VelkUIHelp::GetDate(stamp.date)));
+    LaunchedTrialPanel.show();
+}
+
+void HubScreen::setBusy(bool busy) const
+{
+    loadingCircle.setShown(busy);
+    PanelCroixGrise.setShown(!busy);
+}
+
+void HubScreen::LaunchTrial(bool launch)
+{
+    if (busy())
+        return;
+    const QString eventId = wizard().currentTrial->id;
+    if (eventId.isEmpty())
+        return BlocEventIncomplet.show();
+    setBusy(true);
+    BlocEventMail.hide();
+    BlocEventNoMail.hide();
+    launchingLoader.setShown(launch);
+    accepted(VelkTrialCreateAPIClient::Instance().LaunchTrial(
+                 accessToken(), {.launch = launch, .send_mails = true}, eventId))
+        .always(this,
+                [this] {
+                    setBusy(false);
+                    launchingLoader.hide();
+                })
+        .then(
+            this,
+            [this, launch](const VelkLaunchTrialResponse& reply) {
+                showLaunchOutcome(launch, reply.data.mails_sent_count);
+            },
+            [this](const Failure&) { BlocEventIncomplet.show(); });
+}
+
+void HubScreen::showLaunchOutcome(bool launched, int mails) const
+{
+    const ui::Label& ready = m_private && mails <= 0 ? BlocEventNoMail : BlocEventMail;
+    const ui::Label& popup = launched ? BlocEventComplet : ready;
+    popup.setText(launched ? launchedText(mails, m_private) : readyText(mails, m_private));
+    popup.show();
+}
+
+void HubScreen::onClickEventCompleteContinue()
+{
+    if (busy())
+        return;
+    BlocEventComplet.hide();
+    clickReturnCallback(true);
+}
+
+void HubScreen::onClickDustbin()
+{
+    if (busy())
+        return;
+    if (wizard().currentTrial->id.isEmpty())
+        clickReturnCallback(true);
+    else
+        PanelSupression.show();
+}
+
+void HubScreen::DeleteTrial()
+{
+    if (busy())
+        return;
+    setBusy(true);
+    PanelSupression.setShown(!m_private);
+    VelkTrialCreateAPIClient::Instance()
+        .DeleteTrial(accessToken(), wizard().currentTrial->id)
+        .always(this, [this] { setBusy(false); })
+        .then(
+            this, [this](const VelkEmptyResponse& reply) { clickReturnCallback(reply.is_success); },
+            [this](const Failure& error) { log::error(sceneName() + " | error : " + error.message()); });
+}
+
+void HubScreen::clickReturnCallback(bool success)
+{
+    if (!success)
+        return;
+    if (!wizard().FromDisplayOwnEvents)
+        return leaveFlowFor(SceneNames::TRIAL_LIST);
+
+    PanelSupression.hide();
+    setBusy(true);
+    wizard().findOwnEvents(m_private).then(
+        this,
+        [](bool found) { leaveFlowFor(found ? SceneNames::TRIAL_LIST : SceneNames::TRIAL_CREATE_ACCUEIL); },
+        [this](const Failure& error) {
+            setBusy(false);
+            reportFailure(error, this, "clickReturnCallback", [this] { clickReturnCallback(true); });
+        });
+}
+
+} // namespace velk

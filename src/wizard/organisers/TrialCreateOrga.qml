@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import velkcup.kit
+import velkcup.wizard
+
+WizardPage {
+    id: page
+
+    required property VelkUITrialCreateOrga controller
+
+    title: qsTrId("OrganisersTitle")
+    onBackClicked: controller.onClickBackPanel()
+    actions: DeleteModeButtons {
+        deleting: page.controller.deleting
+        onEntered: page.controller.onClickDustbin()
+        onCancelled: page.controller.onClickCross()
+    }
+
+    content: [
+        Button {
+            objectName: "AddOrganizer"
+            Layout.margins: list.leftMargin
+            Layout.topMargin: Theme.large
+            Layout.bottomMargin: Theme.tiny
+            kind: Button.Secondary
+            glyph: "person_add"
+            text: qsTrId("OrganisersAdd")
+            onClicked: page.controller.onClickAddOrganizer()
+        },
+        RowList {
+            id: list
+            objectName: "scrollContent"
+
+            delegate: NavRow {
+                required property int num
+                required property string name
+                required property bool removing
+
+                objectName: "UT," + num
+                width: list.rowWidth
+                enabled: !removing
+                glyph: "person_outline"
+                text: name
+                chevron: !page.controller.deleting
+                trailing: Icon {
+                    objectName: "PanelSupprimer"
+                    visible: page.controller.deleting
+                    glyph: "remove_circle"
+                    color: Surface.alert
+                }
+                onClicked: page.controller.OnClickUserTrial(num)
+            }
+        }
+    ]
+    footer: Button { objectName: "BoutonOK"; text: qsTrId("OK"); onClicked: page.controller.onClickOK() }
+
+    Spinner { objectName: "Reading"; anchors.centerIn: parent; visible: false }
+    EmptyState {
+        anchors.centerIn: parent
+        width: list.rowWidth - 2 * Theme.wide
+        visible: list.count === 0 && page.controller.listRead
+        glyph: "supervisor_account"
+        title: qsTrId("OrganisersNone")
+        text: qsTrId("OrganisersNoneDetail")
+    }
+    FailurePopup { objectName: "RemovalFailed"; text: qsTrId("OrganisersRemovalFailed"); onClosed: visible = false }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import velkcup.kit
+
+// The header's dustbin, and the cross that takes its place while a list is in delete mode.
+Row {
+    id: buttons
+
+    property bool deleting
+
+    signal entered
+    signal cancelled
+
+    IconButton { objectName: "PanelDustBin"; visible: !buttons.deleting; glyph: "delete_outline"; text: qsTrId("Delete"); onClicked: buttons.entered() }
+    IconButton { objectName: "PanelCross"; visible: buttons.deleting; glyph: "close"; text: qsTrId("Cancel"); onClicked: buttons.cancelled() }
+}

@@ -1,0 +1,108 @@
+#include "journeys/wizard/PeopleJourney.h"
+
+#include "platform/device/Clock.h"
+
+namespace velk::test {
+namespace {
+
+constexpr auto privateHub = "TrialCreatePrivateEvent";
+constexpr auto firstStep = "TrialCreatePrivateOrganiser";
+
+using PrivateEvent = PeopleJourney;
+
+TEST_F(PrivateEvent, GoesFromItsNameToItsResults)
+{
+    edit(demo::draftEvent);
+    service<Clock>().setTimeZone(QTimeZone("Europe/Paris"));
+    wizard().setupNewPrivateTrial();
+    wizard().creation = true;
+    open(privateHub);
+    type("eventName", "T");
+    tap("Etape1");
+    expectText("PanelLigneIncorrect", "Le nom de votre événement est trop court.");
+    picture("private-hub");
+    type("eventName", "Tour du lac");
+    tap("Etape1");
+    wait(firstStep);
+    picture("private-step1");
+
+    tap("PanelEpreuve");
+    type("trialName", "Un tour");
+    idle();
+    choose("dropdownTrialType", 1);
+    type("trialTypeName", "Chrono");
+    choose("dropdownResultType", 1);
+    type("trialResultFormat", "mm:ss");
+    type("trialCode", demo::openEvent.code);
+    tap("trialDescription");
+    tap("PanelCodeExist/Close");
+    type("trialCode", "LAC");
+    tap("BoutonOK");
+    expectShown("PanelDates/PanelLigneIncorrect");
+    picture("private-form");
+    type("eventDate", "15012036");
+    type("eventTime", "1030");
+    saveTo(firstStep);
+    tap("PanelEpreuve");
+    saveTo(firstStep);
+    EXPECT_EQ(lastUpdate()["date"], "2036-01-15 09:30:00.000");
+    EXPECT_EQ(wizard().currentTrial->trial_type.format, "mm:ss");
+
+    tap("NextStep");
+    tap("PanelInvites");
+    tap("Panel2Choix/Close");
+    tap("TxtButton");
+    choose("genderfield", 2);
+    type("lastnamefield", "Dahan");
+    type("firstnamefield", "Inès");
+    type("emailfield", "ines@example.org");
+    tap("ButtonConfirmer");
+    tap("PanelEnregistrementReussi/Close");
+    expectText("NbreInvitations", "Nombre d'invités: 1");
+    saveTo("TrialCreatePrivateInviter");
+    tap("NextStep");
+    wait("TrialCreatePrivateRemise");
+    picture("private-step3");
+    tap("PanelResultats");
+    tap("BlocNotLaunched/Confirm");
+    tap("PanelLancerEvent");
+    expectTextContains("BlocEventMail", "1 mail va être envoyé à votre invité.");
+    tap("BlocEventMail/Confirm");
+    wizard().FromDisplayOwnEvents = true;
+    tap("BlocEventComplet/Close");
+    expectText("Title", "Mes Événements Privés");
+
+    const auto& own = wizard().UserOwnTrials;
+    wizard().SetCurrentTrial(*std::ranges::find(own, QString("LAC"), &VelkTrialsData::code));
+    open(privateHub);
+    expectShown("LaunchedTrialPanel");
+    tap("Etape3");
+    tap("PanelResultats");
+    type("InputFieldScore1", "1234");
+    expectText("InputFieldScore1", "12:34");
+}
+
+TEST_F(PrivateEvent, LaunchesOnlyAfterItsNameIsSavedAndSurvivesARefusedDeletion)
+{
+    editPrivateEvent();
+    open(privateHub);
+    server.fault("DELETE", "/trials/delete/", "refuse");
+    tap("PanelPoubelle");
+    tap("PanelSupression/Confirm");
+    idle();
+    expectScenes({privateHub});
+
+    type("eventName", "Boules du dimanche");
+    server.fault("PATCH", "/trials/update/", "500");
+    tap("PanelLancerEvent");
+    idle();
+    EXPECT_THAT(server.requests("POST", "/launch/"), testing::IsEmpty());
+    tap("PanelLancerEvent");
+    expectTextContains("BlocEventMail", "3 mails vont être envoyés à vos invités.");
+    tap("BlocEventMail/Confirm");
+    expectTextContains("BlocEventComplet", "3 mails viennent d'être envoyés à vos invités.");
+    EXPECT_EQ(server.outbox().value(0).subject, "Invitation : Boules du dimanche");
+}
+
+} // namespace
+} // namespace velk::test

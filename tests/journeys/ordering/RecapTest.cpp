@@ -1,0 +1,57 @@
+#include "journeys/wizard/PeopleJourney.h"
+
+namespace velk::test {
+namespace {
+
+using Recap = PeopleJourney;
+
+TEST_F(Recap, MendingAnItemCountsOneFewerAndSavesToTheRightRecord)
+{
+    edit(demo::twoRaceDraft);
+    wizard().currentTrial->sponsor = {};
+    tap("PanelConsultation");
+    expectText("2/Titre", "3/ ÉPREUVE : Distance olympique");
+    expectText("Sponsor/Titre", "4/ SPONSOR");
+    expectText("PanelErrors", "2 champs obligatoires ne sont pas renseignés");
+    picture("recap");
+    const int warnings = wizard().RecapWarningsCount;
+
+    tap("2/PanelInvitesCount");
+    expectText("ChildrenDropdown", "Distance olympique");
+    tap("Panel2Choix/Close");
+    saveTo("TrialCreateRecap");
+    expectShown("PanelErrors");
+    expectShown("2/PanelNoTrophy/Obligatoire");
+    drag({200, 600}, {200, 80});
+    picture("recap-trial");
+    tap("PanelSponsorName");
+    type("sponsorName", "Maison Ravel");
+    saveTo("TrialCreateRecap");
+    expectText("PanelSponsorName/Text", "Maison Ravel");
+    expectTextContains("PanelWarnings", QString::number(warnings - 1) + " champs");
+}
+
+TEST_F(Recap, APrivateEventNeedsAKnownSenderAndPreviewsItsMedals)
+{
+    editPrivateEvent();
+    wizard().currentTrial->control_email = "nobody@example.org";
+    open("TrialCreatePrivateEvent");
+    tap("PanelRecap");
+    expectText("PanelErrors", "1 champ obligatoire n'est pas renseigné");
+    expectText("PanelSenderEmail/Text", "Adresse mail inconnue");
+    expectText("PanelInvitesCount/Text", "Vous avez renseigné 3 invités");
+    expectHidden("PanelIncompleteTrophy");
+    const QString medal = stored(QString("/trials/trophies/") + demo::privateEvent.id)[3]["id"].toString();
+    expectShown(medal);
+    idle();
+    drag({200, 600}, {200, 80});
+    drag({200, 600}, {200, 80});
+    picture("recap-private");
+    tap(medal);
+    tap("PanelPreviewReturn");
+    tap("Back");
+    expectScenes({"TrialCreatePrivateEvent"});
+}
+
+} // namespace
+} // namespace velk::test

@@ -1,0 +1,101 @@
+#include "journeys/wizard/PeopleJourney.h"
+
+namespace velk::test {
+namespace {
+
+constexpr auto scene = "TrialCreateCommunication";
+constexpr auto config = "/communication/config/";
+
+using Mails = PeopleJourney;
+
+TEST_F(Mails, AMailSwitchedOffBeforeTheTestsStaysOffAfterAnotherSave)
+{
+    edit(demo::draftEvent);
+    openSection(scene);
+    tap("Email2a_On");
+    picture("mails");
+    server.fault("POST", config, "refuse");
+    tap("TxtSendButton");
+    idle();
+    EXPECT_TRUE(wizard().currentTrial->send_mail_2);
+    EXPECT_THAT(server.outbox(), testing::IsEmpty());
+
+    tap("TxtSendButton");
+    expectText("emailDestinataire", demo::organiser.email);
+    picture("mails-sent");
+    EXPECT_EQ(server.outbox().size(), 3);
+    tap("PanelMailsEnvoyes/Close");
+    tap("Back");
+    expectScenes({hub});
+
+    openSection("TrialCreateEquipe");
+    tap("teamTrialOff");
+    saveTo();
+    EXPECT_EQ(lastUpdate()["send_mail_2"], false);
+}
+
+TEST_F(Mails, AnotherTrialShowsOnlyOnceTheOneLeftIsStored)
+{
+    edit(demo::twoRaceDraft);
+    openSection(scene);
+    tap("Email4_On");
+    type("OrganizerMail", "club");
+    choose("ChildrenDropdown", 1);
+    expectText("OrganizerMailError", "Veuillez entrer une adresse e-mail valide");
+    picture("mails-trials");
+    EXPECT_THAT(server.requests("POST", config), testing::IsEmpty());
+
+    type("OrganizerMail", "club@example.org");
+    server.fault("POST", config, "500");
+    choose("ChildrenDropdown", 1);
+    expectRequest("POST", config);
+    expectText("ChildrenDropdown", "Sprint");
+
+    choose("ChildrenDropdown", 1);
+    expectShown("Email4_On");
+    expectText("ChildrenDropdown", "Distance olympique");
+    EXPECT_FALSE(wizard().ChildsTrial[0]->send_mail_4);
+    choose("ChildrenDropdown", 0);
+    expectShown("Email4_Off");
+    expectText("OrganizerMail", "club@example.org");
+}
+
+TEST_F(Mails, APrivateEventIsSentFromAnAccount)
+{
+    editPrivateEvent();
+    openSection(scene);
+    type("OrganizerMail", "nobody@example.org");
+    tap("TxtSendButton");
+    expectShown("OrganizerMailError");
+    idle();
+    tap("BoutonOK");
+    idle();
+    EXPECT_THAT(server.requests("POST", config), testing::IsEmpty());
+
+    type("OrganizerMail", demo::timekeeper.email);
+    tap("Email3_On");
+    expectText("OrganizerNameText", "Marc Dubois");
+    picture("mails-private");
+    tap("ImageBackTrialCreateCommunication");
+    tap("Cancel");
+    saveTo();
+    EXPECT_EQ(expectRequest("POST", config).json()["email"], demo::timekeeper.email);
+}
+
+TEST_F(Mails, NothingIsSentUntilANewEventIsCreated)
+{
+    startNewEvent();
+    server.fault("POST", "/trials/create/", "refuse");
+    openSection(scene);
+    tap("Email1_Off");
+    tap("TxtSendButton");
+    saveTo();
+    EXPECT_THAT(server.requests("POST", "/communication/"), testing::IsEmpty());
+
+    openSection(scene);
+    expectShown("Email4_On");
+    EXPECT_FALSE(wizard().currentTrial->id.isEmpty());
+}
+
+} // namespace
+} // namespace velk::test
