@@ -72,13 +72,13 @@ TEST_F(Trials, TypedTimesSurviveFailuresAndReachTheWinner)
     expectText(winner, "00:35:00");
     picture("results-typing");
 
-    server.fault("POST", "/trials/results", "refuse");
+    server.fault("PATCH", "/trials/results", "refuse");
     tap("ButtonValider");
     tap("PanelEchecDeDistribution/Close");
     tap("ButtonValider");
     expectText("TxtDetail", "2 trophées vont être distribués aux participants");
     picture("results-preview");
-    server.fault("POST", "/trials/results", "drop");
+    server.fault("PATCH", "/trials/results", "drop");
     tap("PanelDistributionReussie/Confirm");
     wait("NoConnexion");
     EXPECT_FALSE(shown("PanelDistributionEnCours") || shown("PanelDistributionDone"));
