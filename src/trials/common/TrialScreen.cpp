@@ -61,6 +61,7 @@ void TrialScreen::initializeCategorie()
     m_band.showDate(localisedDate(CurrentTrial.date));
     m_load.renew();
     showTrial();
+    clearSearchFilter();
 }
 
 void TrialScreen::showCounts(int listed, int total) const

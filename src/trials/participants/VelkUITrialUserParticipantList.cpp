@@ -185,8 +185,11 @@ void VelkUITrialUserParticipantList::deleteParticipant(const QString& id)
 
 void VelkUITrialUserParticipantList::deleteParticipantConfirmed()
 {
+    if (std::exchange(m_removing, true))
+        return;
     const QList<VelkTrialUserBody> users{{.id = userIdToDelete}};
     accepted(VelkTrialUsersAPIClient::Instance().DeleteTrialUsers(accessToken(), CurrentTrial.id, users))
+        .always(this, [this] { m_removing = false; })
         .then(
             m_load.get(),
             [this, id = userIdToDelete](const VelkDeleteTrialUsersResponse& reply) {

@@ -61,6 +61,7 @@ private:
     RowModel<Row> iUserList;
     QString userIdToDelete;
     bool participantsAvertis = false;
+    bool m_removing = false;
 
     ui::Label ButtonParticipants{this, "ButtonParticipants"};
     ui::Object PanelCertifier{this, "BannerCertifier"};

@@ -165,7 +165,8 @@ void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>&
     QHash<QString, PanelUser*> byTeam;
     for (PanelUser& row : rows) {
         row.awarded = false;
-        row.rank = 0;
+        if (row.result.isEmpty())
+            row.rank = 0;
         byId.insert(row.id + row.identity.pre_user_id, &row);
         if (row.isTeam)
             byTeam.insert(row.number, &row);
