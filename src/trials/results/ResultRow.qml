@@ -74,7 +74,7 @@ Card {
             visible: row.controller.editable
             boxHeight: Theme.tapTarget
             kind: Field.Decimal
-            font.pixelSize: Theme.bodySize
+            font.pixelSize: row.mistyped && text === "" ? Theme.captionSize : Theme.bodySize
             placeholder: row.mistyped ? row.controller.mistypedPlaceholder : row.controller.placeholder
             placeholderColor: row.mistyped ? Surface.alert : Surface.muted
             onEditingStarted: {

@@ -19,7 +19,7 @@ TEST_P(EveryScene, OpensWithoutWarning)
         SCOPED_TRACE(scene.toStdString());
         open(scene);
         idle();
-        picture(QString("scene-%1-%2").arg(options.locale, scene));
+        picture(QString("scene-%1-%2").arg(GetParam(), scene));
     }
 }
 
