@@ -1,6 +1,5 @@
 #include "backend/BackendTest.h"
 #include "backend/call/DownloadGate.h"
-#include "backend/call/Redactor.h"
 #include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "backend/participants/VelkTrialUsersAPIClient.h"
 #include "backend/registration/VelkInscriptionAPIClient.h"
@@ -9,6 +8,7 @@
 #include "backend/signin/VelkConnectionAPIClient.h"
 #include "backend/trials/VelkTrialsAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
+#include "platform/device/Redactor.h"
 
 namespace velk::test {
 namespace {
@@ -135,10 +135,13 @@ TEST_F(Call, SecretsStayOutOfTheLog)
     const VelkTrialUserBody2 person{.first_name = "Léa", .password = "a\",SECRET", .client_secret = "SECRET"};
     settled(VelkTrialUsersAPIClient::Instance().RegisterTrialParticipant("1", person));
     settled(users.PatchUpdatePassword("SECRET", "SECRET", "SECRET"));
+    server.answer(Reply::of(400, R"({"error_code":"WEAK","data":{"new_password":"SECRET"}})"));
+    log::error("A screen says " + settled(users.PatchUpdatePassword("", "", "")).failure().message());
 
     EXPECT_TRUE(logged(R"(Json Body={"first_name":"Léa")"));
     EXPECT_TRUE(logged(
         R"(_RegisterTrialParticipant / json={"data":{"login_result":{"access_token":""},"bib_number":"42")"));
+    EXPECT_TRUE(logged(R"(A screen says {"error_code":"WEAK")"));
     EXPECT_FALSE(logged("SECRET"));
 }
 

@@ -1,7 +1,5 @@
 #include "backend/call/LogLines.h"
 
-#include "backend/call/Redactor.h"
-
 namespace velk {
 namespace {
 
@@ -51,7 +49,7 @@ void LogLines::writeRequest(const QByteArray& body, const QString& platform) con
 {
     for (QString line : m_sending.lines) {
         if (!body.isEmpty() || !line.contains("{body}"))
-            m_sending.level(redacted(line.replace("{platform}", platform).replace("{body}", excerpt(body))));
+            m_sending.level(line.replace("{platform}", platform).replace("{body}", excerpt(body)));
     }
 }
 
@@ -60,7 +58,7 @@ void LogLines::writeResponse(const http::Response& response) const
     const Group& group = response.ok() ? m_ok : response.answered() ? m_badStatus : m_noAnswer;
     for (QString line : group.lines) {
         line.replace("{status}", QString::number(response.status)).replace("{error}", response.error);
-        group.level(redacted(line.replace("{reply}", excerpt(response.body))));
+        group.level(line.replace("{reply}", excerpt(response.body)));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "backend/push/VelkPushNotification.h"
 
-#include "backend/call/Redactor.h"
 #include "backend/push/VelkNotificationApiClient.h"
 #include "platform/device/Preferences.h"
 
@@ -10,7 +9,7 @@ namespace {
 auto failureLogger(const QString& refusalText, const QString& errorText)
 {
     return [=](const Failure& failure) {
-        log::error(redacted((failure.as<Refusal>() ? refusalText : errorText) + failure.message()));
+        log::error((failure.as<Refusal>() ? refusalText : errorText) + failure.message());
     };
 }
 

@@ -1,6 +1,6 @@
 #include "backend/signin/SignInRecords.h"
 
-#include "backend/call/Redactor.h"
+#include "platform/device/Redactor.h"
 #include "platform/json/Json.h"
 
 namespace velk {

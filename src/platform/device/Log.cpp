@@ -1,5 +1,6 @@
 #include "platform/device/Log.h"
 
+#include "platform/device/Redactor.h"
 #include "platform/service/Service.h"
 
 #include <QLoggingCategory>
@@ -13,28 +14,29 @@ bool captured(const QString& line)
 {
     auto* capture = existingService<Capture>();
     if (capture)
-        capture->lines << line;
+        capture->lines << redacted(line);
     return capture;
 }
 
 } // namespace
 
+// Every line is redacted here, since the message of a failure may be a server's reply as it came.
 void info(const QString& line)
 {
     if (!captured(line))
-        qCInfo(category).noquote() << line;
+        qCInfo(category).noquote() << redacted(line);
 }
 
 void warning(const QString& line)
 {
     if (!captured(line))
-        qCWarning(category).noquote() << line;
+        qCWarning(category).noquote() << redacted(line);
 }
 
 void error(const QString& line)
 {
     if (!captured(line))
-        qCCritical(category).noquote() << line;
+        qCCritical(category).noquote() << redacted(line);
 }
 
 bool Capture::contains(const QString& text) const

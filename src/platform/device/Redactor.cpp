@@ -1,4 +1,4 @@
-#include "backend/call/Redactor.h"
+#include "platform/device/Redactor.h"
 
 #include <QRegularExpression>
 
