@@ -19,12 +19,25 @@ void WireTest::checkExchanges(const std::function<Outcome()>& operation, const E
         member.prepend(R"("data":)");
     EXPECT_THAT(success.reply.toStdString(), testing::HasSubstr(member.toStdString()));
 
+    checkStandinKnows(operation);
+
     server.answer(Reply::drop());
     const std::optional<Failure> failure = operation().failure;
     ASSERT_TRUE(failure);
     const bool plain = expected.trait == PlainError;
     EXPECT_EQ(failure->as<VelkConnectionException>() == nullptr, plain);
     EXPECT_EQ(failure->message(), plain ? "Unknown Error" : "Unknown Error ; server response status is : 0");
+}
+
+/// The made-up token and ids are refused, but only once the route, headers and body have been found in order.
+void WireTest::checkStandinKnows(const std::function<Outcome()>& operation)
+{
+    m_standin.clearRequests();
+    VelkParameters::overrideServer(m_standin.apiUrl());
+    operation();
+    VelkParameters::overrideServer(server.url() + "/api/v1");
+    EXPECT_EQ(m_standin.requests().size(), 1);
+    EXPECT_EQ(m_standin.takeProblems(), QStringList());
 }
 
 void WireTest::checkRequest(const Expected& expected) const

@@ -4,10 +4,12 @@
 #include "backend/call/VelkConnectionException.h"
 #include "platform/async/Promise.h"
 #include "platform/json/Json.h"
+#include "standin_support/Standin.h"
 
 namespace velk::test {
 
-/// Checks one operation on the wire: what it sends, what it reads, when it settles and how it fails.
+/// Checks one operation on the wire: what it sends, what it reads, when it settles and how it fails; and
+/// that the stand-in server has a route for it.
 class WireTest : public BackendTest {
 protected:
     enum Trait { Usual, Blocks, PlainError, Bare };
@@ -47,6 +49,9 @@ private:
 
     void checkExchanges(const std::function<Outcome()>& operation, const Expected& expected);
     void checkRequest(const Expected& expected) const;
+    void checkStandinKnows(const std::function<Outcome()>& operation);
+
+    Standin m_standin;
 };
 
 } // namespace velk::test
