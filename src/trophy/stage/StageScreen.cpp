@@ -8,12 +8,6 @@
 namespace velk {
 namespace {
 
-bool hasFinishedLoading(const Velkcup& trophy)
-{
-    return (trophy.Obj || trophy.Obj3DLoadedError) &&
-           (trophy.nbFaces <= 2 || trophy.Obj3DFacesloaded || trophy.Obj3DFacesLoadedError);
-}
-
 /// None unless all of them are there.
 std::vector<world::Node*> facesOf(const Velkcup& trophy)
 {
@@ -93,9 +87,15 @@ Routine StageScreen::loadTrophy(VelkcupPtr trophy, Promise<bool> placed)
 {
     if (trophy) {
         trophy->Load3DObject2FacesFromWWW({this});
-        if (trophy->nbFaces > 2)
+        if (trophy->nbFaces > 2 && !trophy->Obj3DFacesloaded) {
             trophy->Load3DObjectFacesFromWWW({this});
-        const auto finished = [&] { return hasFinishedLoading(*trophy); };
+            const auto facesEnded = [&] { return trophy->Obj3DFacesloaded || trophy->Obj3DFacesLoadedError; };
+            co_await until(facesEnded);
+            // The object has waited hidden, so a lack of memory may have taken it.
+            if (!trophy->Obj3DLoadedError)
+                trophy->Load3DObject2FacesFromWWW({this});
+        }
+        const auto finished = [&] { return trophy->Obj || trophy->Obj3DLoadedError; };
         co_await until(finished);
     }
     const bool loaded = trophy && trophy->Obj;

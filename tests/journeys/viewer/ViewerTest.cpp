@@ -207,6 +207,21 @@ TEST_F(Viewer, LeavingMidDownloadFreesTheWayForTheNextTrophy)
     EXPECT_TRUE(viewer().exhibit.Obj);
 }
 
+TEST_F(Viewer, LowMemoryWhileTheFacesLoadStillShowsTheTrophy)
+{
+    const QString seasons = "Challenge des Quatre Saisons";
+    signIn();
+    server.hold("GET", "_face0");
+    user().eventNumtoDisplay = event(seasons)->number;
+    open("Trophy");
+    expectRequest("GET", "_face0");
+    ASSERT_TRUE(event(seasons)->firstTrophy()->Obj);
+    user().OnLowMemory();
+    server.clearFaults();
+    awaitTrophy(seasons);
+    EXPECT_EQ(viewer().exhibit.nbFaces, 4);
+}
+
 TEST_F(Viewer, ClosesSafelyWhileAFrameIsBeingDrawn)
 {
     signIn();
