@@ -58,6 +58,8 @@ void VelkUIProfil::showInfosPerso()
     RName.setText(user.nom);
     RSurname.setText(user.prenom);
     m_phone.showStored(user.phoneNumber);
+    for (const ui::Object* mark : {&RNameError, &RSurnameError, &RPhoneError})
+        mark->hide();
     CanvasInfoPerso.show();
 }
 
@@ -81,6 +83,9 @@ void VelkUIProfil::showAdresse()
     RAdressCity.setText(user.adressCity);
     RAdressePostalCode.setText(user.adressCP);
     RAdressCountry.setText(user.adressCountry);
+    for (const ui::Object* mark : {&RAdresseNumError, &RAdresseStreetError, &RAdressCityError,
+                                   &RAdressePostalCodeError, &RAdressCountryError})
+        mark->hide();
     CanvasAdresse.show();
 }
 

@@ -1,7 +1,10 @@
 #include "journeys/support/Journey.h"
 
+#include "collection/list/VelkClickImageTrophy.h"
+#include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkUser.h"
+#include "platform/device/Preferences.h"
 
 #include <QRegularExpression>
 
@@ -100,17 +103,27 @@ TEST_F(Codes, AnOpenEventsCodeMakesAnAccount)
     picture("welcome-registered");
 }
 
-TEST_F(Codes, AClosedEventsCodeLeadsToItsResults)
+TEST_F(Codes, AClosedEventsCodePutsTheChosenResultInTheCollection)
 {
     tap("SinscrireButton");
     submitCode(demo::closedEvent.code);
     registerZoe(demo::sharedBib);
     tap("PanelChoix2");
     tap("PanelRetrievedTrophies/Confirm");
-    wait("Accueil2");
-    EXPECT_TRUE(std::ranges::any_of(VelkUser::Instance().EventList, [](const VelkEventPtr& event) {
-        return event->userResultId != VelkEvent::welcomeResultId;
-    }));
+    expectText("EventName", demo::closedEvent.name);
+    EXPECT_EQ(service<Preferences>().text(VelkParameters::LanchUserInfoSequence), "false");
+
+    tap("entrezButton");
+    wait("Remise");
+    const VelkEventPtr won = VelkUser::Instance().LatestTrophy;
+    EXPECT_EQ(won->eventName, demo::closedEvent.name);
+    expectRequest("PATCH", "/results/recover/" + won->userResultId);
+    tap("Continue");
+    wait("Trophy");
+    tap("PanelRetour");
+    expectShown(VelkClickImageTrophy::tileName(won->number, won->firstTrophy()->Id));
+    expectScenes({"TrophyList"});
+    picture("recovered-collection");
 }
 
 TEST_F(Codes, APasswordReminderIsOnlyAnnouncedOnceTheServerHasAnswered)

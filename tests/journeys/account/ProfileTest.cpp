@@ -32,6 +32,11 @@ TEST_F(Profile, EveryChangeIsStillThereAfterSigningInWithTheNewPassword)
     tap("CanvasInfoPerso/Confirm");
     expectShown("RPhoneError");
     picture("profile-identity");
+    tap("CanvasInfoPerso/Cancel");
+    tap("showInfosPerso");
+    expectText("RName", "Laurent");
+    EXPECT_FALSE(shown("RPhoneError"));
+    type("RName", "Laurent-Roy");
     type("RPhone", "7 11 22 33 44");
     tap("CanvasInfoPerso/Confirm");
 
