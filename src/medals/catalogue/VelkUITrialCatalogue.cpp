@@ -54,9 +54,9 @@ bool VelkUITrialCatalogue::hasCustomTab()
 {
     if (offering() || mode() == BrowseFromOffers)
         return false;
-    const QList<VelkAppServices>& services = wizard().currentTrial->app_services;
-    return wizard().FromCreatePrivateTrial || services.isEmpty() ||
-           TrialHelper::IsCustomMedalAllowed(services);
+    const VelkTrialsData& event = *wizard().currentTrial;
+    return wizard().FromCreatePrivateTrial || event.id.isEmpty() ||
+           TrialHelper::IsCustomMedalAllowed(event.app_services);
 }
 
 QString VelkUITrialCatalogue::customProgress() const

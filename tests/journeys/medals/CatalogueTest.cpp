@@ -50,6 +50,14 @@ TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
     expectText("TextFiltreCategories", "Toutes ▼");
 }
 
+TEST_F(Catalogue, HasNoCustomTabForAnEventThatOrderedNothing)
+{
+    edit(demo::draftEvent);
+    wizard().currentTrial->app_services.clear();
+    openFromMenu("MenuCatalogue");
+    expectHidden("panelBoutons");
+}
+
 TEST_F(Catalogue, OffersAFreeTrophyWithItsPhoto)
 {
     signIn(demo::participant);

@@ -2,8 +2,6 @@
 
 #include "journeys/wizard/WizardJourney.h"
 
-#include "frame/state/VelkUser.h"
-
 namespace velk::test {
 
 struct MedalJourney : WizardJourney {
@@ -24,15 +22,6 @@ struct MedalJourney : WizardJourney {
     void expectTiles(int count)
     {
         waitUntil(QString("%1 tiles").arg(count), [&] { return tileCount() == count; });
-    }
-    /// The id of the record with that name, once it is in the list.
-    QString idOf(const QString& name,
-                 QList<std::shared_ptr<Trophy>> VelkUser::*list = &VelkUser::CatalogTrophies)
-    {
-        const auto& trophies = VelkUser::Instance().*list;
-        const auto find = [&] { return std::ranges::find(trophies, name, &Trophy::catalog_name); };
-        waitUntil(name, [&] { return find() != trophies.end(); });
-        return (*find())->id;
     }
 
     /// Frames a plain picture in the framing scene that is opening.

@@ -63,6 +63,15 @@ TEST_F(PrivateEvent, GoesFromItsNameToItsResults)
     tap("NextStep");
     wait("TrialCreatePrivateRemise");
     picture("private-step3");
+    tap("PanelAttribution");
+    tap("0/ImageTrophyModel");
+    expectScenes({"TrialCatalogue"});
+    tap(idOf("Médaille finisher"));
+    expectText("TextMedalName", "Médaille finisher");
+    EXPECT_THAT(expectRequest("GET", "/catalog/trophies/").path.toLower().toStdString(),
+                testing::HasSubstr("onlyfree=true"));
+    EXPECT_EQ(stored("/trials/trophies/" + wizard().currentTrial->id).toArray().size(), 1);
+    saveTo("TrialCreatePrivateRemise");
     tap("PanelResultats");
     tap("BlocNotLaunched/Confirm");
     tap("PanelLancerEvent");

@@ -2,6 +2,7 @@
 
 #include "journeys/support/Journey.h"
 
+#include "frame/state/VelkUser.h"
 #include "wizard/state/VelkTrialCreateManager.h"
 
 namespace velk::test {
@@ -26,6 +27,15 @@ struct WizardJourney : Journey {
         expectScenes({scene});
     }
     QJsonValue lastUpdate() { return expectRequest("PATCH", "/trials/update/").json(); }
+    /// The id of the trophy with that name, once it is in the list.
+    QString idOf(const QString& name,
+                 QList<std::shared_ptr<Trophy>> VelkUser::*list = &VelkUser::CatalogTrophies)
+    {
+        const auto& trophies = VelkUser::Instance().*list;
+        const auto find = [&] { return std::ranges::find(trophies, name, &Trophy::catalog_name); };
+        waitUntil(name, [&] { return find() != trophies.end(); });
+        return (*find())->id;
+    }
 };
 
 } // namespace velk::test
