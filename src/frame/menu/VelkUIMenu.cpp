@@ -75,22 +75,26 @@ void VelkUIMenu::_ToggleCodeHighlight(bool highlight)
 
 void VelkUIMenu::GotoCollectionScene()
 {
+    log::info("VelkUIMenu GotoCollectionScene");
     VelkUser::Instance().DesactiveAll3DTrophys();
     scenes().load(service<Preferences>().text(VelkParameters::TrophyCollectionMode));
 }
 
 void VelkUIMenu::GotoCategoriesScene()
 {
+    log::info("VelkUIMenu GotoCategoriesScene");
     scenes().load("Categories");
 }
 
 void VelkUIMenu::GotoProfilScene()
 {
+    log::info("VelkUIMenu GotoProfilScene");
     scenes().load(VelkParameters::PROFILE);
 }
 
 void VelkUIMenu::GotoTrialsScene()
 {
+    log::info("VelkUIMenu GotoTrialListScene");
     VelkUser::Instance().DesactiveAll3DTrophys();
     auto& wizard = VelkTrialCreateManager::Instance();
     wizard.FromCreatePublicTrial = false;
@@ -100,11 +104,13 @@ void VelkUIMenu::GotoTrialsScene()
 
 void VelkUIMenu::GotoTrialCreateAccueilScene()
 {
+    log::info("VelkUIMenu GotoTrialCreateAccueilScene");
     scenes().load(VelkParameters::TRIAL_CREATE_ACCUEIL);
 }
 
 void VelkUIMenu::GotoCatalogueScene()
 {
+    log::info("VelkUIMenu GotoCatalogueScene");
     auto& trials = VelkTrialsManager::Instance();
     trials.CatalogueCalledFromMenu = true;
     trials.CatalogueActionOnClickTrophy = 1;
@@ -127,16 +133,19 @@ void VelkUIMenu::GoToTrophyRecoverScene()
 
 void VelkUIMenu::GotoInscriptionScene()
 {
+    log::info("VelkUIMenu GotoInscriptionScene");
     scenes().load("GorvaneInscription");
 }
 
 void VelkUIMenu::GotoCheckInscriptionScene()
 {
+    log::info("VelkUIMenu GotoCheckInscriptionScene");
     scenes().load("GorvaneCheckInscription");
 }
 
 void VelkUIMenu::GotoAproposScene()
 {
+    log::info("VelkUIMenu GotoAproposScene");
     scenes().load("Apropos");
 }
 
@@ -153,7 +162,8 @@ void VelkUIMenu::GotoIdentificationScene()
 
 void VelkUIMenu::clickAPropos()
 {
-    if (++cptClicks != 7)
+    log::info("VelkUIMenu A propos / cptClick=" + QString::number(++cptClicks));
+    if (cptClicks != 7)
         return;
     if (ViderCache())
         log::info("VelkUIMenu A propos / ClearCache Done");
@@ -162,6 +172,7 @@ void VelkUIMenu::clickAPropos()
 
 bool VelkUIMenu::ViderCache()
 {
+    log::info("VelkUIMenu ClearCache");
     return service<bundle::Bundles>().clear();
 }
 

@@ -33,6 +33,14 @@ Action call(const char* manager, void (Target::*operation)())
     };
 }
 
+Action logged(const QString& event, Action action)
+{
+    return [=] {
+        log::info("VelkClickIcone -Pointer " + event);
+        action();
+    };
+}
+
 Action onceTrophyIsLoaded(Action action)
 {
     return [action] {
@@ -105,19 +113,31 @@ void leavePreview()
 QList<Route> collectionRoutes()
 {
     return {
-        {{"Icone Examiner"}, call(viewerName, &ExaminableScreen::setModeExaminer)},
-        {{"Icone Documents"}, call(viewerName, &TrophyViewerScreen::showDocuments)},
-        {{"ExaminerIconPreview"}, call("VelkUITrophyPreviewManager", &ExaminableScreen::setModeExaminer)},
-        {{"Icone Hologramme"}, onceTrophyIsLoaded(call(viewerName, &TrophyViewerScreen::showHolo))},
-        {{"Icone Partager"}, onceTrophyIsLoaded([] { scenes().add(Names::FACEBOOK_PUBLICATION); })},
-        {{"ImageCarrousel", "PanelHautDroitCaroussel"}, switchView(Names::CARROUSEL, "TutoCar")},
-        {{"PanelHautdroitListTrophy"}, switchView(Names::TROPHY_LIST, "TutoList")},
+        {{"Icone Examiner"},
+         logged("Click / Icone Examiner", call(viewerName, &ExaminableScreen::setModeExaminer))},
+        {{"Icone Documents"},
+         logged("Click / Icone Documents", call(viewerName, &TrophyViewerScreen::showDocuments))},
+        {{"ExaminerIconPreview"},
+         logged("Click / Icone Examiner",
+                call("VelkUITrophyPreviewManager", &ExaminableScreen::setModeExaminer))},
+        {{"Icone Hologramme"},
+         onceTrophyIsLoaded(
+             logged("Click / Icone Hologramme", call(viewerName, &TrophyViewerScreen::showHolo)))},
+        {{"Icone Partager"},
+         onceTrophyIsLoaded(
+             logged("Click / Icone Partager", [] { scenes().add(Names::FACEBOOK_PUBLICATION); }))},
+        {{"ImageCarrousel", "PanelHautDroitCaroussel"},
+         logged("Up / Image Carrousel", switchView(Names::CARROUSEL, "TutoCar"))},
+        {{"PanelHautdroitListTrophy"},
+         logged("Up / Image Collection", switchView(Names::TROPHY_LIST, "TutoList"))},
         {{"PanelHautDroitPoubelle"}, call(listName, &DeleteModeScreen::onClickDustbin)},
         {{"PanelHautDroitPoubelleCroix"}, call(listName, &DeleteModeScreen::onClickCross)},
-        {{"ImageTrophyHologram", "PanelHautdroitTrophyHologram"}, [] { scenes().add(Names::HOLOGRAM); }},
-        {{"ImageRetourHologram", "PanelRetourHologram", "HologramExaminerRond"}, leaveHologram},
-        {{"ImageRetour", "PanelRetour"}, leaveViewer},
-        {{"ImagePreviewReturn", "PanelPreviewReturn"}, leavePreview},
+        {{"ImageTrophyHologram", "PanelHautdroitTrophyHologram"},
+         logged("Up / Image Hologram", [] { scenes().add(Names::HOLOGRAM); })},
+        {{"ImageRetourHologram", "PanelRetourHologram", "HologramExaminerRond"},
+         logged("Up / Image Retour", leaveHologram)},
+        {{"ImageRetour", "PanelRetour"}, logged("Up / Image Retour", leaveViewer)},
+        {{"ImagePreviewReturn", "PanelPreviewReturn"}, logged("Up / Image Retour", leavePreview)},
         {{"ImageMenu", "ImageMenuIPhone10", "PanelHautGaucheMenu"}, toggleMenu},
         {{"PanelGlobalMenu"}, [] { scenes().unload(Names::MENU); }},
     };

@@ -30,10 +30,13 @@ Promise<bool> VelkTrialCreateManager::save(const TrialPtr& trial)
         return trial->id.isEmpty() ? *(trial->m_creation = create(trial)) : update(trial);
 
     // Sending it again now would create it twice. The reply will replace the record, so its newer values
-    // are kept aside.
+    // are kept aside, and then joined with what the back end has given it.
     const Promise<bool> outcome;
     trial->m_creation->always(this, [this, trial, outcome, newer = VelkTrialsData(*trial)]() mutable {
         newer.id = trial->id;
+        newer.user_trial = trial->user_trial;
+        if (newer.code.isEmpty())
+            newer.code = trial->code;
         take(*trial, newer);
         save(trial).then(nullptr, [outcome](bool stored) { outcome.resolve(stored); });
     });
@@ -81,6 +84,8 @@ Promise<bool> VelkTrialCreateManager::update(const TrialPtr& trial)
         // The reply to an earlier save must not undo a later one.
         if (number == trial->m_savesSent)
             take(*trial, stored);
+        else
+            VelkTrialsManager::Instance().forgetChildren(trial->parent_trial_id);
         return saved();
     });
 }

@@ -38,6 +38,21 @@ TEST_F(Menu, ShowsTheUserAndTheCurrentScreenAndSignsOut)
     expectShown("ConnexionButton");
 }
 
+TEST_F(Menu, AParticipantsCodeSignsInAndARefusedOneLeavesNobodySignedIn)
+{
+    const QString code = QString(demo::codeDigits) + demo::codePin;
+    tap("MenuCode");
+    expectShown("MenuCode/Selected");
+    server.fault("POST", "/users/login", "refuse");
+    enterCode(code);
+    expectShown("panelCodeIncorrect");
+    EXPECT_FALSE(VelkUser::Instance().Userloaded);
+
+    enterCode(code);
+    waitUntil("the participant", [] { return VelkUser::Instance().prenom == demo::codeUser.firstName; });
+    expectHidden("PanelMenu");
+}
+
 TEST_F(Menu, ALanguageAppliesAtOnceAndSurvivesARestart)
 {
     tap("MenuSettings");

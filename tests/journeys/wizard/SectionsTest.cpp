@@ -189,6 +189,23 @@ TEST_F(Wizard, OkWaitsForTheCodeCheckAndSharesTheVisibilityWithEveryTrial)
     EXPECT_EQ(wizard().currentTrial->code, "LAC2030");
 }
 
+TEST_F(Wizard, ASaveDuringTheCreationMakesNoSecondEventAndKeepsTheRightsWhenItFails)
+{
+    edit(demo::draftEvent);
+    wizard().clearCurrentTrial();
+    const TrialPtr event = wizard().currentTrial;
+    server.fault("PATCH", "/trials/update/", "refuse");
+    wizard().save(event);
+    event->event_name = "Corrida";
+    const Promise<bool> later = wizard().save(event);
+    waitUntil("the later save", [&] { return later.settled(); });
+
+    EXPECT_FALSE(later.value());
+    EXPECT_EQ(server.requests("POST", "/trials/create/new").size(), 1);
+    EXPECT_EQ(event->event_name, "Corrida");
+    EXPECT_TRUE(event->user_trial.input_results_permitted);
+}
+
 TEST_F(Wizard, LateRepliesGoToTheirOwnRecordAndUndoNothing)
 {
     edit(demo::twoRaceDraft);
