@@ -48,16 +48,25 @@ Stroke strokeOf(QPointF travel, const QElapsedTimer& sinceStart)
 VelkUICarrousel::VelkUICarrousel() : CollectionView("VelkUICarrouselManager")
 {
     m_heldStill.setInterval(holdMilliseconds);
-    m_heldStill.callOnTimeout(this, [this] {
-        beganDefilPos.x() > root()->width() / 2 ? clickFlecheDroite() : clickFlecheGauche();
-    });
+    m_heldStill.callOnTimeout(
+        this, [this] { lastDefilPos.x() > root()->width() / 2 ? clickFlecheDroite() : clickFlecheGauche(); });
 }
 
 void VelkUICarrousel::start()
 {
     rebuild(noTrophyTxt);
     showTutorials();
+    if (!VelkUser::Instance().GetUserResultsDone)
+        rebuildOnceResultsAreRead();
     CollectionView::start();
+}
+
+Routine VelkUICarrousel::rebuildOnceResultsAreRead()
+{
+    const VelkUser& user = VelkUser::Instance();
+    co_await until([&user] { return user.GetUserResultsDone; });
+    rebuild(noTrophyTxt);
+    showTutorials();
 }
 
 CollectionView::Wording VelkUICarrousel::wording() const
@@ -156,15 +165,18 @@ void VelkUICarrousel::openCurrentTrophy()
 
 void VelkUICarrousel::touchBegan(QPointF position)
 {
-    beganDefilPos = position;
+    beganDefilPos = lastDefilPos = position;
     beganDefilTime.start();
     m_heldStill.start();
 }
 
 void VelkUICarrousel::touchMoved(QPointF position)
 {
-    if (!strokeOf(position - beganDefilPos, beganDefilTime).isTap())
-        m_heldStill.stop();
+    // A finger that only trembles is still being held.
+    if (strokeOf(position - lastDefilPos, beganDefilTime).isTap())
+        return;
+    lastDefilPos = position;
+    m_heldStill.start();
 }
 
 void VelkUICarrousel::touchEnded(QPointF position)

@@ -43,6 +43,7 @@ protected:
 
 private:
     void rebuild(const ui::Object& emptyText);
+    Routine rebuildOnceResultsAreRead();
     Routine Create(Owner creation);
     void turn(int step);
     VelkEventPtr neighbour(int step) const;
@@ -57,6 +58,7 @@ private:
     Scope m_creation;
 
     QPointF beganDefilPos;
+    QPointF lastDefilPos; ///< Where the finger last came to rest.
     QElapsedTimer beganDefilTime;
     QTimer m_heldStill;
 

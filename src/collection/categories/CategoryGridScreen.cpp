@@ -3,6 +3,7 @@
 #include "collection/categories/CategoryChanges.h"
 #include "frame/core/I18n.h"
 #include "frame/state/VelkUser.h"
+#include "platform/device/Log.h"
 
 namespace velk {
 
@@ -93,6 +94,8 @@ void CategoryGridScreen::DeleteUserCategories(const QString& categoryId)
     CategoryChanges::remove(categoryId)
         .always(this, [this] { hideCroixSuppression(); })
         .then(this, {}, [this, categoryId](const Failure& error) {
+            if (const auto category = CategoryChanges::find(categoryId))
+                log::error(sceneName() + " Error | couldn't delete category : " + category->name);
             showFailure(error, "DeleteUserCategories",
                         [this, categoryId] { DeleteUserCategories(categoryId); });
         });

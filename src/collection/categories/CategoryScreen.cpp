@@ -7,7 +7,8 @@ namespace velk {
 
 void CategoryScreen::showFailure(const Failure& error, const QString& operation, std::function<void()> retry)
 {
-    log::error(QString("%1 %2 error | error message : %3").arg(sceneName(), operation, error.message()));
+    const QString className = QString(metaObject()->className()).section("::", -1);
+    log::error(QString("%1 %2 error | error message : %3").arg(className, operation, error.message()));
     reportFailure(error, this, operation, std::move(retry));
     m_failure.setShown(!isConnectionLost(error));
 }

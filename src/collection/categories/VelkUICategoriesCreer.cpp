@@ -6,6 +6,7 @@
 #include "frame/core/I18n.h"
 #include "frame/core/TextSearch.h"
 #include "frame/state/VelkUser.h"
+#include "platform/device/Log.h"
 #include "trophy/state/Downloads.h"
 
 namespace velk {
@@ -84,11 +85,19 @@ void VelkUICategoriesCreer::AddCategory(const QString& catalogueId)
     if (catalogueId == m_offered.value(0).id)
         return scenes().load(CollectionScenes::customCategory);
 
+    const auto category = std::ranges::find(m_offered, catalogueId, &VelkUserCategoryInfo::id);
+    if (category == m_offered.end())
+        return log::error("VelkUICategoriesCreer Error | category not recognized, clicked category : " +
+                          catalogueId);
+
     _CategoryToAddId = catalogueId;
     CategoryChanges::create({.type = VelkParameters::CatalogType, .catalog_category_id = catalogueId})
         .then(
             this, [](const auto&) { goOnAfterCreation(); },
-            [this, catalogueId](const Failure& error) {
+            [this, catalogueId, name = category->name](const Failure& error) {
+                log::error("VelkUICategoriesCreer Error | couldn't create category from catalog, choosen "
+                           "category : " +
+                           name);
                 _CategoryToAddId.clear();
                 showFailure(error, "AddCategory", [this, catalogueId] { AddCategory(catalogueId); });
             });

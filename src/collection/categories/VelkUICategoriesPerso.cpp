@@ -64,7 +64,8 @@ void VelkUICategoriesPerso::AddCategory()
         [this](const auto&) {
             scenes().load(editing() ? CollectionScenes::storedView() : CollectionScenes::fillCategory);
         },
-        [this](const Failure& failure) {
+        [this, name](const Failure& failure) {
+            log::error("VelkUICategoriesPerso Error | couldn't save category : " + name);
             loadingCircle.hide();
             showFailure(failure, "AddCategory", [this] { AddCategory(); });
         });

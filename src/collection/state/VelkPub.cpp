@@ -6,7 +6,7 @@
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
-#include "platform/bundle/Bundle.h"
+#include "platform/bundle/Bundles.h"
 #include "platform/device/Browser.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Scenes.h"
@@ -15,11 +15,27 @@
 namespace velk {
 namespace {
 
+/// Null for a banner that cannot be loaded.
 Promise<PicturePtr> loadBanner(const VelkPubData& banner)
 {
     if (const PicturePtr builtIn = bundle::builtInPicture("Pub/" + banner.file_name))
         return Promise<PicturePtr>::resolved(builtIn);
-    return downloadPicture(banner.url, banner.version, banner.file_name);
+
+    const Promise<PicturePtr> loaded;
+    const auto take = [loaded, name = banner.file_name](const auto& bundle) {
+        const PicturePtr picture = bundle->picture(name);
+        if (!picture)
+            log::error("VelkPub GetBandeauxPub / THE OBJECT MODEL IS NULL: "
+                       "Récupération de l'objet dans le bundle web échouée " +
+                       name);
+        loaded.resolve(picture);
+    };
+    const auto skip = [loaded](const Failure& failure) {
+        log::warning("VelkPub GetBannersPub / " + failure.message());
+        loaded.resolve(nullptr);
+    };
+    service<bundle::Bundles>().load(banner.url, banner.version).then(nullptr, take, skip);
+    return loaded;
 }
 
 } // namespace

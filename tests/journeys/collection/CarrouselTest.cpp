@@ -33,9 +33,11 @@ TEST_F(Carrousel, TurnsByGesturesAndArrowsAndOpensFirstAfterARestart)
         tap("flecheDroite");
     expectText("txtEvent", result(last)->eventName);
 
-    QTest::mousePress(&window(), Qt::LeftButton, {}, {60, 300});
+    // A finger that comes to rest turns towards the half where it is by then.
+    QTest::mousePress(&window(), Qt::LeftButton, {}, {220, 300});
+    QTest::mouseMove(&window(), {190, 300});
     waitUntil("a turn", [&] { return text("txtEvent") == result(0)->eventName; });
-    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {60, 300});
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {190, 300});
     expectScenes({"Carrousel"});
 
     launch();
@@ -48,6 +50,20 @@ TEST_F(Carrousel, TurnsByGesturesAndArrowsAndOpensFirstAfterARestart)
     tap("PanelRetour");
     expectShown("tutoList");
     picture("carrousel-list-hint");
+}
+
+TEST_F(Carrousel, ShowsResultsThatAreReadAfterItHasOpened)
+{
+    idle();
+    const QList<VelkEventPtr> results = std::exchange(user().EventList, {});
+    user().GetUserResultsDone = false;
+    open("Carrousel");
+    expectShown("noTrophyTxt");
+
+    user().EventList = results;
+    user().GetUserResultsDone = true;
+    expectShown("Obj");
+    expectHidden("noTrophyTxt");
 }
 
 TEST_F(Carrousel, FollowsTheSelectedCategoryWhateverTheCurrentOne)
