@@ -58,11 +58,12 @@ void VelkUITrialCreateVisibilite::onCodeEndEdit(const QString& code)
     m_codeCheck = check;
     // An answer about a text that has been replaced since changes nothing.
     const auto drop = [this, check, code](bool taken) {
-        if (eventCode.text() == code) {
+        const bool replaced = eventCode.text() != code;
+        if (!replaced) {
             eventCode.clear();
             panelCodeExiste.setShown(taken);
         }
-        check.resolve(false);
+        check.resolve(replaced);
     };
     accepted(VelkTrialCreateAPIClient::Instance().CheckCode(accessToken(), code))
         .then(
@@ -86,10 +87,14 @@ void VelkUITrialCreateVisibilite::OnClickOK()
     if (saving())
         return;
     loadingCircle.show();
-    m_codeCheck->then(this, [this](bool free) {
+    m_codeCheck->then(this, [this](bool kept) {
         loadingCircle.hide();
-        if (free)
-            OnClickOK();
+        if (!kept)
+            return;
+        // The field may have changed during the wait.
+        if (m_codeCheck->settled())
+            onCodeEndEdit(eventCode.text());
+        OnClickOK();
     });
 }
 

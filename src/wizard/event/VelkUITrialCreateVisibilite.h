@@ -26,7 +26,7 @@ protected:
 private:
     void setPublic(bool isPublic);
 
-    /// The check under way; it answers whether the code may be kept.
+    /// The check under way; it answers false when it has emptied the field.
     std::optional<Promise<bool>> m_codeCheck;
     /// The event's own code, or the last one found free.
     QString m_acceptedCode;

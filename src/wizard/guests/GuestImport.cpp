@@ -63,7 +63,7 @@ void GuestImport::SendTemplateExcelFile()
             },
             [this](const Failure& error) {
                 PanelEnvoiEncours.hide();
-                reportFailure(error, this, "SendTemplateExcelFile", [this] { SendTemplateExcelFile(); });
+                reportFailure(error, m_screen, "SendTemplateExcelFile", [this] { SendTemplateExcelFile(); });
             });
 }
 

@@ -134,7 +134,8 @@ void VelkUITrialCreateCommuinication::OnClickOK()
     if (!trialToShow || (!_ValueChanged && ValidateControlEmail()))
         return leave();
     const QString address = OrganizerMail.text();
-    const bool check = address.isEmpty() || !sameAddress(address, wizard().currentTrial->control_email);
+    const bool check =
+        address.isEmpty() || addressChanged() || !sameAddress(address, wizard().currentTrial->control_email);
     checkAndStore(check).then(this, [this](bool stored) {
         if (stored)
             leave();

@@ -19,10 +19,38 @@ WizardPage {
             spacing: 0
             padding: Theme.medium
 
-            Switch { objectName: "eventCreateHelp"; text: qsTrId("ServiceEvent") }
-            Switch { objectName: "teamHelp"; text: qsTrId("ServiceTeams") }
-            Switch { objectName: "resultsHelp"; text: qsTrId("ServiceResults") }
-            Switch { objectName: "medalHelp"; text: qsTrId("ServiceMedals") }
+            SwitchFaces {
+                objectName: "eventCreateHelp"
+                nameWhenOn: "eventCreateHelpOn"
+                nameWhenOff: "eventCreateHelpOff"
+                text: qsTrId("ServiceEvent")
+                onTappedOn: page.controller.onClickEventOn()
+                onTappedOff: page.controller.onClickEventOff()
+            }
+            SwitchFaces {
+                objectName: "teamHelp"
+                nameWhenOn: "teamHelpOn"
+                nameWhenOff: "teamHelpOff"
+                text: qsTrId("ServiceTeams")
+                onTappedOn: page.controller.onClickTeamOn()
+                onTappedOff: page.controller.onClickTeamOff()
+            }
+            SwitchFaces {
+                objectName: "resultsHelp"
+                nameWhenOn: "resultsHelpOn"
+                nameWhenOff: "resultHelpoff"
+                text: qsTrId("ServiceResults")
+                onTappedOn: page.controller.onClickResultOn()
+                onTappedOff: page.controller.onClickResultOff()
+            }
+            SwitchFaces {
+                objectName: "medalHelp"
+                nameWhenOn: "medalOn"
+                nameWhenOff: "medalOff"
+                text: qsTrId("ServiceMedals")
+                onTappedOn: page.controller.onClickMedalOn()
+                onTappedOff: page.controller.onClickMedalOff()
+            }
         }
         Field { objectName: "eventName"; label: qsTrId("DesignationName") }
         Field { objectName: "email"; kind: Field.Email; label: qsTrId("SignInEmail") }

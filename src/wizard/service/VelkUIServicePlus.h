@@ -16,6 +16,14 @@ class VelkUIServicePlus : public Screen, public BackTarget {
 public:
     VelkUIServicePlus() : Screen(ObjectNames::SERVICE_PLUS_MANAGER) {}
 
+    Q_INVOKABLE void onClickEventOn() { eventCreateHelp.setOn(false); }
+    Q_INVOKABLE void onClickEventOff() { eventCreateHelp.setOn(true); }
+    Q_INVOKABLE void onClickTeamOn() { teamHelp.setOn(false); }
+    Q_INVOKABLE void onClickTeamOff() { teamHelp.setOn(true); }
+    Q_INVOKABLE void onClickResultOn() { resultsHelp.setOn(false); }
+    Q_INVOKABLE void onClickResultOff() { resultsHelp.setOn(true); }
+    Q_INVOKABLE void onClickMedalOn() { medalHelp.setOn(false); }
+    Q_INVOKABLE void onClickMedalOff() { medalHelp.setOn(true); }
     Q_INVOKABLE void onClickSendButton();
     Q_INVOKABLE void hideBlocs();
     Q_INVOKABLE void onClickBackPanel() { unloadScene(); }

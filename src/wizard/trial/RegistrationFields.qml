@@ -16,17 +16,24 @@ SectionPage {
 
         required property int number
 
+        signal usedOn
+        signal usedOff
+        signal askedOn
+        signal askedOff
+
         spacing: Theme.tiny
 
         Faces {
             objectName: "info" + card.number
             text: qsTrId("FieldsFree") + " " + card.number
-            onClicked: page.controller.setInfoUsed(card.number, !checked)
+            onTappedOn: card.usedOn()
+            onTappedOff: card.usedOff()
         }
         Faces {
             objectName: "info" + card.number + "Requested"
             text: qsTrId("FieldsAsked")
-            onClicked: page.controller.setInfoRequired(card.number, !checked)
+            onTappedOn: card.askedOn()
+            onTappedOff: card.askedOff()
         }
         Field { objectName: "info" + card.number + "Label"; placeholder: qsTrId("FieldsFreeHint") }
     }
@@ -38,10 +45,32 @@ SectionPage {
         Card {
             spacing: Theme.tiny
 
-            Faces { objectName: "bib"; text: qsTrId("FieldsBib"); onClicked: page.controller.setBib(!checked) }
-            Faces { objectName: "bibRequested"; text: qsTrId("FieldsAsked"); onClicked: page.controller.setBib(!checked) }
+            Faces {
+                objectName: "bib"
+                text: qsTrId("FieldsBib")
+                onTappedOn: page.controller.onClickBibOn()
+                onTappedOff: page.controller.onClickBibOff()
+            }
+            Faces {
+                objectName: "bibRequested"
+                text: qsTrId("FieldsAsked")
+                onTappedOn: page.controller.onClickBibRequestedOn()
+                onTappedOff: page.controller.onClickBibRequestedOff()
+            }
         },
-        FreeField { number: 1 },
-        FreeField { number: 2 }
+        FreeField {
+            number: 1
+            onUsedOn: page.controller.onClickinfo1On()
+            onUsedOff: page.controller.onClickInfo1Off()
+            onAskedOn: page.controller.onClickinfo1RequestedOn()
+            onAskedOff: page.controller.onClickInfo1RequestedOff()
+        },
+        FreeField {
+            number: 2
+            onUsedOn: page.controller.onClickinfo2On()
+            onUsedOff: page.controller.onClickInfo2Off()
+            onAskedOn: page.controller.onClickinfo2RequestedOn()
+            onAskedOff: page.controller.onClickInfo2RequestedOff()
+        }
     ]
 }

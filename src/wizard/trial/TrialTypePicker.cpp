@@ -64,7 +64,7 @@ TrialTypeItem TrialTypePicker::_GetNewTrialType() const
             .name = trialTypeName.text(), .format = "D", .result_assignment_mode = "Rank", .rounds_count = 1};
     return {
         .name = trialTypeName.text(),
-        .format = resultFormatFromTyped(trialResultFormat.text()).value_or("D"),
+        .format = resultFormatFromTyped(trialResultFormat.text()).value_or(""),
         .result_assignment_mode = dropdownResultType.index() == ByScore ? "Score" : "None",
         .highest_score_wins = dropdownWinCondition.index() == 0,
         .rounds_count = 1,

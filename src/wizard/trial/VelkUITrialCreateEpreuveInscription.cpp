@@ -27,18 +27,18 @@ void VelkUITrialCreateEpreuveInscription::setBib(bool on)
     bibRequested.setOn(on);
 }
 
-void VelkUITrialCreateEpreuveInscription::setInfoUsed(int field, bool on)
+void VelkUITrialCreateEpreuveInscription::Info::setUsed(bool on) const
 {
-    info(field).used.setOn(on);
+    used.setOn(on);
     if (!on)
-        info(field).required.setOn(false);
+        required.setOn(false);
 }
 
-void VelkUITrialCreateEpreuveInscription::setInfoRequired(int field, bool on)
+void VelkUITrialCreateEpreuveInscription::Info::setRequired(bool on) const
 {
-    info(field).required.setOn(on);
+    required.setOn(on);
     if (on)
-        info(field).used.setOn(true);
+        used.setOn(true);
 }
 
 Promise<bool> VelkUITrialCreateEpreuveInscription::save()

@@ -11,23 +11,35 @@ class VelkUITrialCreateEpreuveInscription : public WizardSection {
     QML_UNCREATABLE("Made by its scene")
 
 public:
-    /// A bib number is used exactly when it is required.
-    Q_INVOKABLE void setBib(bool on);
-    /// `field` is 1 or 2. A required field is always used.
-    Q_INVOKABLE void setInfoUsed(int field, bool on);
-    Q_INVOKABLE void setInfoRequired(int field, bool on);
+    Q_INVOKABLE void onClickBibOn() { setBib(false); }
+    Q_INVOKABLE void onClickBibOff() { setBib(true); }
+    Q_INVOKABLE void onClickBibRequestedOn() { setBib(false); }
+    Q_INVOKABLE void onClickBibRequestedOff() { setBib(true); }
+    Q_INVOKABLE void onClickinfo1On() { info1.setUsed(false); }
+    Q_INVOKABLE void onClickInfo1Off() { info1.setUsed(true); }
+    Q_INVOKABLE void onClickinfo1RequestedOn() { info1.setRequired(false); }
+    Q_INVOKABLE void onClickInfo1RequestedOff() { info1.setRequired(true); }
+    Q_INVOKABLE void onClickinfo2On() { info2.setUsed(false); }
+    Q_INVOKABLE void onClickInfo2Off() { info2.setUsed(true); }
+    Q_INVOKABLE void onClickinfo2RequestedOn() { info2.setRequired(false); }
+    Q_INVOKABLE void onClickInfo2RequestedOff() { info2.setRequired(true); }
 
 protected:
     void fill() override;
     Promise<bool> save() override;
 
 private:
+    /// A free field. A required one is always used.
     struct Info {
+        void setUsed(bool on) const;
+        void setRequired(bool on) const;
+
         ui::Toggle used;
         ui::Toggle required;
         ui::Field label;
     };
-    const Info& info(int field) const { return field == 1 ? info1 : info2; }
+    /// A bib number is used exactly when it is required.
+    void setBib(bool on);
 
     const TrialPtr trialToUpdate = wizard().editedTrial();
     ui::Label Title{this, "Title"};

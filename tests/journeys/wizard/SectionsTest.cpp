@@ -49,6 +49,11 @@ TEST_F(Wizard, EverySectionIsSavedAndReadsBackAfterTheLaunch)
     tap("PanelInscriptions");
     tap("info2RequestedOff");
     expectShown("info2On");
+    tap("bibRequestedOn");
+    expectShown("bibOff");
+    tap("info1RequestedOff");
+    tap("info1On");
+    expectShown("info1RequestedOff");
     picture("registration-fields");
     saveTo("TrialCreateEpreuveNEW");
     tap("PanelType");
@@ -100,7 +105,7 @@ TEST_F(Wizard, AFailedSaveIsRetriedWithoutDuplicatesAndLeavingAsksFirst)
     tap("PanelLancerEvent");
     tap("BlocEventIncomplet/Close");
     tap("PanelServicePlus");
-    tap("medalHelp");
+    tap("medalOff");
     picture("service-plus");
     tap("Send");
     expectShown("PanelDemandSended");
@@ -167,6 +172,21 @@ TEST_F(Wizard, OnlyAChangedDateIsConverted)
         EXPECT_EQ(lastUpdate()["date"], stored);
         EXPECT_EQ(lastUpdate()["opening_date"], opening);
     }
+}
+
+TEST_F(Wizard, TheCheckOfACodeThatWasReplacedDoesNotSwallowOk)
+{
+    edit(demo::draftEvent);
+    tap("PanelVisibilite");
+    server.hold("", "code", 1);
+    type("eventCode", demo::openEvent.code);
+    tap("restrictionOff");
+    type("eventCode", demo::draftEvent.code);
+    tap("BoutonOK");
+    expectShown("loadingCircle");
+    server.clearFaults();
+    expectScenes({"TrialCreate"});
+    EXPECT_EQ(lastUpdate()["code"], demo::draftEvent.code);
 }
 
 TEST_F(Wizard, OkWaitsForTheCodeCheckAndSharesTheVisibilityWithEveryTrial)
