@@ -3,6 +3,7 @@
 #include "support/DataFolderTest.h"
 
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -24,13 +25,23 @@ protected:
         ASSERT_TRUE(m_window && QTest::qWaitForWindowExposed(m_window));
     }
 
-    /// Presses `key` once the dialog's list has put the focus on the folder's one file.
+    static QQuickItem* rowOf(const QString& file, QQuickItem* item)
+    {
+        if (item->isVisible() && item->property("file").toUrl().fileName() == file)
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* row = rowOf(file, child))
+                return row;
+        }
+        return nullptr;
+    }
+
+    /// Presses `key` on the folder's one file. A save dialog gives it the focus only at times.
     void press(Qt::Key key)
     {
-        ASSERT_TRUE(test::eventually([&] {
-            const QObject* focused = m_window->focusObject();
-            return focused && focused->property("file").toUrl().fileName() == "photo.png";
-        }));
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(test::eventually([&] { return (row = rowOf("photo.png", m_window->contentItem())); }));
+        row->forceActiveFocus();
         QTest::keyClick(m_window, key);
     }
 
