@@ -12,10 +12,27 @@
 #include <QQmlComponent>
 #include <QScreen>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace velk {
+namespace {
+
+/// Left to itself, glibc learns to keep picture-sized blocks on its heaps, which every new trophy then
+/// fragments a little more.
+void returnLargeBlocksToTheSystem()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+} // namespace
 
 App::App(const QString& firstScene, QSize size)
 {
+    returnLargeBlocksToTheSystem();
     installFonts();
     VelkParameters::Start();
     VelkStyleManager::Instance();

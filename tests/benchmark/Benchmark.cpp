@@ -1,5 +1,9 @@
+#include "backend/results/VelkUserResultsAPIClient.h"
 #include "benchmark/Measures.h"
 #include "journeys/support/ViewerJourney.h"
+#include "platform/json/Json.h"
+
+#include <QJsonDocument>
 
 namespace velk::bench {
 namespace {
@@ -80,6 +84,10 @@ TEST_F(LargeBench, HundredResults)
 
 TEST_F(LargeBench, ThousandResults)
 {
+    const QJsonValue results = server.call(demo::collectorOf1000.email, "GET", "/users/me/results");
+    const QByteArray reply = QJsonDocument(results.toObject()).toJson(QJsonDocument::Compact);
+    report("decode_1000_ms", millisecondsOf([&] { json::read<VelkUserResultsResponse>(reply).value(); }),
+           "ms");
     report("list_1000_ms", timeToList(demo::collectorOf1000), "ms");
 }
 
