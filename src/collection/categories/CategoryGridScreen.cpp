@@ -12,6 +12,7 @@ Routine CategoryGridScreen::DisplayCategories()
     VelkUser& user = VelkUser::Instance();
     user.IsClickElsewhereEnabled = false;
     scrollContent.setModel(&_Categories);
+    connect(&user, &VelkUser::userCategoriesFailed, this, [this] { loadingCircle.hide(); });
     if (!user.UserCategoriesLoaded)
         user.GetUserCategories(true);
     co_await until([&user] { return user.UserCategoriesLoaded; });

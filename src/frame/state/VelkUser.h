@@ -174,6 +174,7 @@ Q_SIGNALS:
     void pictureLoaded(int eventNumber, velk::PictureKind kind);
     /// A list of categories was replaced. Their pictures follow: see CategoryPictures.
     void categoriesChanged();
+    void userCategoriesFailed();
 
 protected:
     void VelkAwake() override;

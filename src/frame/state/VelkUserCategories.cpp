@@ -42,15 +42,21 @@ void VelkUser::GetUserCategories(bool eagerly)
         return;
     UserCategoriesLoaded = false;
     const auto take = [this](const VelkUserCategoryResponse& reply) {
-        if (!reply.hasData)
+        if (!reply.hasData) {
+            Q_EMIT userCategoriesFailed();
             return;
+        }
         UserCategories = namedAndSorted(reply.data);
         CategoryPictures::Instance().LoadImagesCategories(session(), UserCategories);
         UserCategoriesLoaded = true;
         Q_EMIT categoriesChanged();
     };
+    const auto report = reporting("GetUserCategories", [=, this] { GetUserCategories(eagerly); });
     accepted(VelkCategoryAPIClient::Instance().GetUserCategories(*token))
-        .then(session(), take, reporting("GetUserCategories", [=, this] { GetUserCategories(eagerly); }));
+        .then(session(), take, [this, report](const Failure& failure) {
+            Q_EMIT userCategoriesFailed();
+            report(failure);
+        });
 }
 
 void VelkUser::_GetCatalogCategories(bool eagerly)

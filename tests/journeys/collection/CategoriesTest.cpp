@@ -25,6 +25,17 @@ struct Categories : CollectionJourney {
     }
 };
 
+TEST_F(Categories, ARefusedListEndsTheWait)
+{
+    server.fault("GET", "/users/me/categories", "refuse", Standin::always);
+    launchSignedIn(demo::participant.email);
+    wait("TrophyList");
+    tap("ImageMenu");
+    tap("MenuCategories");
+    wait("Categories");
+    expectHidden("loadingCircle");
+}
+
 TEST_F(Categories, ACustomOneIsCreatedFilledFilteredOnAndDeleted)
 {
     enterAs(demo::participant);
