@@ -1,5 +1,6 @@
 #include "platform/device/Gallery.h"
 #include "platform/device/ShareSheet.h"
+#include "platform/scene/ItemSearch.h"
 #include "support/DataFolderTest.h"
 
 #include <QQmlApplicationEngine>
@@ -25,22 +26,15 @@ protected:
         ASSERT_TRUE(m_window && QTest::qWaitForWindowExposed(m_window));
     }
 
-    static QQuickItem* rowOf(const QString& file, QQuickItem* item)
-    {
-        if (item->isVisible() && item->property("file").toUrl().fileName() == file)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* row = rowOf(file, child))
-                return row;
-        }
-        return nullptr;
-    }
-
     /// Presses `key` on the folder's one file. A save dialog gives it the focus only at times.
     void press(Qt::Key key)
     {
+        const auto isPhoto = [](const QQuickItem* item) {
+            return item->property("file").toUrl().fileName() == "photo.png";
+        };
         QQuickItem* row = nullptr;
-        ASSERT_TRUE(test::eventually([&] { return (row = rowOf("photo.png", m_window->contentItem())); }));
+        ASSERT_TRUE(test::eventually(
+            [&] { return (row = findItems(m_window->contentItem(), isPhoto, Look::Shown).value(0)); }));
         row->forceActiveFocus();
         QTest::keyClick(m_window, key);
     }
