@@ -3,28 +3,7 @@
 #include "platform/service/Service.h"
 #include "platform/view3d/Stage.h"
 
-#include <QQuickWindow>
-#include <QRunnable>
-#include <QSemaphore>
-
 namespace velk::view3d {
-namespace {
-
-/// Returns once the render thread, if there is one, has finished the frame that it is drawing.
-void awaitFrameEnd(QQuickWindow& window)
-{
-    // A window that is not drawing deletes a job without running it.
-    struct Marker : QRunnable {
-        explicit Marker(QSemaphore& passed) : releaser(passed) {}
-        void run() override {}
-        QSemaphoreReleaser releaser;
-    };
-    QSemaphore passed;
-    window.scheduleRenderJob(new Marker(passed), QQuickWindow::NoStage);
-    passed.acquire();
-}
-
-} // namespace
 
 WorldView::WorldView(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -33,16 +12,13 @@ WorldView::WorldView(QQuickItem* parent) : QQuickItem(parent)
     setWorld(service<world::World>());
 }
 
-WorldView::~WorldView()
-{
-    WorldView::releaseResources();
-}
+WorldView::~WorldView() = default;
 
 void WorldView::releaseResources()
 {
-    // Qt 6.4 frees a View3D's nodes on this thread, even while the render thread is walking them.
-    if (m_stage && window())
-        awaitFrameEnd(*window());
+    // The stage goes before its view's nodes are freed with the window; a new window gets a new one.
+    m_stage.reset();
+    polish();
 }
 
 void WorldView::setWorld(world::World& world)
