@@ -28,6 +28,14 @@ struct Ranges : MedalJourney {
         wizard().setPlayersPrefs(*wizard().currentTrial);
         open("TrialUserMedals");
     }
+    /// Saving sends `trial` as it was read, but for the editing of results that the user switched.
+    void expectSavedWithResultsSwitched(const VelkTrialsData& trial)
+    {
+        saveTo();
+        const Standin::Request update = expectRequest("PATCH", "/trials/update/" + trial.id);
+        EXPECT_EQ(update.json()["is_result_editable"].toBool(), !trial.is_result_editable);
+        EXPECT_EQ(update.json()["subname"].toString(), trial.subname);
+    }
 };
 
 TEST(PlaceRange, IsPutInWords)
@@ -111,10 +119,7 @@ TEST_F(Ranges, FollowTheTrialChosenInTheDropDown)
     tap("EditResult");
     tap("Back");
     tap("Cancel");
-    saveTo();
-    const Standin::Request update = expectRequest("PATCH", "/trials/update/" + second.id);
-    EXPECT_EQ(update.json()["is_result_editable"].toBool(), !second.is_result_editable);
-    EXPECT_EQ(update.json()["subname"].toString(), second.subname);
+    expectSavedWithResultsSwitched(second);
 }
 
 TEST_F(Ranges, SaveTheOnlyTrialOfAnEventAsItWasRead)
@@ -126,10 +131,7 @@ TEST_F(Ranges, SaveTheOnlyTrialOfAnEventAsItWasRead)
     tap("PanelAttribution");
     tap("EditResult");
     expectHidden("ChildrenDropdown");
-    saveTo();
-    const Standin::Request update = expectRequest("PATCH", "/trials/update/" + only.id);
-    EXPECT_EQ(update.json()["is_result_editable"].toBool(), !only.is_result_editable);
-    EXPECT_EQ(update.json()["subname"].toString(), only.subname);
+    expectSavedWithResultsSwitched(only);
 }
 
 TEST_F(Ranges, OfATrialWrapAroundItsRacesAndRespectRights)
