@@ -23,7 +23,7 @@ Scene {
     Rectangle {
         id: panel
 
-        property real hiddenPart: 1
+        property real hiddenPart
 
         objectName: "PanelCategories"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -34,7 +34,7 @@ Scene {
         color: Surface.ground
         border.color: Surface.line
 
-        NumberAnimation on hiddenPart { to: 0; duration: 260; easing.type: Easing.OutCubic }
+        NumberAnimation on hiddenPart { from: 1; to: 0; duration: 260; easing.type: Easing.OutCubic }
         MouseArea { anchors.fill: parent; onClicked: scene.controller.tapElsewhere() }
 
         ColumnLayout {
@@ -95,7 +95,7 @@ Scene {
             id: copy
 
             required property point from
-            property real progress: 0
+            property real progress
 
             x: from.x + (label.x + label.width / 2 - from.x) * progress - width / 2
             y: from.y + (label.y + label.height / 2 - from.y) * progress - height / 2

@@ -7,7 +7,7 @@ Scene {
     id: menu
 
     required property VelkUIMenu controller
-    property real opened: 0
+    property real opened
 
     component Entry: MenuItem { selected: menu.controller.selectedItem === tag }
 

@@ -11,7 +11,8 @@ Item {
     Image {
         anchors.fill: parent
         source: "logo.svg"
-        sourceSize: Qt.size(logo.size * 2, logo.size * 2)
+        sourceSize.width: logo.size * 2
+        sourceSize.height: logo.size * 2
         fillMode: Image.PreserveAspectFit
     }
 }

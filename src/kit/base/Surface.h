@@ -11,7 +11,7 @@ class Surface : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Surface is an attached property")
-    QML_ATTACHED(Surface)
+    QML_ATTACHED(velk::Surface)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     Q_PROPERTY(QColor ground READ ground NOTIFY changed)
     Q_PROPERTY(QColor card READ card NOTIFY changed)

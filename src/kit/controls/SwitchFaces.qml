@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import velkcup.kit
 
 // A switch whose two faces are named objects with a handler each. Only the controller changes `checked`.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import velkcup.kit
 
 Item {
     id: spinner
@@ -19,7 +18,8 @@ Item {
         width: spinner.size
         height: spinner.size
         source: "spinner.svg"
-        sourceSize: Qt.size(spinner.size * 2, spinner.size * 2)
+        sourceSize.width: spinner.size * 2
+        sourceSize.height: spinner.size * 2
 
         // 200 degrees a second.
         NumberAnimation on rotation { from: 0; to: 360; duration: 1800; loops: Animation.Infinite; running: spinner.visible }

@@ -1,5 +1,4 @@
 import QtQuick
-import velkcup.kit
 import velkcup.medals
 
 TilePage {
