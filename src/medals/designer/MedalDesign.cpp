@@ -97,10 +97,12 @@ QImage bakeSticker(const bundle::Picture& model, const QImage& sticker)
 
     const QImage scaled =
         VelkUIHelp::ScaleTexture(sticker, side, side).convertToFormat(QImage::Format_ARGB32);
-    const int left = width / 2 - side / 2;
-    const int right = std::min(width / 2 + side / 2, width - 1);
+    // Whole pixels, so that rows and columns cover the same squares.
+    const int halfSide = side / 2;
+    const int left = width / 2 - halfSide;
+    const int right = std::min(width / 2 + halfSide, width - 1);
     const float centre = centreRatio * float(height);
-    const float half = float(side / 2);
+    const auto half = float(halfSide);
     // Rows count from the bottom.
     for (int row = std::max(int(std::ceil(centre - half)), 0); row < height && float(row) <= centre + half;
          ++row) {

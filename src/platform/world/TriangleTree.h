@@ -30,7 +30,7 @@ private:
     };
 
     size_t build(std::span<Triangle> triangles);
-    void search(size_t branch, const Ray& ray, float& nearest) const;
+    void search(size_t index, const Ray& ray, float& nearest) const;
 
     std::vector<Triangle> m_triangles;
     std::vector<Branch> m_branches;

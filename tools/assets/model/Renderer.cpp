@@ -173,8 +173,8 @@ private:
                                 QVector3D(qRed(sample.texel), qGreen(sample.texel), qBlue(sample.texel)) /
                                 65025;
         // A near eye makes reflections sweep across flat faces.
-        const QVector3D toEye(m_size.width() / 2 - pixel.x(), pixel.y() - m_size.height() / 2,
-                              m_size.height());
+        const QPoint middle(m_size.width() / 2, m_size.height() / 2);
+        const QVector3D toEye(middle.x() - pixel.x(), pixel.y() - middle.y(), m_size.height());
         return shade(*sample.material, color * color, sample.normal, unit(toEye));
     }
 

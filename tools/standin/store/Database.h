@@ -13,7 +13,7 @@ class Database {
     std::map<std::string, Table> m_tables;
 
 public:
-    Database(std::filesystem::path dataFolder, std::filesystem::path assetFolder);
+    Database(std::filesystem::path data, std::filesystem::path assets);
 
     void save();
 
