@@ -138,7 +138,7 @@ TEST_F(Trophies, FailedTrialOperationsLeaveTheListAsItWas)
     ASSERT_GT(entries.size(), 2);
     EXPECT_EQ(entries.last()->id, "new");
 
-    const TrialTrophyPtr entry = entries[1];
+    const TrialTrophyPtr& entry = entries[1];
     const float bound = entry->lower_bound;
     server.fault("DELETE", "/trials/trophies/", "refuse");
     EXPECT_FALSE(outcome(trials.DeleteTrialTrophy(trial, entry->id)));

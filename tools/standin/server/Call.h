@@ -30,7 +30,7 @@ struct Call {
     Rows page(const Rows& rows) const;
 };
 
-struct Reply {
+struct Reply { // NOLINT(bugprone-exception-escape): a false report on the implicit move
     Json json;
     /// Sent in place of `json` when set.
     std::filesystem::path file;
