@@ -50,6 +50,15 @@ Page {
                 onClicked: page.controller.onClickJeParticipe()
             }
         }
+        // The keypad stays within the thumb's reach; the gap above it says that the two codes are alternatives.
+        Spacer {}
+        RowLayout {
+            spacing: Theme.medium
+
+            Divider {}
+            Label { Layout.fillWidth: false; text: qsTrId("CodeOr"); role: Label.Overline }
+            Divider {}
+        }
         Spacer {}
         TitledText { titleRole: Label.Heading; title: qsTrId("CodeKeypad"); detail: qsTrId("CodeKeypadAdvice") }
         Rectangle {

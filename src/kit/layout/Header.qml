@@ -28,8 +28,22 @@ Rectangle {
             Layout.leftMargin: leading.width > 0 ? 0 : Theme.small
             spacing: 1
 
-            Label { id: title; objectName: "Title"; role: Label.Heading; lines: 1; Accessible.role: Accessible.Heading }
-            Label { id: subtitle; objectName: "Subtitle"; visible: text !== ""; role: Label.Caption; lines: 1 }
+            // A subtitle alone takes the title's place rather than hanging under an empty line.
+            Label {
+                id: title
+                objectName: "Title"
+                visible: text !== "" || subtitle.text === ""
+                role: Label.Heading
+                lines: 1
+                Accessible.role: Accessible.Heading
+            }
+            Label {
+                id: subtitle
+                objectName: "Subtitle"
+                visible: text !== ""
+                role: title.visible ? Label.Caption : Label.Heading
+                lines: 1
+            }
         }
         Row {
             Row { id: actions }
