@@ -29,13 +29,14 @@ Scene {
 
         ScrollColumn {
             anchors.fill: parent
-            margin: Theme.medium
+            // Tight enough that the signature stays in sight on a 736-point screen.
+            margin: Theme.small
             spacing: 0
             stretch: true
 
             RowLayout {
-                Layout.margins: Theme.small
-                Layout.bottomMargin: Theme.medium
+                Layout.margins: Theme.tiny
+                Layout.bottomMargin: Theme.small
                 spacing: Theme.medium
 
                 Avatar { objectName: "ProfilImage"; size: 48 }
@@ -71,7 +72,7 @@ Scene {
                 text: qsTrId("MenuRecover")
                 onClicked: menu.controller.GoToTrophyRecoverScene()
             }
-            Divider { Layout.margins: Theme.tiny }
+            Divider { Layout.leftMargin: Theme.tiny; Layout.rightMargin: Theme.tiny }
             Entry {
                 objectName: "MenuCreate"
                 glyph: "add_circle_outline"
@@ -102,7 +103,7 @@ Scene {
                 text: qsTrId("MenuDeskCheck")
                 onClicked: menu.controller.GotoCheckInscriptionScene()
             }
-            Divider { Layout.margins: Theme.tiny }
+            Divider { Layout.leftMargin: Theme.tiny; Layout.rightMargin: Theme.tiny }
             Entry {
                 objectName: "MenuProfile"
                 glyph: "person_outline"
