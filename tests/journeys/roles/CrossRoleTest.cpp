@@ -11,16 +11,21 @@ struct Person {
     QString lastName;
 };
 
+/// Has no account before the journey.
 const Person organiser{"ines@example.org", "Inès", "Dahan"};
+const Person participant{demo::newcomer.email, demo::newcomer.firstName, demo::newcomer.lastName};
 constexpr auto eventName = "Foulées du Canal";
 constexpr auto eventCode = "CANAL26";
 constexpr auto medalName = "Écluse d'or";
+constexpr auto categoryName = "Canal";
 constexpr auto designer = "TrialCreateCreationMedals";
 
+/// Two people in one run of the app, which each signs in by its start screen: an organiser who makes an event
+/// from nothing, and a participant who joins it and receives its medal.
 struct CrossRole : WizardJourney {
+    // Each sign-in from the start screen ends with the offer of an event's code, once the collection is in.
     void signUp(const Person& person)
     {
-        launch();
         tap("Inscription1Button");
         type("REmail", person.email);
         type("RPassword", demo::password);
@@ -30,11 +35,27 @@ struct CrossRole : WizardJourney {
         tap("ButtonRejoignez");
         wait("TrophyList");
     }
+    void signIn(const Person& person)
+    {
+        tap("ConnexionButton");
+        type("REmail", person.email);
+        type("RPassword", demo::password);
+        tap("ButtonNext");
+        wait("TrophyList");
+    }
+    void declineTheCode() { tap("BlocCodeEvent/Cancel"); }
+    /// The menu's icon has a name of its own on some screens.
     void openMenu(const QString& entry, const QString& icon = "ImageMenu")
     {
         tap(icon);
         tap(entry);
     }
+    void signOut(const QString& menuIcon = "ImageMenu")
+    {
+        openMenu("MenuSignOut", menuIcon);
+        wait("Demarrage");
+    }
+
     void orderCustomMedals()
     {
         openMenu("MenuCreate");
@@ -70,8 +91,10 @@ struct CrossRole : WizardJourney {
         tap("PanelVisibilite");
         type("eventCode", eventCode);
         saveTo();
+        expectText("txtName", eventName);
+        expectText("txtVisibility", "Avec code d'accès");
     }
-    void pickPhoto(const QString& button, const QColor& colour)
+    void frameAPhoto(const QString& button, const QColor& colour)
     {
         tap(button);
         QImage photo(900, 900, QImage::Format_RGB32);
@@ -81,13 +104,13 @@ struct CrossRole : WizardJourney {
         tap("NewSuivantButton");
         expectScenes({designer});
     }
-    void designMedal()
+    void designTheMedal()
     {
         tap("PanelCreation");
         tap("PanelMedaille");
         tap(idOf("Soleil", &VelkUser::CatalogTemplateTrophies));
-        pickPhoto("NewPastille", Qt::magenta);
-        pickPhoto("PhotoFond", Qt::darkGreen);
+        frameAPhoto("NewPastille", Qt::magenta);
+        frameAPhoto("PhotoFond", Qt::darkGreen);
         tap("BoutonOK");
         tap("BlocEnregistrer/Confirm");
         type("medalName", medalName);
@@ -95,7 +118,7 @@ struct CrossRole : WizardJourney {
         tap("panelTrophyCreated/Close");
         expectScenes({"TrialCreate"});
     }
-    void attributeMedal()
+    void giveTheMedalToEveryone()
     {
         tap("PanelAttribution");
         tap("0/ImageTrophyModel");
@@ -122,83 +145,89 @@ struct CrossRole : WizardJourney {
     void launchTheEvent()
     {
         tap("PanelLancerEvent");
-        expectTextContains("BlocEventMail", "prêt à être lancé");
+        expectText("BlocEventMail",
+                   "Votre événement est prêt à être lancé et 1 mail va être envoyé à la personne inscrite.");
         tap("BlocEventMail/Confirm");
         tap("BlocEventComplet/Close");
         wait("TrialList_NEW");
     }
-    void signOut()
+
+    void joinByTheCode()
     {
-        openMenu("MenuSignOut", "ImageMenuTrialList");
-        wait("Demarrage");
-    }
-    void signIn(const demo::Account& account)
-    {
-        tap("ConnexionButton");
-        type("REmail", account.email);
-        type("RPassword", demo::password);
-        tap("ButtonNext");
-        wait("TrophyList");
-    }
-    void joinByCode()
-    {
-        openMenu("MenuCode");
         type("inputCode", QString(eventCode).toLower());
         tap("BlocCodeEvent/Confirm");
+        expectText("EventNameTitle", eventName);
         choose("genderfield", 1);
         type("birthdayfield", "01021990");
         tap("ButtonConfirmer");
         tap("PanelEnregistrementReussi/Close");
         expectScenes({"TrophyList"});
     }
-    void signInAgain(const Person& person)
-    {
-        openMenu("MenuSignOut");
-        tap("ConnexionButton");
-        type("REmail", person.email);
-        type("RPassword", demo::password);
-        tap("ButtonNext");
-        wait("TrophyList");
-    }
-    void enterResultAndDistribute(const demo::Account& winner)
+    /// Gives the participant the first place.
+    void enterTheResultAndDistribute()
     {
         openMenu("MenuCreate");
         tap("PublicEvent");
         tap("PanelResultats");
         tap("noDemand");
         tap("Panel3Choix/Close");
-        const QString row = "PU," + server.data(winner.email, "GET", "/users/me")["id"].toString();
+        const QString row = "PU," + server.data(participant.email, "GET", "/users/me")["id"].toString();
         type(row + "/InputFieldScore1", "003512\n");
         tap("ButtonValider");
         expectText("TxtDetail", "1 trophée va être distribué à l'un des participants");
         tap("PanelDistributionReussie/Confirm");
         tap("PanelDistributionDone/Close");
         expectText(row + "/InputFieldScore1", "1er / 00:35:12");
+        expectShown(row + "/Medailledistribuee");
+    }
+
+    void receiveTheTrophy()
+    {
+        wait("Remise");
+        expectText("txtEvent", eventName);
+        tap("Continue");
+        wait("Trophy");
+        expectText("TextPlace", "1er / 00:35:12");
     }
     void dump()
     {
         idle();
         std::cout << openScenes().join(' ').toStdString() << '\n';
         for (const QJsonValue item : tree())
-            std::cout << item["name"].toString().toStdString() << " = " << item["text"].toString().toStdString() << '\n';
+            std::cout << item["name"].toString().toStdString() << " = "
+                      << item["text"].toString().toStdString() << '\n';
     }
 };
 
 TEST_F(CrossRole, AnOrganiserFromScratchAwardsATrophyThatAParticipantKeepsAndShares)
 {
+    launch();
     signUp(organiser);
+    declineTheCode();
     orderCustomMedals();
     describeTheEvent();
-    designMedal();
-    attributeMedal();
+    designTheMedal();
+    giveTheMedalToEveryone();
     invite("zoe@example.org");
     launchTheEvent();
+    signOut("ImageMenuTrialList");
+
+    signIn(participant);
+    joinByTheCode();
     signOut();
-    signIn(demo::newcomer);
-    joinByCode();
-    signInAgain(organiser);
-    enterResultAndDistribute(demo::newcomer);
-    signInAgain({demo::newcomer.email});
+
+    signIn(organiser);
+    declineTheCode();
+    enterTheResultAndDistribute();
+    signOut("ImageMenuTrialResults");
+
+    signIn(participant);
+    receiveTheTrophy();
+    tap("Icone Examiner");
+    dump();
+    tap("canvasRetourExaminer");
+    tap("PanelRetour");
+    declineTheCode();
     dump();
 }
 
