@@ -1,6 +1,7 @@
+#include "journeys/support/Pixels.h"
 #include "journeys/wizard/WizardJourney.h"
+#include "trophy/viewer/VelkUITrophy.h"
 
-#include <QJsonDocument>
 
 namespace velk::test {
 namespace {
@@ -189,13 +190,60 @@ struct CrossRole : WizardJourney {
         wait("Trophy");
         expectText("TextPlace", "1er / 00:35:12");
     }
-    void dump()
+    /// The trophy, seen face on, shows the sticker that was designed for it.
+    void examineTheTrophy()
     {
-        idle();
-        std::cout << openScenes().join(' ').toStdString() << '\n';
-        for (const QJsonValue item : tree())
-            std::cout << item["name"].toString().toStdString() << " = "
-                      << item["text"].toString().toStdString() << '\n';
+        EXPECT_GT(shareLike(screenshot(), isMagenta), 0.03);
+        tap("Icone Examiner");
+        const world::Node& trophy = *VelkUITrophy::find()->exhibit.Obj;
+        const QVector3D facing = trophy.forward();
+        drag({100, 400}, {300, 420});
+        waitUntil("a turn", [&] { return QVector3D::dotProduct(trophy.forward(), facing) < 0.9f; });
+        tap("canvasRetourExaminer");
+    }
+    void fileIntoANewCategory()
+    {
+        tap("PanelRetour");
+        declineTheCode();
+        tap("PanelFiltreCategories");
+        tap("CreateCategory");
+        tap("Personnalisée");
+        type("Name", categoryName);
+        tap("Bleu");
+        tap("BoutonOK");
+        wait("CategoriesAddMedalExist");
+        tap(rowShowing(eventName));
+        tap("BoutonOK");
+        expectText("TextFiltreCategories", QString(categoryName) + " ▼");
+        const QJsonValue result = server.data(participant.email, "GET", "/users/me/results")[0];
+        EXPECT_EQ(result["trial"]["event_name"], eventName);
+        EXPECT_EQ(result["categories"][0]["name"], categoryName);
+    }
+    void shareAPhoto()
+    {
+        tap(rowShowing(eventName));
+        wait("Trophy");
+        tap("Icone Partager");
+        expectTextContains("TextEventEpreuveFB", eventName);
+        tap("takePhoto");
+        waitUntil("the shared photo", [this] { return !sharedFiles().isEmpty(); });
+        EXPECT_GT(shareLike(QImage(sharedFiles().constFirst()), isMagenta), 0.005);
+        expectRequest("POST", "/results/sharing");
+        tap("quitter");
+        expectScenes({"Trophy"});
+    }
+    /// The first row or tile that shows that text.
+    QString rowShowing(const QString& text)
+    {
+        QString found;
+        waitUntil("a row of " + text, [&] {
+            for (const QJsonValue item : tree()) {
+                if (item["text"] == text && item["name"].toString().contains(','))
+                    return !(found = item["name"].toString()).isEmpty();
+            }
+            return false;
+        });
+        return found;
     }
 };
 
@@ -223,12 +271,9 @@ TEST_F(CrossRole, AnOrganiserFromScratchAwardsATrophyThatAParticipantKeepsAndSha
 
     signIn(participant);
     receiveTheTrophy();
-    tap("Icone Examiner");
-    dump();
-    tap("canvasRetourExaminer");
-    tap("PanelRetour");
-    declineTheCode();
-    dump();
+    examineTheTrophy();
+    fileIntoANewCategory();
+    shareAPhoto();
 }
 
 } // namespace
