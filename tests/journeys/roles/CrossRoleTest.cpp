@@ -2,7 +2,6 @@
 #include "journeys/wizard/WizardJourney.h"
 #include "trophy/viewer/VelkUITrophy.h"
 
-
 namespace velk::test {
 namespace {
 

@@ -82,8 +82,8 @@ void Journey::TearDown()
 void Journey::expectNoSecretLogged()
 {
     server.start();
-    const QRegularExpression secret = anyOf(server.secrets() << demo::password << demo::demonstrationCode
-                                                             << VelkParameters::ClientSecret);
+    const QRegularExpression secret =
+        anyOf(server.secrets() << demo::password << demo::demonstrationCode << VelkParameters::ClientSecret);
     for (QString line : std::as_const(logged)) {
         if (line.contains(secret))
             ADD_FAILURE() << "A secret is in the log: " << line.replace(secret, "<secret>").toStdString();
