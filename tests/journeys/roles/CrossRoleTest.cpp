@@ -5,15 +5,10 @@
 namespace velk::test {
 namespace {
 
-struct Person {
-    QString email;
-    QString firstName;
-    QString lastName;
-};
-
 /// Has no account before the journey.
-const Person organiser{"ines@example.org", "Inès", "Dahan"};
-const Person participant{demo::newcomer.email, demo::newcomer.firstName, demo::newcomer.lastName};
+constexpr demo::Account organiser{"ines@example.org", "Inès", "Dahan"};
+constexpr demo::Account participant = demo::newcomer;
+constexpr auto guest = "zoe@example.org";
 constexpr auto eventName = "Foulées du Canal";
 constexpr auto eventCode = "CANAL26";
 constexpr auto medalName = "Écluse d'or";
@@ -24,7 +19,7 @@ constexpr auto designer = "TrialCreateCreationMedals";
 /// from nothing, and a participant who joins it and receives its medal.
 struct CrossRole : WizardJourney {
     // Each sign-in from the start screen ends with the offer of an event's code, once the collection is in.
-    void signUp(const Person& person)
+    void signUp(const demo::Account& person)
     {
         tap("Inscription1Button");
         type("REmail", person.email);
@@ -35,7 +30,7 @@ struct CrossRole : WizardJourney {
         tap("ButtonRejoignez");
         wait("TrophyList");
     }
-    void signIn(const Person& person)
+    void signIn(const demo::Account& person)
     {
         tap("ConnexionButton");
         type("REmail", person.email);
@@ -150,6 +145,7 @@ struct CrossRole : WizardJourney {
         tap("BlocEventMail/Confirm");
         tap("BlocEventComplet/Close");
         wait("TrialList_NEW");
+        EXPECT_TRUE(wasMailed(guest, QString("Invitation : ") + eventName));
     }
 
     void joinByTheCode()
@@ -179,6 +175,7 @@ struct CrossRole : WizardJourney {
         tap("PanelDistributionDone/Close");
         expectText(row + "/InputFieldScore1", "1er / 00:35:12");
         expectShown(row + "/Medailledistribuee");
+        EXPECT_TRUE(wasMailed(participant.email, "Votre trophée vous attend"));
     }
 
     void receiveTheTrophy()
@@ -231,6 +228,12 @@ struct CrossRole : WizardJourney {
         tap("quitter");
         expectScenes({"Trophy"});
     }
+    bool wasMailed(const QString& to, const QString& subject) const
+    {
+        return std::ranges::any_of(server.outbox(), [&](const Standin::Message& mail) {
+            return mail.to == to && mail.subject == subject;
+        });
+    }
     /// The first row or tile that shows that text.
     QString rowShowing(const QString& text)
     {
@@ -255,7 +258,7 @@ TEST_F(CrossRole, AnOrganiserFromScratchAwardsATrophyThatAParticipantKeepsAndSha
     describeTheEvent();
     designTheMedal();
     giveTheMedalToEveryone();
-    invite("zoe@example.org");
+    invite(guest);
     launchTheEvent();
     signOut("ImageMenuTrialList");
 
