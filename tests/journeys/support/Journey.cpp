@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QRegularExpression>
 
 namespace velk::test {
@@ -15,8 +16,10 @@ extern const bool needsDisplay = true;
 namespace {
 
 QtMessageHandler printMessage = nullptr;
-/// Everything said while a journey runs, to be searched for secrets once it ends.
+/// Everything said while a journey runs, to be searched for secrets once it ends. Qt may speak from any
+/// thread.
 QStringList logged;
+QMutex loggedLock;
 
 void checkMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -27,7 +30,10 @@ void checkMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     // Qt 6.4 says this when a list's model is reset while nothing moves: its own scrolling stops unstarted.
     if (message == "QUnifiedTimer::stopAnimationDriver: driver is not running")
         return;
-    logged << message;
+    {
+        const QMutexLocker lock(&loggedLock);
+        logged << message;
+    }
     if (fromApp ? message.startsWith("Missing ") : type != QtDebugMsg && type != QtInfoMsg && !fromMachine)
         ADD_FAILURE() << "Warning: " << message.toStdString();
     else if (verbose || !fromApp)
@@ -84,6 +90,7 @@ void Journey::expectNoSecretLogged()
     server.start();
     const QRegularExpression secret =
         anyOf(server.secrets() << demo::password << demo::demonstrationCode << VelkParameters::ClientSecret);
+    const QMutexLocker lock(&loggedLock);
     for (QString line : std::as_const(logged)) {
         if (line.contains(secret))
             ADD_FAILURE() << "A secret is in the log: " << line.replace(secret, "<secret>").toStdString();
