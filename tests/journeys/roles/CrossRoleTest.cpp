@@ -69,6 +69,7 @@ struct CrossRole : WizardJourney {
         tap("Continue");
         tap("cgVente");
         tap("BoutonOK");
+        picture("roles-order");
         tap("panelCommandeValidee/Continue");
         expectScenes({"TrialCreate"});
     }
@@ -88,6 +89,7 @@ struct CrossRole : WizardJourney {
         saveTo();
         expectText("txtName", eventName);
         expectText("txtVisibility", "Avec code d'accès");
+        picture("roles-hub");
     }
     void frameAPhoto(const QString& button, const QColor& colour)
     {
@@ -121,6 +123,7 @@ struct CrossRole : WizardJourney {
         tap("panelPersoOff");
         tap(idOf(medalName));
         expectText("TextMedalName", medalName);
+        picture("roles-attribution");
         saveTo();
     }
     void invite(const QString& email)
@@ -153,6 +156,7 @@ struct CrossRole : WizardJourney {
         type("inputCode", QString(eventCode).toLower());
         tap("BlocCodeEvent/Confirm");
         expectText("EventNameTitle", eventName);
+        picture("roles-join");
         choose("genderfield", 1);
         type("birthdayfield", "01021990");
         tap("ButtonConfirmer");
@@ -172,6 +176,7 @@ struct CrossRole : WizardJourney {
         tap("ButtonValider");
         expectText("TxtDetail", "1 trophée va être distribué à l'un des participants");
         tap("PanelDistributionReussie/Confirm");
+        picture("roles-distribution");
         tap("PanelDistributionDone/Close");
         expectText(row + "/InputFieldScore1", "1er / 00:35:12");
         expectShown(row + "/Medailledistribuee");
@@ -182,6 +187,7 @@ struct CrossRole : WizardJourney {
     {
         wait("Remise");
         expectText("txtEvent", eventName);
+        picture("roles-award");
         tap("Continue");
         wait("Trophy");
         expectText("TextPlace", "1er / 00:35:12");
@@ -195,6 +201,7 @@ struct CrossRole : WizardJourney {
         const QVector3D facing = trophy.forward();
         drag({100, 400}, {300, 420});
         waitUntil("a turn", [&] { return QVector3D::dotProduct(trophy.forward(), facing) < 0.9f; });
+        picture("roles-examine");
         tap("canvasRetourExaminer");
     }
     void fileIntoANewCategory()
@@ -221,6 +228,7 @@ struct CrossRole : WizardJourney {
         wait("Trophy");
         tap("Icone Partager");
         expectTextContains("TextEventEpreuveFB", eventName);
+        picture("roles-share");
         tap("takePhoto");
         waitUntil("the shared photo", [this] { return !sharedFiles().isEmpty(); });
         EXPECT_GT(shareLike(QImage(sharedFiles().constFirst()), isMagenta), 0.005);
