@@ -104,8 +104,16 @@ void Standin::clearFaults()
 
 void Standin::revokeTokens()
 {
+    m_revoked = secrets();
     exchange("POST", "/_control/revoke");
     m_tokens.clear();
+}
+
+QStringList Standin::secrets() const
+{
+    QStringList all = m_revoked + exchange("GET", "/_control/secrets").toVariant().toStringList();
+    all.removeDuplicates();
+    return all;
 }
 
 QJsonValue Standin::Request::json() const

@@ -36,6 +36,8 @@ public:
     void clearFaults();
     /// Makes every access and refresh token invalid.
     void revokeTokens();
+    /// Every token issued so far, revoked or not, and the sign-in codes of the accounts.
+    QStringList secrets() const;
 
     struct Request {
         QString method;
@@ -85,6 +87,7 @@ private:
     int m_port = 0;
     int m_process = 0;
     mutable QMap<QString, QString> m_tokens;
+    QStringList m_revoked;
 };
 
 } // namespace velk::test

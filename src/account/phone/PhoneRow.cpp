@@ -51,8 +51,19 @@ QString PhoneRow::number() const
 
 int PhoneRow::indexOf(const QString& dialCode) const
 {
-    const auto found = std::ranges::find(_PhoneCodesByIndex, dialCode, &PhoneCode::dial_code);
-    return found == _PhoneCodesByIndex.end() ? -1 : int(found - _PhoneCodesByIndex.begin());
+    // Countries share some codes, "+1" above all: the language's own country comes first.
+    const QString country = VelkLocalizationManager::Instance().GetCurrentLocale().section('-', 1);
+    int found = -1;
+    for (int index = 0; index < _PhoneCodesByIndex.size(); ++index) {
+        const PhoneCode& entry = _PhoneCodesByIndex[index];
+        if (entry.dial_code != dialCode)
+            continue;
+        if (entry.code == country)
+            return index;
+        if (found < 0)
+            found = index;
+    }
+    return found;
 }
 
 void PhoneRow::select(const QString& dialCode) const

@@ -1,4 +1,5 @@
 #include "journeys/medals/MedalJourney.h"
+#include "journeys/support/Pixels.h"
 
 #include "frame/core/VelkParameters.h"
 #include "medals/designer/MedalDesign.h"
@@ -7,26 +8,6 @@ namespace velk::test {
 namespace {
 
 constexpr auto designer = "TrialCreateCreationMedals";
-
-int pixelsLike(const QImage& image, bool (*test)(QRgb))
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += test(image.pixel(x, y));
-    }
-    return count;
-}
-
-bool isMagenta(QRgb pixel)
-{
-    return qRed(pixel) > 2 * qGreen(pixel) + 40 && qBlue(pixel) > 2 * qGreen(pixel) + 40;
-}
-
-bool isGreen(QRgb pixel)
-{
-    return qGreen(pixel) > qRed(pixel) + qBlue(pixel) + 40;
-}
 
 struct Designer : MedalJourney {
     Designer()

@@ -210,6 +210,14 @@ TEST_F(Registration, FromTheMenuByAnEventsCodeShowsTheBib)
     expectText("NumeroParticipant", "64");
 }
 
+TEST_F(Registration, OffersTheDialCodeOfTheLanguagesOwnCountry)
+{
+    options.locale = "en-US";
+    launch();
+    show(formFor(demo::openEvent, NewAccount));
+    EXPECT_EQ(text("PhoneCodeDropDown"), "US +1");
+}
+
 TEST_F(Registration, ClosesWithoutCallingBackOnceItsCallerIsGone)
 {
     launch();

@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QRegularExpression>
 
 namespace velk::test {
 
@@ -14,6 +16,10 @@ extern const bool needsDisplay = true;
 namespace {
 
 QtMessageHandler printMessage = nullptr;
+/// Everything said while a journey runs, to be searched for secrets once it ends. Qt may speak from any
+/// thread.
+QStringList logged;
+QMutex loggedLock;
 
 void checkMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -24,18 +30,30 @@ void checkMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     // Qt 6.4 says this when a list's model is reset while nothing moves: its own scrolling stops unstarted.
     if (message == "QUnifiedTimer::stopAnimationDriver: driver is not running")
         return;
+    {
+        const QMutexLocker lock(&loggedLock);
+        logged << message;
+    }
     if (fromApp ? message.startsWith("Missing ") : type != QtDebugMsg && type != QtInfoMsg && !fromMachine)
         ADD_FAILURE() << "Warning: " << message.toStdString();
-    else if (message.contains(demo::password))
-        ADD_FAILURE() << "A password is in the log: " << message.toStdString();
     else if (verbose || !fromApp)
         printMessage(type, context, message);
+}
+
+/// Any of them as a word of its own: a short code may well be part of a longer number or of an id.
+QRegularExpression anyOf(const QStringList& secrets)
+{
+    QStringList escaped;
+    for (const QString& secret : secrets)
+        escaped << QRegularExpression::escape(secret);
+    return QRegularExpression(QString("(?<![A-Za-z0-9-])(?:%1)(?![A-Za-z0-9-])").arg(escaped.join('|')));
 }
 
 } // namespace
 
 Journey::Journey(const QString& seed) : server(seed)
 {
+    logged.clear();
     printMessage = qInstallMessageHandler(checkMessage);
     QLoggingCategory::setFilterRules("velkcup.info=true");
 
@@ -64,6 +82,20 @@ void Journey::TearDown()
             std::cout << "Screenshot: " << file.toStdString() << std::endl;
     }
     quit();
+    expectNoSecretLogged();
+}
+
+void Journey::expectNoSecretLogged()
+{
+    server.start();
+    const QRegularExpression secret =
+        anyOf(server.secrets() << demo::password << demo::demonstrationCode << VelkParameters::ClientSecret);
+    const QMutexLocker lock(&loggedLock);
+    for (QString line : std::as_const(logged)) {
+        if (line.contains(secret))
+            ADD_FAILURE() << "A secret is in the log: " << line.replace(secret, "<secret>").toStdString();
+    }
+    logged.clear();
 }
 
 void Journey::launchSignedIn(const QString& email)

@@ -38,6 +38,8 @@ protected:
     QTemporaryDir folder;
 
 private:
+    /// No log line holds a password, a token, a sign-in code or the client's secret.
+    void expectNoSecretLogged();
     void expectEventually(const QString& name, const testing::Matcher<std::string>& matcher);
 };
 

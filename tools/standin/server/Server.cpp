@@ -49,6 +49,23 @@ void dropConnection(const httplib::Request& request)
     }
 }
 
+/// What a client must never write down: the tokens issued so far and the sign-in codes of the accounts.
+Json secretsOf(const Database& db)
+{
+    Json secrets = Json::array();
+    const auto add = [&](const Rows& rows, const char* keys) {
+        for (const Json* row : rows) {
+            for (const std::string& key : split(keys, ' ')) {
+                if (!text(*row, key).empty())
+                    secrets.push_back(text(*row, key));
+            }
+        }
+    };
+    add(db.sessions.all(), "access_token refresh_token");
+    add(db.users.all(), "pin_code last_phone_digits sign_in_code");
+    return secrets;
+}
+
 std::string withAddress(const std::string& json, const std::string& host)
 {
     const std::string placeholder = '"' + std::string(ownAddress);
@@ -183,6 +200,8 @@ Reply Server::control(const httplib::Request& request)
         return bare(m_problems);
     if (route == "GET /_control/outbox")
         return bare(listOf(m_db.outbox.all()));
+    if (route == "GET /_control/secrets")
+        return bare(secretsOf(m_db));
 
     if (route == "DELETE /_control/requests") {
         m_requests.clear();
