@@ -22,8 +22,9 @@ void VelkUIDemarrage::start()
 {
     connect(&VelkUser::Instance(), &VelkUser::signInFailed, this, &VelkUIDemarrage::showWaysIn);
     // Locating loads the location and sensor plugins, which would hold up the first frame.
-    connect(root()->window(), &QQuickWindow::frameSwapped, this, [] { Gps::Instance(); },
-            Qt::SingleShotConnection);
+    connect(
+        root()->window(), &QQuickWindow::frameSwapped, this, [] { Gps::Instance(); },
+        Qt::SingleShotConnection);
     IsUserKnown();
 }
 

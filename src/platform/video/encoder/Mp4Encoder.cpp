@@ -177,7 +177,8 @@ private:
 } // namespace
 } // namespace velk::video
 
-extern "C" Q_DECL_EXPORT velk::video::Encoder* velkOpenMp4Encoder(const QString& path, const velk::video::Format& format)
+extern "C" Q_DECL_EXPORT velk::video::Encoder* velkOpenMp4Encoder(const QString& path,
+                                                                  const velk::video::Format& format)
 {
     return new velk::video::Mp4Encoder(path, format);
 }
