@@ -48,7 +48,7 @@ struct ApartBench : test::Journey {
 TEST_F(ApartBench, FirstFrame)
 {
     QList<double> app, bare;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 9; ++round) {
         bare << firstLineOf("velkcup-bench-bare", {"start"}).milliseconds;
         const QTemporaryDir fresh;
         app << firstLineOf("velkcup-bench-app", appArguments("start", fresh.path())).milliseconds;
