@@ -27,7 +27,7 @@ int firstFrame(const QString& apiUrl, const QString& folder)
             std::fflush(stdout);
             QCoreApplication::exit(0);
         },
-        Qt::QueuedConnection);
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     return QGuiApplication::exec();
 }
 
