@@ -115,6 +115,8 @@ endfunction()
 function(velk_link_modules target)
     get_property(modules GLOBAL PROPERTY VELK_QML_MODULES)
     velk_link_whole(${target} ${modules})
+    # The video encoder is loaded from beside the program.
+    add_dependencies(${target} velkcup-mp4)
 endfunction()
 
 # Adds every sub-folder that has a build file.

@@ -1,5 +1,6 @@
 #include "backend/results/VelkUserResultsAPIClient.h"
-#include "benchmark/Measures.h"
+#include "benchmark/BareWindow.h"
+#include "benchmark/FrameMeters.h"
 #include "journeys/support/ViewerJourney.h"
 #include "platform/json/Json.h"
 
@@ -75,7 +76,55 @@ struct LargeBench : test::Journey {
         tap("PanelLoupeRecherche");
         return slowest;
     }
+
+    /// Signs the organiser in and opens the large event's menu; gives its button to the participants.
+    QString openHugeEvent()
+    {
+        launchSignedIn(demo::organiser.email);
+        wait("TrophyList");
+        for (const char* step : {"ImageMenu", "MenuCreate", "PublicEvent"})
+            tap(step);
+        return QString("PT,%1/PanelParticipants").arg(demo::hugeEvent.id);
+    }
+
+    /// The main thread's work a frame, at the 99th percentile, over twenty flicks up the list.
+    double scrolling(QQuickWindow& window, const QQuickItem& list)
+    {
+        const QRectF place = list.mapRectToScene(list.boundingRect());
+        const QPoint from = place.center().toPoint() + QPoint(0, int(place.height() / 3));
+        const QPoint to = place.center().toPoint() - QPoint(0, int(place.height() / 3));
+        const MainThreadWork work(window);
+        for (int flick = 0; flick < 20; ++flick) {
+            drive::drag(window, from, to, options.patience);
+            sleep(0.3);
+        }
+        waitUntil("the list to stop", [&] { return !list.property("moving").toBool(); });
+        return percentile(work.milliseconds(), 99);
+    }
 };
+
+constexpr char bareList[] = R"(
+    import QtQuick
+    Window {
+        width: 414; height: 736; color: "white"
+        ListView {
+            objectName: "list"
+            anchors.fill: parent
+            model: 1000
+            spacing: 8
+            reuseItems: true
+            delegate: Rectangle {
+                required property int index
+                width: ListView.view.width; height: 112; radius: 12; color: "#eeeeee"
+                Rectangle { x: 8; y: 8; width: 96; height: 96; radius: 8; color: "#cccccc" }
+                Column {
+                    x: 120; y: 16; spacing: 4
+                    Text { text: "Résultat " + index; font.pixelSize: 16; font.bold: true }
+                    Text { text: "Épreuve " + index; font.pixelSize: 12 }
+                }
+            }
+        }
+    })";
 
 TEST_F(LargeBench, HundredResults)
 {
@@ -93,11 +142,7 @@ TEST_F(LargeBench, ThousandResults)
 
 TEST_F(LargeBench, FiveThousandParticipants)
 {
-    launchSignedIn(demo::organiser.email);
-    wait("TrophyList");
-    for (const char* step : {"ImageMenu", "MenuCreate", "PublicEvent"})
-        tap(step);
-    const QString button = QString("PT,%1/PanelParticipants").arg(demo::hugeEvent.id);
+    const QString button = openHugeEvent();
     report("participants_ms", timeToRows(button, "ButtonParticipants"), "ms");
     const double participantSearch = slowestKeystroke();
 
@@ -108,6 +153,26 @@ TEST_F(LargeBench, FiveThousandParticipants)
     report("sort_ms", millisecondsOf([&] { tapAt(sort); }), "ms");
 }
 
+TEST_F(LargeBench, Scrolling)
+{
+    launchSignedIn(demo::collectorOf1000.email);
+    wait("TrophyList");
+    idle();
+    const double results = scrolling(window(), *item("scrollViewObject"));
+
+    tap(openHugeEvent());
+    expectTextContains("ButtonParticipants", "(5000)");
+    idle();
+    const double participants = scrolling(window(), *item("scrollViewObject"));
+
+    const BareWindow bare(bareList);
+    const double plain = scrolling(bare.window(), *qobject_cast<QQuickItem*>(&bare.find("list")));
+    report("scroll_results_p99_ms", results, "ms");
+    report("scroll_participants_p99_ms", participants, "ms");
+    report("scroll_p99_ms", std::max(results, participants), "ms");
+    report("scroll_bare_p99_ms", plain, "ms");
+}
+
 using StillBench = test::Journey;
 
 TEST_F(StillBench, StartUpButtons)
@@ -115,9 +180,10 @@ TEST_F(StillBench, StartUpButtons)
     constexpr double seconds = 5;
     launch();
     sleep(seconds);
-    const double before = processorMilliseconds();
+    const ProcessorClock processor = ProcessorClock::ofProcess();
+    const double before = processor.milliseconds();
     sleep(seconds);
-    report("idle_cpu_percent", (processorMilliseconds() - before) / (10 * seconds), "%");
+    report("idle_cpu_percent", (processor.milliseconds() - before) / (10 * seconds), "%");
 }
 
 } // namespace

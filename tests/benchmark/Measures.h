@@ -6,7 +6,8 @@
 #include <QQuickWindow>
 
 #include <cstdio>
-#include <ctime>
+#include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace velk::bench {
@@ -33,6 +34,11 @@ inline double percentile(QList<double> values, int percent)
     return values[(values.size() - 1) * percent / 100];
 }
 
+inline double median(const QList<double>& values)
+{
+    return percentile(values, 50);
+}
+
 /// Returns once the window's present state is on the screen.
 inline void awaitDrawn(QQuickWindow& window)
 {
@@ -42,11 +48,29 @@ inline void awaitDrawn(QQuickWindow& window)
     loop.exec();
 }
 
-/// Of all the process's threads.
-inline double processorMilliseconds()
-{
-    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
-}
+/// Processor time of one thread, or of the whole process, in milliseconds.
+class ProcessorClock {
+public:
+    /// The calling thread's clock.
+    static ProcessorClock ofThisThread()
+    {
+        clockid_t clock = CLOCK_PROCESS_CPUTIME_ID;
+        pthread_getcpuclockid(pthread_self(), &clock);
+        return ProcessorClock(clock);
+    }
+    static ProcessorClock ofProcess() { return ProcessorClock(CLOCK_PROCESS_CPUTIME_ID); }
+
+    double milliseconds() const
+    {
+        timespec now{};
+        clock_gettime(m_clock, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+
+private:
+    explicit ProcessorClock(clockid_t clock) : m_clock(clock) {}
+    clockid_t m_clock;
+};
 
 inline double residentMegabytes()
 {

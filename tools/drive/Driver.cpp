@@ -187,13 +187,12 @@ void Driver::shot(const QString& file)
 }
 
 /// Layouts place their items just before a frame is drawn.
-void Driver::drawFrame()
+void awaitFrame(QQuickWindow& window, int patience)
 {
     QEventLoop loop;
-    QObject::connect(&window(), &QQuickWindow::afterAnimating, &loop, &QEventLoop::quit,
-                     Qt::QueuedConnection);
-    QTimer::singleShot(options.patience, &loop, &QEventLoop::quit);
-    window().update();
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(patience, &loop, &QEventLoop::quit);
+    window.update();
     loop.exec();
 }
 

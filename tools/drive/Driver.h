@@ -15,6 +15,11 @@ struct DriveError : std::runtime_error {
     explicit DriveError(const QString& why) : runtime_error(why.toStdString()) {}
 };
 
+/// Returns once `window` has been through a frame's animations and layouts, or after `patience` milliseconds.
+void awaitFrame(QQuickWindow& window, int patience);
+/// Presses at `from`, moves to `to` over ten frames and lets go: a flick, when the list under it scrolls.
+void drag(QQuickWindow& window, QPoint from, QPoint to, int patience);
+
 struct Options {
     QString apiUrl;
     QString dataFolder;
@@ -85,7 +90,7 @@ public:
     void shot(const QString& file);
 
 private:
-    void drawFrame();
+    void drawFrame() { awaitFrame(window(), options.patience); }
     void settle();
     QPoint reach(const QString& name);
 

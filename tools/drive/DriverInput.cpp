@@ -13,6 +13,16 @@ constexpr int stepMilliseconds = 16;
 
 } // namespace
 
+void drag(QQuickWindow& window, QPoint from, QPoint to, int patience)
+{
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= gestureSteps; ++step) {
+        QTest::mouseMove(&window, from + (to - from) * step / gestureSteps, stepMilliseconds);
+        awaitFrame(window, patience);
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
+}
+
 QPoint Driver::reach(const QString& name)
 {
     std::optional<QPoint> point;
@@ -88,12 +98,7 @@ void Driver::choose(const QString& name, int index)
 
 void Driver::drag(QPoint from, QPoint to)
 {
-    QTest::mousePress(&window(), Qt::LeftButton, {}, from);
-    for (int step = 1; step <= gestureSteps; ++step) {
-        QTest::mouseMove(&window(), from + (to - from) * step / gestureSteps, stepMilliseconds);
-        drawFrame();
-    }
-    QTest::mouseRelease(&window(), Qt::LeftButton, {}, to);
+    drive::drag(window(), from, to, options.patience);
     settle();
 }
 

@@ -21,7 +21,10 @@ void enterThrough(const QString& sceneName, bool registering)
 void VelkUIDemarrage::start()
 {
     connect(&VelkUser::Instance(), &VelkUser::signInFailed, this, &VelkUIDemarrage::showWaysIn);
-    Gps::Instance();
+    // Locating loads the location and sensor plugins, which would hold up the first frame.
+    connect(
+        root()->window(), &QQuickWindow::frameSwapped, this, [] { Gps::Instance(); },
+        Qt::SingleShotConnection);
     IsUserKnown();
 }
 

@@ -21,7 +21,8 @@ GridView {
     Layout.rightMargin: Theme.medium
     topMargin: Theme.small
     bottomMargin: Theme.medium
-    cellWidth: Math.max(1, Math.floor(width / columns))
+    // Until it is laid out, cells of a pixel would have it make a delegate for each row of its cache.
+    cellWidth: width > 0 ? Math.max(1, Math.floor(width / columns)) : 150
     cellHeight: Math.max(1, Math.round(cellWidth * cellRatio))
     clip: true
     reuseItems: true

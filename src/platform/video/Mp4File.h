@@ -1,18 +1,10 @@
 #pragma once
 
-#include <QImage>
+#include "platform/video/Encoder.h"
 
 #include <memory>
 
 namespace velk::video {
-
-struct Format {
-    QSize size{480, 640}; ///< Both even.
-    int framesPerSecond = 30;
-    int bitRate = 5'909'760;
-    int keyFrameSeconds = 3;
-    int sampleRate = 44'100; ///< Of the one sound channel.
-};
 
 /// Writes pictures as an H.264 MP4 with a silent sound track, which some services insist on. Every call
 /// blocks. After a failure it does nothing, and `finish` tells why.
@@ -26,8 +18,8 @@ public:
     QString finish();
 
 private:
-    class Encoder;
     std::unique_ptr<Encoder> m_encoder;
+    QString m_error;
 };
 
 } // namespace velk::video

@@ -1,6 +1,8 @@
 #include "journeys/support/Journey.h"
 
 #include "drive/Commands.h"
+#include "platform/scene/ItemSearch.h"
+#include "platform/scene/Scenes.h"
 
 namespace velk::test {
 namespace {
@@ -41,6 +43,21 @@ TEST_F(Kit, FieldsReportOnlyTheUsersEditsAndKeepRawTextApart)
     press(Qt::Key_Escape);
     choose("Distance", 40);
     expectText("Echo", "41 km");
+}
+
+// Made before it is laid out, a grid once took a pixel for its cells and built a tile for each of them.
+TEST_F(Kit, AGridMakesOnlyTheTilesInSight)
+{
+    const QQuickItem* grid = findItem(scenes().rootsFromTop().value(0), "Tiles", Look::Everywhere);
+    ASSERT_NE(grid, nullptr);
+    const auto made = [grid] {
+        return grid->property("contentItem").value<QQuickItem*>()->childItems().size();
+    };
+    EXPECT_LT(made(), 20);
+    tap("Grid");
+    expectShown("Tiles");
+    EXPECT_GT(made(), 3);
+    EXPECT_LT(made(), 40);
 }
 
 TEST_F(Kit, RowsAreFoundByNameThroughRecyclingAndFiltering)
