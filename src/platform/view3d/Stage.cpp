@@ -92,24 +92,10 @@ QVariantMap lookOf(const Material& material, world::Lighting lighting, bool mirr
     };
 }
 
-/// Returns once the render thread, if there is one, has finished the frame that it is drawing.
-void awaitCurrentFrame(QQuickWindow& window)
-{
-    // The job is deleted after it has run, or at once when it cannot be.
-    struct Job : QRunnable {
-        explicit Job(QSemaphore& done) : releaser(done) {}
-        void run() override {}
-        QSemaphoreReleaser releaser;
-    };
-    QSemaphore done;
-    window.scheduleRenderJob(new Job(done), QQuickWindow::NoStage);
-    done.acquire();
-}
-
 } // namespace
 
 Stage::Stage(QQmlEngine& engine, QQuickItem& parent)
-    : m_window(parent.window()), m_resources(engine),
+    : m_resources(engine),
       m_view(m_resources.create("StageView", {{"parent", QVariant::fromValue(&parent)}})),
       m_scene(&spatial(objectProperty(*m_view, "scene")))
 {
@@ -117,9 +103,23 @@ Stage::Stage(QQmlEngine& engine, QQuickItem& parent)
 
 Stage::~Stage()
 {
-    // In Qt 6.4 a view frees its render nodes on the spot, even while they are being drawn.
-    if (m_window)
-        awaitCurrentFrame(*m_window);
+    awaitFrameEnd();
+}
+
+void Stage::awaitFrameEnd() const
+{
+    QQuickWindow* window = qobject_cast<QQuickItem*>(m_view.get())->window();
+    if (!window)
+        return;
+    // The job is deleted after it has run, or at once when it cannot be.
+    struct Job : QRunnable {
+        explicit Job(QSemaphore& done) : releaser(done) {}
+        void run() override {}
+        QSemaphoreReleaser releaser;
+    };
+    QSemaphore done;
+    window->scheduleRenderJob(new Job(done), QQuickWindow::NoStage);
+    done.acquire();
 }
 
 void Stage::mirror(const world::World& world, const world::Camera& camera)

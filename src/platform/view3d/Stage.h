@@ -5,7 +5,6 @@
 #include "platform/world/World.h"
 
 QT_FORWARD_DECLARE_CLASS(QQuickItem)
-QT_FORWARD_DECLARE_CLASS(QQuickWindow)
 
 namespace velk::view3d {
 
@@ -17,6 +16,10 @@ public:
     ~Stage();
 
     void mirror(const world::World& world, const world::Camera& camera);
+
+    /// Returns once the render thread, if there is one, has finished the frame that it is drawing. Qt 6.4
+    /// frees a view's nodes on this thread, even while the render thread is walking them.
+    void awaitFrameEnd() const;
 
     /// Quick 3D 6.4 keeps some 13 kB for each surface it ever drew, until a window's last view is destroyed.
     /// True once that adds up to enough to be worth a new stage.
@@ -41,7 +44,6 @@ private:
     std::vector<Part> partsOf(const world::Node& node, QQuick3DObject& parent, Setting setting);
     Part partOf(const world::Surface& surface, QQuick3DObject& parent, Setting setting);
 
-    QPointer<QQuickWindow> m_window;
     Resources m_resources;
     std::unique_ptr<QObject> m_view;
     QQuick3DObject* m_scene;

@@ -16,9 +16,9 @@ WorldView::~WorldView() = default;
 
 void WorldView::releaseResources()
 {
-    // The stage goes before its view's nodes are freed with the window; a new window gets a new one.
-    m_stage.reset();
-    polish();
+    // The stage's view frees its nodes as it leaves the window, right after this.
+    if (m_stage)
+        m_stage->awaitFrameEnd();
 }
 
 void WorldView::setWorld(world::World& world)

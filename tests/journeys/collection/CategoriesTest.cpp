@@ -17,7 +17,7 @@ struct Categories : CollectionJourney {
     QStringList onServer()
     {
         QStringList places;
-        for (const QJsonValue& category :
+        for (const QJsonValue category :
              server.data(demo::participant.email, "GET", "/users/me/categories").toArray())
             places << QString("%1 %2").arg(category["order"].toInt()).arg(category["name"].toString());
         places.sort();

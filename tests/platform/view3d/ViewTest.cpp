@@ -140,5 +140,33 @@ TEST(WorldView, ViewsShareTheWorldAndFreeWhatLeavesIt)
     EXPECT_TRUE(shows(75, 25, Qt::red));
 }
 
+TEST(WorldView, DrawsAgainInTheWindowItIsMovedTo)
+{
+    QQmlEngine engine;
+    engine.addImportPath(":/qt/qml");
+    const auto open = [&](const char* content) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQuick\nimport velkcup.view3d\n") +
+                              "Window { width: 100; height: 100; visible: true; color: 'white'; " + content +
+                              " }",
+                          {});
+        return std::unique_ptr<QQuickWindow>(qobject_cast<QQuickWindow*>(component.create()));
+    };
+    const std::unique_ptr<QQuickWindow> first = open("WorldView { width: 100; height: 100 }");
+    const std::unique_ptr<QQuickWindow> second = open("");
+    ASSERT_TRUE(first && second);
+    const auto shows = [](QQuickWindow& window, QColor color) {
+        return test::eventually([&] { return window.grabWindow().pixelColor(40, 40) == color; });
+    };
+    const auto object = card(service<World>());
+    ASSERT_TRUE(shows(*first, Qt::red));
+
+    auto* view = first->findChild<WorldView*>();
+    ASSERT_TRUE(view);
+    view->setParentItem(second->contentItem());
+    EXPECT_TRUE(shows(*second, Qt::red));
+    EXPECT_TRUE(shows(*first, Qt::white));
+}
+
 } // namespace
 } // namespace velk::view3d
