@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "drive/Trail.h"
 
 #include <QJsonArray>
 
@@ -91,6 +92,7 @@ private:
 
     std::unique_ptr<App> m_app;
     std::unique_ptr<QPointingDevice> m_touchScreen;
+    Trail m_trail;
 };
 
 } // namespace velk::drive
