@@ -75,6 +75,10 @@ TEST_F(PrivateEvent, GoesFromItsNameToItsResults)
     saveTo("TrialCreatePrivateRemise");
     tap("PanelResultats");
     tap("BlocNotLaunched/Confirm");
+    tap("PanelRecap");
+    wait("TrialCreatePrivateRecap");
+    tap("Back");
+    wait(privateHub);
     tap("PanelLancerEvent");
     expectTextContains("BlocEventMail", "1 mail va être envoyé à votre invité.");
     tap("BlocEventMail/Confirm");

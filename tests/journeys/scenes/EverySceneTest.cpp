@@ -4,6 +4,7 @@
 #include "platform/scene/ItemSearch.h"
 #include "platform/scene/Scenes.h"
 #include "wizard/state/VelkTrialCreateManager.h"
+
 #include <QDeadlineTimer>
 
 namespace velk::test {
