@@ -90,9 +90,10 @@ private:
     void settle();
     QPoint reach(const QString& name);
 
+    /// Before the app, which may still change scenes as it ends.
+    Trail m_trail;
     std::unique_ptr<App> m_app;
     std::unique_ptr<QPointingDevice> m_touchScreen;
-    Trail m_trail;
 };
 
 } // namespace velk::drive
