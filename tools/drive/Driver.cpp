@@ -54,6 +54,7 @@ void Driver::launch()
         VelkLocalizationManager::Instance().SetLanguage(locale);
 
     m_app = std::make_unique<App>(options.firstScene, options.size);
+    m_trail.started(options.firstScene);
     waitUntil("the window", [this] { return window().isExposed(); });
     window().requestActivate();
     waitUntil("the keyboard focus", [this] { return window().isActive(); });
@@ -77,12 +78,14 @@ QStringList Driver::openScenes()
 
 void Driver::open(const QString& scene)
 {
+    m_trail.jumped();
     scenes().load(scene);
     wait(scene);
 }
 
 void Driver::add(const QString& scene)
 {
+    m_trail.jumped();
     scenes().add(scene);
     wait(scene);
 }

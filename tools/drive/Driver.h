@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "drive/Trail.h"
 
 #include <QJsonArray>
 
@@ -94,6 +95,8 @@ private:
     void settle();
     QPoint reach(const QString& name);
 
+    /// Before the app, which may still change scenes as it ends.
+    Trail m_trail;
     std::unique_ptr<App> m_app;
     std::unique_ptr<QPointingDevice> m_touchScreen;
 };

@@ -47,12 +47,14 @@ void Driver::tap(const QString& name)
 
 void Driver::tapAt(QPoint point)
 {
+    m_trail.touched();
     QTest::mouseClick(&window(), Qt::LeftButton, {}, point);
     settle();
 }
 
 void Driver::hold(const QString& name, double seconds)
 {
+    m_trail.touched();
     const QPoint point = reach(name);
     QTest::mousePress(&window(), Qt::LeftButton, {}, point);
     sleep(seconds);
@@ -75,6 +77,7 @@ void Driver::type(const QString& name, const QString& text)
 
 void Driver::typeKeys(const QString& text)
 {
+    m_trail.touched();
     for (const char32_t character : text.toUcs4()) {
         const auto key = character == '\n' ? Qt::Key_Return : Qt::Key(QChar::toUpper(character));
         QTest::sendKeyEvent(QTest::Click, &window(), key, QString::fromUcs4(&character, 1), Qt::NoModifier);
@@ -84,6 +87,7 @@ void Driver::typeKeys(const QString& text)
 
 void Driver::press(QKeyCombination key)
 {
+    m_trail.touched();
     QTest::keyClick(&window(), key.key(), key.keyboardModifiers());
     settle();
 }
@@ -98,12 +102,14 @@ void Driver::choose(const QString& name, int index)
 
 void Driver::drag(QPoint from, QPoint to)
 {
+    m_trail.touched();
     drive::drag(window(), from, to, options.patience);
     settle();
 }
 
 void Driver::pinch(double factor, double degrees)
 {
+    m_trail.touched();
     const QPoint centre(window().width() / 2, window().height() / 2);
     const double start = 0.4 * window().width() / std::max(1.0, factor);
     const auto finger = [&](int step) {

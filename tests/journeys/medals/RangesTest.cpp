@@ -23,10 +23,12 @@ struct Ranges : MedalJourney {
     }
     void openTrophiesOf(const demo::Event& event)
     {
-        edit(event);
-        VelkTrialsManager::Instance().SetCurrentTrial(*wizard().currentTrial);
-        wizard().setPlayersPrefs(*wizard().currentTrial);
-        open("TrialUserMedals");
+        signIn();
+        tap("ImageMenu");
+        tap("MenuCreate");
+        tap("PublicEvent");
+        tap(QString("PT,%1/PanelMedailles").arg(event.id));
+        expectScenes({"TrialUserMedals"});
     }
     /// Saving sends `trial` as it was read, but for the editing of results that the user switched.
     void expectSavedWithResultsSwitched(const VelkTrialsData& trial)
@@ -146,7 +148,8 @@ TEST_F(Ranges, OfATrialWrapAroundItsRacesAndRespectRights)
     tap("NextRace");
     expectText("TrialChilds", firstRace);
 
-    const QJsonArray trophies = stored(wizard().ChildsTrial.at(0)->id);
+    const QJsonArray trophies =
+        stored(VelkTrialsManager::Instance()._GetChildToDisplayId(demo::multiRaceEvent.id));
     expectText("TrophyCount", QString("Trophées (%1)").arg(trophies.size()));
     for (qsizetype i = 1; i < trophies.size(); ++i)
         tap(trophies[i]["id"].toString() + "/PanelCroix");

@@ -13,8 +13,11 @@ struct Order : Journey {
     {
         launchSignedIn(demo::organiser.email);
         wait("TrophyList");
-        open("TrialCreateAccueil");
-        add("TrialCreateOffres");
+        tap("ImageMenu");
+        tap("MenuCreate");
+        tap("PublicEvent");
+        tap("CreateTrialButton");
+        expectScenes({"TrialList_NEW", "TrialCreateOffres"});
         expectText("PanelCustom", "Médaille Customisée - 390€");
     }
     void fillAddress()

@@ -12,11 +12,13 @@ using PrivateEvent = PeopleJourney;
 
 TEST_F(PrivateEvent, GoesFromItsNameToItsResults)
 {
-    edit(demo::draftEvent);
+    launchSignedIn(demo::organiser.email);
     service<Clock>().setTimeZone(QTimeZone("Europe/Paris"));
-    wizard().setupNewPrivateTrial();
-    wizard().creation = true;
-    open(privateHub);
+    tap("ImageMenu");
+    tap("MenuCreate");
+    tap("PrivateEvent");
+    tap("CreateTrialButton");
+    wait(privateHub);
     type("eventName", "T");
     tap("Etape1");
     expectText("PanelLigneIncorrect", "Le nom de votre événement est trop court.");
@@ -50,7 +52,6 @@ TEST_F(PrivateEvent, GoesFromItsNameToItsResults)
 
     tap("NextStep");
     tap("PanelInvites");
-    tap("Panel2Choix/Close");
     tap("TxtButton");
     choose("genderfield", 2);
     type("lastnamefield", "Dahan");
@@ -74,6 +75,10 @@ TEST_F(PrivateEvent, GoesFromItsNameToItsResults)
     saveTo("TrialCreatePrivateRemise");
     tap("PanelResultats");
     tap("BlocNotLaunched/Confirm");
+    tap("PanelRecap");
+    wait("TrialCreatePrivateRecap");
+    tap("Back");
+    wait(privateHub);
     tap("PanelLancerEvent");
     expectTextContains("BlocEventMail", "1 mail va être envoyé à votre invité.");
     tap("BlocEventMail/Confirm");

@@ -74,7 +74,7 @@ Film decode(const QString& path)
 TEST_F(Sharing, SharesAPhotoAndAVideoOfTheTrophyOnShow)
 {
     signIn();
-    view(vercors);
+    tapTile(vercors);
     swipeToPrevious();
     awaitTrophy(bordeaux);
     tap("Icone Partager");
@@ -148,7 +148,7 @@ TEST_F(Sharing, AsksTheBackEndForASponsorLogoWhoseBundleFails)
 TEST_F(Sharing, TheHologramShowsFourMirroredViewsAndGivesTheViewerBack)
 {
     signIn();
-    view(biarritz);
+    tapTile(biarritz);
     const world::Node& trophy = *viewer().exhibit.Obj;
     const world::Node& background = *event(biarritz)->firstTrophy()->ObjBackGround;
     const QVector3D scale = trophy.localScale();

@@ -48,6 +48,18 @@ TEST_F(SignIn, ByEmailThenSilentlyUntilTheTokenIsRevoked)
     expectText("REmail", demo::participant.email);
 }
 
+TEST_F(SignIn, AForgottenPasswordIsMailedToTheAddressTyped)
+{
+    launch();
+    tap("ConnexionButton");
+    type("REmail", demo::participant.email);
+    tap("MdpOublie");
+    expectText("emailDestinataire", demo::participant.email);
+    tap("ButtonConfirmer");
+    expectScenes({"Motdepasse1", "Motdepasse2"});
+    EXPECT_EQ(expectRequest("POST", "/passwords/forgotten").json()["email"], demo::participant.email);
+}
+
 TEST_F(SignIn, SignUpChecksItsFieldsAndKeepsThemBetweenItsTwoScreens)
 {
     launch();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/list/VelkClickImageTrophy.h"
 #include "frame/state/VelkUser.h"
 #include "journeys/support/Journey.h"
 #include "trophy/viewer/VelkUITrophy.h"
@@ -32,6 +33,14 @@ protected:
     {
         user().eventNumtoDisplay = user().trophyIdToDisplay = event(name)->number;
         open("Trophy");
+        awaitTrophy(name);
+    }
+
+    /// As the participant would: a tap on its tile in the collection.
+    void tapTile(const QString& name)
+    {
+        const VelkEventPtr shown = event(name);
+        tap(VelkClickImageTrophy::tileName(shown->number, shown->firstTrophy()->Id));
         awaitTrophy(name);
     }
 

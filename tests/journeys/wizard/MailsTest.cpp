@@ -11,7 +11,8 @@ using Mails = PeopleJourney;
 TEST_F(Mails, AMailSwitchedOffBeforeTheTestsStaysOffAfterAnotherSave)
 {
     edit(demo::draftEvent);
-    openSection(scene);
+    tap("PanelCommunication");
+    wait(scene);
     tap("Email2a_On");
     picture("mails");
     server.fault("POST", config, "refuse");
@@ -28,9 +29,11 @@ TEST_F(Mails, AMailSwitchedOffBeforeTheTestsStaysOffAfterAnotherSave)
     tap("Back");
     expectScenes({hub});
 
-    openSection("TrialCreateEquipe");
+    tap("PanelEpreuves");
+    tap("PanelEquipe");
+    wait("TrialCreateEquipe");
     tap("teamTrialOff");
-    saveTo();
+    saveTo("TrialCreateEpreuveNEW");
     EXPECT_EQ(lastUpdate()["send_mail_2"], false);
 }
 

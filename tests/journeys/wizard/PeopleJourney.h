@@ -24,8 +24,8 @@ struct PeopleJourney : WizardJourney {
     }
     void openSection(const QString& scene)
     {
-        wizard().NavigateForward(hub, scene);
-        wait(scene);
+        wizard().PreviousScenes << hub;
+        open(scene);
         idle();
     }
     QJsonValue stored(const QString& path) { return server.data(demo::organiser.email, "GET", path); }

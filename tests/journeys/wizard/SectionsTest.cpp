@@ -151,6 +151,24 @@ TEST_F(Wizard, SplittingThenDeletingDownToOneKeepsTheSurvivorAndTheCode)
     EXPECT_EQ(wizard().currentTrial->children_trials_count, 0);
 }
 
+// Each form that takes a photo opens its framing, which gives the form back, and the form the hub.
+TEST_F(Wizard, PhotosAreFramedFromTheirForms)
+{
+    edit(demo::draftEvent);
+    for (const auto& [tile, form, framing] :
+         {std::tuple{"PanelDesignation", "TrialCreateDesignation", "PhotoEventCadrage"},
+          {"PanelSponsor", "TrialCreateSponsor", "PhotoSponsorCadrage"}}) {
+        tap(tile);
+        wait(form);
+        tap("Photo");
+        expectScenes({framing});
+        tap("Back");
+        expectScenes({form});
+        tap("Back");
+        expectScenes({"TrialCreate"});
+    }
+}
+
 TEST_F(Wizard, OnlyAChangedDateIsConverted)
 {
     edit(demo::draftEvent);

@@ -35,7 +35,9 @@ TEST_F(Teams, RequestingATeamImpliesUsingTeams)
 TEST_F(Teams, RefusesDuplicatesAndGapsThenSavesTheWholeList)
 {
     edit(demo::draftEvent);
-    openSection("TrialCreateEquipe");
+    tap("PanelEpreuves");
+    tap("PanelEquipe");
+    wait("TrialCreateEquipe");
     tap("participantAccessOff");
     tap("panelListeEquipes");
     addTeam(0, "Zèbres", "1");

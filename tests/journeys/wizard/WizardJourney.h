@@ -7,18 +7,17 @@
 
 namespace velk::test {
 
-/// Starts on the hub of one of the organiser's events.
+/// Starts on the hub of one of the organiser's events, reached from the collection as the organiser would.
 struct WizardJourney : Journey {
     void edit(const demo::Event& event)
     {
         launchSignedIn(demo::organiser.email);
         wait("TrophyList");
-        const Promise<bool> search = wizard().findOwnEvents(false);
-        waitUntil("the own events", [&] { return search.settled(); });
-        const auto& events = wizard().UserOwnTrials;
-        wizard().SetCurrentTrial(*std::ranges::find(events, QString(event.id), &VelkTrialsData::id));
-        wizard().DisplayOwnTrials = false;
-        open("TrialCreate");
+        tap("ImageMenu");
+        tap("MenuCreate");
+        tap("PublicEvent");
+        tap(QString("PT,%1/ButtonModifier").arg(event.id));
+        expectScenes({"TrialCreate"});
         idle();
     }
     void saveTo(const QString& scene = "TrialCreate")
