@@ -32,18 +32,23 @@ QPoint Driver::reach(const QString& name)
 
 void Driver::tap(const QString& name)
 {
+    const Action action(*this);
     tapAt(reach(name));
 }
 
 void Driver::tapAt(QPoint point)
 {
+    const Action action(*this);
+    acting();
     QTest::mouseClick(&window(), Qt::LeftButton, {}, point);
     settle();
 }
 
 void Driver::hold(const QString& name, double seconds)
 {
+    const Action action(*this);
     const QPoint point = reach(name);
+    acting();
     QTest::mousePress(&window(), Qt::LeftButton, {}, point);
     sleep(seconds);
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, point);
@@ -52,6 +57,7 @@ void Driver::hold(const QString& name, double seconds)
 
 void Driver::type(const QString& name, const QString& text)
 {
+    const Action action(*this);
     tap(name);
     const QQuickItem* focused = window().activeFocusItem();
     if (!focused || !focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
@@ -65,6 +71,8 @@ void Driver::type(const QString& name, const QString& text)
 
 void Driver::typeKeys(const QString& text)
 {
+    const Action action(*this);
+    acting();
     for (const char32_t character : text.toUcs4()) {
         const auto key = character == '\n' ? Qt::Key_Return : Qt::Key(QChar::toUpper(character));
         QTest::sendKeyEvent(QTest::Click, &window(), key, QString::fromUcs4(&character, 1), Qt::NoModifier);
@@ -74,12 +82,15 @@ void Driver::typeKeys(const QString& text)
 
 void Driver::press(QKeyCombination key)
 {
+    const Action action(*this);
+    acting();
     QTest::keyClick(&window(), key.key(), key.keyboardModifiers());
     settle();
 }
 
 void Driver::choose(const QString& name, int index)
 {
+    const Action action(*this);
     waitUntil(QString("option %1 of %2").arg(index).arg(name),
               [&] { return index < item(name)->property("options").toList().size(); });
     tap(name);
@@ -88,6 +99,8 @@ void Driver::choose(const QString& name, int index)
 
 void Driver::drag(QPoint from, QPoint to)
 {
+    const Action action(*this);
+    acting();
     QTest::mousePress(&window(), Qt::LeftButton, {}, from);
     for (int step = 1; step <= gestureSteps; ++step) {
         QTest::mouseMove(&window(), from + (to - from) * step / gestureSteps, stepMilliseconds);
@@ -99,6 +112,7 @@ void Driver::drag(QPoint from, QPoint to)
 
 void Driver::pinch(double factor, double degrees)
 {
+    const Action action(*this);
     const QPoint centre(window().width() / 2, window().height() / 2);
     const double start = 0.4 * window().width() / std::max(1.0, factor);
     const auto finger = [&](int step) {
@@ -108,6 +122,7 @@ void Driver::pinch(double factor, double degrees)
     };
     const auto touch = [this] { return QTest::touchEvent(&window(), m_touchScreen.get()); };
 
+    acting();
     touch().press(0, centre - finger(0)).press(1, centre + finger(0));
     for (int step = 1; step <= gestureSteps; ++step) {
         drawFrame();

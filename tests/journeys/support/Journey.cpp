@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 namespace velk::test {
 
@@ -55,15 +56,21 @@ Journey::~Journey()
 
 void Journey::TearDown()
 {
-    if (HasFailure() && running()) {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        const QDir failures(QCoreApplication::applicationDirPath() + "/failures");
-        const QString file = failures.filePath(
-            QString("%1.%2.png").arg(test->test_suite_name(), test->name()).replace('/', '-'));
-        if (failures.mkpath(".") && screenshot().save(file))
-            std::cout << "Screenshot: " << file.toStdString() << std::endl;
-    }
+    if (HasFailure() && running())
+        keepScreenshot();
     quit();
+}
+
+void Journey::keepScreenshot(const QString& detail)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QString name = QString("%1.%2").arg(test->test_suite_name(), test->name());
+    if (!detail.isEmpty())
+        name += '.' + detail;
+    const QDir failures(QCoreApplication::applicationDirPath() + "/failures");
+    const QString file = failures.filePath(name.replace(QRegularExpression("[/ {}]+"), "-") + ".png");
+    if (failures.mkpath(".") && screenshot().save(file))
+        std::cout << "Screenshot: " << file.toStdString() << std::endl;
 }
 
 void Journey::launchSignedIn(const QString& email)
