@@ -1,6 +1,7 @@
 #include "backend/results/VelkUserResultsAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
 #include "frame/core/VelkParameters.h"
+#include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/PictureDecoder.h"
@@ -27,6 +28,10 @@ void VelkUser::GetUserInfoSequence(const QString& sceneToOpen)
 {
     LoggedIn = true;
     GetUserInfo(sceneToOpen);
+    // A refresh that found no network leaves no token, and each call would try again by itself; the retry
+    // that the failure offers starts the sequence anew.
+    if (VelkConnectionManager::Instance()._IsAccessTokenExpired())
+        return;
     if (LoggedIn && !ErrorOccured)
         GetUserCategories(true);
     if (LoggedIn && !ErrorOccured)
