@@ -21,11 +21,15 @@ const char* const modes[] = {"drop", "500", "refuse", "garbage"};
 
 using Case = std::tuple<int, int>;
 
-/// VELK_SWEEP=full replays every operation; otherwise a sample of one, drawn from VELK_SWEEP_SEED.
+/// VELK_SWEEP=full replays every operation, VELK_SWEEP="POST /users/refresh" that one; otherwise a sample of
+/// one, drawn from VELK_SWEEP_SEED.
 QStringList chosen(QStringList operations, const Case& sweepCase)
 {
-    if (qEnvironmentVariable("VELK_SWEEP") == "full")
+    const QString wanted = qEnvironmentVariable("VELK_SWEEP");
+    if (wanted == "full")
         return operations;
+    if (!wanted.isEmpty())
+        return operations.filter(wanted);
     const auto [journey, mode] = sweepCase;
     std::seed_seq seed{qEnvironmentVariableIntValue("VELK_SWEEP_SEED"), journey, mode};
     std::mt19937 random(seed);
