@@ -67,6 +67,9 @@ TEST(StandinServer, AFaultOnAnOperationSparesTheRoutesThatContainItsPath)
     EXPECT_EQ(requests[1].operation, "GET /users/me");
     EXPECT_EQ(requests[1].fault, "refuse");
     EXPECT_EQ(requests[2].operation, "GET bundle");
+    const QStringList problems = server.takeProblems();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_THAT(problems[0].toStdString(), HasSubstr("no bearer token"));
 }
 
 TEST(StandinServer, HoldsAReplyUntilFaultsAreCleared)
