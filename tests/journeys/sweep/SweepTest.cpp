@@ -44,6 +44,7 @@ TEST_P(FaultSweep, EachOperationFailingLeavesNoFalseSuccessNoRepeatAndAWayOn)
     const auto [journey, mode] = GetParam();
     const QStringList operations = discover(journeys[journey].script);
     ASSERT_FALSE(HasFailure());
+    std::cout << operations.size() << " operations: " << operations.join(", ").toStdString() << std::endl;
     for (const QString& operation : chosen(operations, GetParam())) {
         std::cout << "Replaying with " << operation.toStdString() << " meeting " << modes[mode] << std::endl;
         replay(journeys[journey].script, {operation, modes[mode]});
