@@ -15,7 +15,7 @@ constexpr int patienceAfterFault = 6000;
 
 /// Searches that are posted, and so look like changes.
 const QStringList readingOperations = {"POST /trials/search", "POST /trials/search/{}",
-                                       "POST /users/me/pubs"};
+                                       "POST /trials/preusers/search/{}", "POST /users/me/pubs"};
 /// Operations that only keep the server informed: their failure is rightly not shown.
 const QStringList unseenOperations = {"POST /users/me/platform"};
 
