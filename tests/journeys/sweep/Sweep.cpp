@@ -77,6 +77,11 @@ bool changesThings(const Standin::Request& request)
            !readingOperations.contains(request.operation);
 }
 
+bool faultWasMet(const QList<Standin::Request>& requests)
+{
+    return std::ranges::any_of(requests, [](const auto& request) { return !request.fault.isEmpty(); });
+}
+
 /// Ends a replay that has already failed.
 struct Stop {};
 
@@ -99,7 +104,7 @@ void Sweep::replay(Script script, const Fault& fault)
     m_fault = fault;
     SCOPED_TRACE(where().toStdString());
     // Some reads depend on timing, such as those of the collection's checks at start.
-    if (!std::ranges::any_of(run(script), [](const auto& request) { return !request.fault.isEmpty(); }))
+    if (!faultWasMet(run(script)))
         std::cout << "The fault met no request this time" << std::endl;
 }
 
@@ -146,8 +151,7 @@ void Sweep::noticeFault()
     watchdog().pet(QString("%1, action %2").arg(where()).arg(m_action));
     if (!m_fault || m_faultMet)
         return;
-    const QList<Standin::Request> requests = server.requests();
-    m_faultMet = std::ranges::any_of(requests, [](const auto& request) { return !request.fault.isEmpty(); });
+    m_faultMet = faultWasMet(server.requests());
     if (m_faultMet)
         options.patience = patienceAfterFault;
 }
