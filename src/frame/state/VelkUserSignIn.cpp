@@ -1,3 +1,4 @@
+#include "backend/call/VelkConnectionException.h"
 #include "backend/results/VelkUserResultsAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
 #include "frame/core/VelkParameters.h"
@@ -27,11 +28,15 @@ auto endingSignIn(VelkUser* user, std::function<void(const Failure&)> report)
 void VelkUser::GetUserInfoSequence(const QString& sceneToOpen)
 {
     LoggedIn = true;
-    GetUserInfo(sceneToOpen);
-    // A refresh that found no network leaves no token, and each call would try again by itself; the retry
-    // that the failure offers starts the sequence anew.
-    if (VelkConnectionManager::Instance()._IsAccessTokenExpired())
+    // A refresh that found no network leaves no token, and each call would refresh again by itself: the
+    // sequence waits behind the overlay, whose retry starts it anew. A refused refresh has signed out.
+    if (accessToken().isEmpty()) {
+        if (LoggedIn)
+            reporting("GetUserInfo", [=, this] { GetUserInfoSequence(sceneToOpen); })(
+                VelkConnectionException("No access token"));
         return;
+    }
+    GetUserInfo(sceneToOpen);
     if (LoggedIn && !ErrorOccured)
         GetUserCategories(true);
     if (LoggedIn && !ErrorOccured)
