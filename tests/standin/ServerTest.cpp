@@ -10,6 +10,7 @@ namespace velk::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 /// A request as the app would send it, which faults apply to.
@@ -49,6 +50,26 @@ TEST(StandinServer, FaultsMeetAsManyRequestsAsOrdered)
     EXPECT_THAT(Probe(server).answer(), AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("<html>")));
     EXPECT_THAT(Probe(server).answer(), HasSubstr(R"("email":"a/b")"));
     EXPECT_EQ(server.requests("GET", "a%2Fb").size(), 5);
+}
+
+TEST(StandinServer, AFaultOnAnOperationSparesTheRoutesThatContainItsPath)
+{
+    Standin server;
+    server.faultOperation("GET /users/me", "refuse", Standin::always);
+    EXPECT_THAT(Probe(server, "/api/v1/users/me/results").answer(), Not(HasSubstr("FAULT")));
+    EXPECT_THAT(Probe(server, "/api/v1/users/me").answer(), HasSubstr("FAULT"));
+    EXPECT_THAT(Probe(server, "/uzer.glb").answer(), StartsWith("HTTP/1.1 404"));
+
+    const QList<Standin::Request> requests = server.requests();
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests[0].operation, "GET /users/me/results");
+    EXPECT_EQ(requests[0].fault, "");
+    EXPECT_EQ(requests[1].operation, "GET /users/me");
+    EXPECT_EQ(requests[1].fault, "refuse");
+    EXPECT_EQ(requests[2].operation, "GET bundle");
+    const QStringList problems = server.takeProblems();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_THAT(problems[0].toStdString(), HasSubstr("no bearer token"));
 }
 
 TEST(StandinServer, HoldsAReplyUntilFaultsAreCleared)

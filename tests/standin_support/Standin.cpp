@@ -3,6 +3,7 @@
 #include "support/Support.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonDocument>
 
 #include <httplib.h>
@@ -81,10 +82,25 @@ void Standin::stop()
     waitpid(std::exchange(m_process, 0), nullptr, 0);
 }
 
+void Standin::reset()
+{
+    stop();
+    QDir(m_folder.path()).removeRecursively();
+    QDir().mkpath(m_folder.path());
+    m_tokens.clear();
+    start();
+}
+
 void Standin::fault(const QString& method, const QString& path, const QString& mode, int times)
 {
     exchange("POST", "/_control/fault",
              QJsonObject{{"method", method}, {"path", path}, {"mode", mode}, {"times", times}});
+}
+
+void Standin::faultOperation(const QString& operation, const QString& mode, int times)
+{
+    exchange("POST", "/_control/fault",
+             QJsonObject{{"operation", operation}, {"mode", mode}, {"times", times}});
 }
 
 void Standin::hold(const QString& method, const QString& path, int times)
@@ -125,9 +141,10 @@ QList<Standin::Request> Standin::requests(const QString& method, const QString& 
 {
     QList<Request> found;
     for (const QJsonValue entry : exchange("GET", "/_control/requests").toArray()) {
-        const Request request{entry["method"].toString(), entry["path"].toString(),
-                              entry["headers"].toObject(), entry["body"].toString(),
-                              entry["upload"].toObject()};
+        const Request request{entry["method"].toString(),    entry["path"].toString(),
+                              entry["operation"].toString(), entry["headers"].toObject(),
+                              entry["body"].toString(),      entry["upload"].toObject(),
+                              entry["fault"].toString()};
         if ((method.isEmpty() || request.method == method) && request.path.contains(path))
             found << request;
     }

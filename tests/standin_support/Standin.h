@@ -26,11 +26,15 @@ public:
     /// faults.
     void stop();
     void start();
+    /// Starts again on the same port from a fresh copy of the seed.
+    void reset();
 
     static constexpr int always = -1;
     /// The next `times` requests whose path and query contain `path` meet `mode`: "drop", "500", "refuse" or
     /// "garbage" (none is carried out), or "delay" (answered a second late). An empty method stands for any.
     void fault(const QString& method, const QString& path, const QString& mode, int times = 1);
+    /// The same for the requests that take one route, such as "PATCH /trials/update/{}".
+    void faultOperation(const QString& operation, const QString& mode, int times = 1);
     /// Such requests are carried out at once, but not answered before `clearFaults`.
     void hold(const QString& method, const QString& path, int times = 1);
     void clearFaults();
@@ -43,10 +47,14 @@ public:
         QString method;
         /// As sent, with "/api/v1" and the query.
         QString path;
+        /// The route that it took, with a blank for each id: "PATCH /trials/update/{}".
+        QString operation;
         QJsonObject headers;
         QString body;
         /// "filename", "type" and "size" of an uploaded picture.
         QJsonObject upload;
+        /// The fault that it met instead of being carried out, if any.
+        QString fault;
 
         QJsonValue json() const;
     };

@@ -39,6 +39,22 @@ Driver::Driver() : m_touchScreen(QTest::createTouchDevice()) {}
 
 Driver::~Driver() = default;
 
+Driver::Action::Action(Driver& driver) : m_driver(driver)
+{
+    if (driver.m_acting == 0) {
+        driver.m_acted = false;
+        if (driver.options.beforeAction)
+            driver.options.beforeAction();
+    }
+    ++driver.m_acting;
+}
+
+void Driver::acting()
+{
+    if (!std::exchange(m_acted, true) && options.onAction)
+        options.onAction();
+}
+
 void Driver::launch()
 {
     quit();
@@ -79,6 +95,8 @@ QStringList Driver::openScenes()
 void Driver::open(const QString& scene)
 {
     m_trail.jumped();
+    const Action action(*this);
+    acting();
     scenes().load(scene);
     wait(scene);
 }
@@ -86,6 +104,8 @@ void Driver::open(const QString& scene)
 void Driver::add(const QString& scene)
 {
     m_trail.jumped();
+    const Action action(*this);
+    acting();
     scenes().add(scene);
     wait(scene);
 }
@@ -149,6 +169,8 @@ QStringList Driver::openedLinks() const
 
 void Driver::resume()
 {
+    const Action action(*this);
+    acting();
     Q_EMIT service<AppLifeCycle>().paused();
     Q_EMIT service<AppLifeCycle>().resumed();
 }

@@ -32,6 +32,10 @@ struct Options {
     int patience = 5000;
     /// Runs before each start of the app, to provide played devices.
     std::function<void()> prepare;
+    /// Run for each action of the user's (a tap, a gesture, keys, a scene opened or a return to the app):
+    /// the first as it begins, the second once what it acts on is there.
+    std::function<void()> beforeAction;
+    std::function<void()> onAction;
 };
 
 /// The real app under real pointer and key events. A `name` is an object name or a path "A/B", searched from
@@ -91,6 +95,19 @@ public:
     void shot(const QString& file);
 
 private:
+    /// One action of the user's, which may be made of others.
+    class Action {
+    public:
+        explicit Action(Driver& driver);
+        ~Action() { --m_driver.m_acting; }
+        Q_DISABLE_COPY_MOVE(Action)
+
+    private:
+        Driver& m_driver;
+    };
+
+    /// What acts on the app calls this first.
+    void acting();
     void drawFrame() { awaitFrame(window(), options.patience); }
     void settle();
     QPoint reach(const QString& name);
@@ -99,6 +116,8 @@ private:
     Trail m_trail;
     std::unique_ptr<App> m_app;
     std::unique_ptr<QPointingDevice> m_touchScreen;
+    int m_acting = 0;
+    bool m_acted = false;
 };
 
 } // namespace velk::drive

@@ -42,12 +42,15 @@ QPoint Driver::reach(const QString& name)
 
 void Driver::tap(const QString& name)
 {
+    const Action action(*this);
     tapAt(reach(name));
 }
 
 void Driver::tapAt(QPoint point)
 {
     m_trail.touched();
+    const Action action(*this);
+    acting();
     QTest::mouseClick(&window(), Qt::LeftButton, {}, point);
     settle();
 }
@@ -55,7 +58,9 @@ void Driver::tapAt(QPoint point)
 void Driver::hold(const QString& name, double seconds)
 {
     m_trail.touched();
+    const Action action(*this);
     const QPoint point = reach(name);
+    acting();
     QTest::mousePress(&window(), Qt::LeftButton, {}, point);
     sleep(seconds);
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, point);
@@ -64,6 +69,7 @@ void Driver::hold(const QString& name, double seconds)
 
 void Driver::type(const QString& name, const QString& text)
 {
+    const Action action(*this);
     tap(name);
     const QQuickItem* focused = window().activeFocusItem();
     if (!focused || !focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
@@ -78,6 +84,8 @@ void Driver::type(const QString& name, const QString& text)
 void Driver::typeKeys(const QString& text)
 {
     m_trail.touched();
+    const Action action(*this);
+    acting();
     for (const char32_t character : text.toUcs4()) {
         const auto key = character == '\n' ? Qt::Key_Return : Qt::Key(QChar::toUpper(character));
         QTest::sendKeyEvent(QTest::Click, &window(), key, QString::fromUcs4(&character, 1), Qt::NoModifier);
@@ -88,12 +96,15 @@ void Driver::typeKeys(const QString& text)
 void Driver::press(QKeyCombination key)
 {
     m_trail.touched();
+    const Action action(*this);
+    acting();
     QTest::keyClick(&window(), key.key(), key.keyboardModifiers());
     settle();
 }
 
 void Driver::choose(const QString& name, int index)
 {
+    const Action action(*this);
     waitUntil(QString("option %1 of %2").arg(index).arg(name),
               [&] { return index < item(name)->property("options").toList().size(); });
     tap(name);
@@ -103,6 +114,8 @@ void Driver::choose(const QString& name, int index)
 void Driver::drag(QPoint from, QPoint to)
 {
     m_trail.touched();
+    const Action action(*this);
+    acting();
     drive::drag(window(), from, to, options.patience);
     settle();
 }
@@ -110,6 +123,7 @@ void Driver::drag(QPoint from, QPoint to)
 void Driver::pinch(double factor, double degrees)
 {
     m_trail.touched();
+    const Action action(*this);
     const QPoint centre(window().width() / 2, window().height() / 2);
     const double start = 0.4 * window().width() / std::max(1.0, factor);
     const auto finger = [&](int step) {
@@ -119,6 +133,7 @@ void Driver::pinch(double factor, double degrees)
     };
     const auto touch = [this] { return QTest::touchEvent(&window(), m_touchScreen.get()); };
 
+    acting();
     touch().press(0, centre - finger(0)).press(1, centre + finger(0));
     for (int step = 1; step <= gestureSteps; ++step) {
         drawFrame();

@@ -72,16 +72,17 @@ void VelkUIRemise::Continue()
 
 void VelkUIRemise::markDiscovered(const VelkEventPtr& result)
 {
-    result->discovered = true;
     const VelkUserResultUpdateBody body{.categories_id = result->categoryIds(), .discovered = true};
-    // After a failure the screen stays as it is, and its button tries again.
+    // After a failure or a refusal the screen stays as it is, and its button tries again.
     VelkUserResultsAPIClient::Instance()
         .UpdateResult(accessToken(), result->userResultId, body)
         .then(this, [this, result](const VelkUpdateUserResultsResponse& reply) {
-            if (dropUnknownCategory(*result, reply))
+            if (dropUnknownCategory(*result, reply)) {
                 markDiscovered(result);
-            else
+            } else if (reply.is_success) {
+                result->discovered = true;
                 openViewer(*result);
+            }
         });
 }
 

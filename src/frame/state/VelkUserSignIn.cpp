@@ -1,6 +1,8 @@
+#include "backend/call/VelkConnectionException.h"
 #include "backend/results/VelkUserResultsAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
 #include "frame/core/VelkParameters.h"
+#include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/PictureDecoder.h"
@@ -26,6 +28,14 @@ auto endingSignIn(VelkUser* user, std::function<void(const Failure&)> report)
 void VelkUser::GetUserInfoSequence(const QString& sceneToOpen)
 {
     LoggedIn = true;
+    // A refresh that found no network leaves no token, and each call would refresh again by itself: the
+    // sequence waits behind the overlay, whose retry starts it anew. A refused refresh has signed out.
+    if (accessToken().isEmpty()) {
+        if (LoggedIn)
+            reporting("GetUserInfo", [=, this] { GetUserInfoSequence(sceneToOpen); })(
+                VelkConnectionException("No access token"));
+        return;
+    }
     GetUserInfo(sceneToOpen);
     if (LoggedIn && !ErrorOccured)
         GetUserCategories(true);

@@ -13,17 +13,20 @@ TEST_F(Award, LeadsToTheViewerThenToTheListAndHappensOnce)
     const VelkEventPtr won = user().LatestTrophy;
     picture("award");
 
-    server.fault("PATCH", won->userResultId, "500");
-    tap("Continue");
-    idle();
-    expectScenes({"Remise"});
+    for (const char* mode : {"500", "refuse"}) {
+        server.fault("PATCH", won->userResultId, mode);
+        tap("Continue");
+        idle();
+        expectScenes({"Remise"});
+        EXPECT_FALSE(won->discovered);
+    }
 
     // Categories that were deleted elsewhere are dropped one at a time.
     won->categories = {{.id = "c0000000-0000-4000-a000-000000000001"},
                        {.id = "c0000000-0000-4000-a000-000000000002"}};
     tap("Continue");
     wait("Trophy");
-    EXPECT_EQ(expectRequest("PATCH", won->userResultId, 4).json()["categories_id"], QJsonArray());
+    EXPECT_EQ(expectRequest("PATCH", won->userResultId, 5).json()["categories_id"], QJsonArray());
     EXPECT_EQ(user().eventNumtoDisplay, won->number);
 
     tap("PanelRetour");

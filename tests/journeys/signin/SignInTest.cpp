@@ -125,6 +125,17 @@ TEST_F(SignIn, AnOfflineStartWaitsBehindOneOverlayUntilTheServerIsBack)
     expectScenes({"TrophyList"});
 }
 
+TEST_F(SignIn, ARefreshLostAtStartIsSentOnceUntilTheRetry)
+{
+    server.fault("POST", "/users/refresh", "drop");
+    launchSignedIn(demo::participant.email);
+    expectScenes({"Demarrage", "NoConnexion"});
+    idle();
+    EXPECT_EQ(server.requests("POST", "/users/refresh").size(), 1);
+    tap("ButtonRetry");
+    expectScenes({"TrophyList"});
+}
+
 TEST_F(SignIn, AnErrorStatusAtStartBringsTheButtonsBack)
 {
     server.fault("GET", "/users/me/results", "500");

@@ -73,14 +73,8 @@ Journey::~Journey()
 
 void Journey::TearDown()
 {
-    if (HasFailure() && running()) {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        const QDir failures(QCoreApplication::applicationDirPath() + "/failures");
-        const QString file = failures.filePath(
-            QString("%1.%2.png").arg(test->test_suite_name(), test->name()).replace('/', '-'));
-        if (failures.mkpath(".") && screenshot().save(file))
-            std::cout << "Screenshot: " << file.toStdString() << std::endl;
-    }
+    if (HasFailure() && running())
+        keepScreenshot();
     quit();
     expectNoSecretLogged();
 }
@@ -96,6 +90,18 @@ void Journey::expectNoSecretLogged()
             ADD_FAILURE() << "A secret is in the log: " << line.replace(secret, "<secret>").toStdString();
     }
     logged.clear();
+}
+
+void Journey::keepScreenshot(const QString& detail)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QString name = QString("%1.%2").arg(test->test_suite_name(), test->name());
+    if (!detail.isEmpty())
+        name += '.' + detail;
+    const QDir failures(QCoreApplication::applicationDirPath() + "/failures");
+    const QString file = failures.filePath(name.replace(QRegularExpression("[/ {}]+"), "-") + ".png");
+    if (failures.mkpath(".") && screenshot().save(file))
+        std::cout << "Screenshot: " << file.toStdString() << std::endl;
 }
 
 void Journey::launchSignedIn(const QString& email)

@@ -33,6 +33,8 @@ protected:
     /// With VELK_SHOTS set to a folder, saves a screenshot there. VELK_SIZE ("375x812") and VELK_LOCALE
     /// change what is pictured.
     void picture(const QString& name);
+    /// Saves what the app shows in the build's "failures" folder, named after the test and `detail`.
+    void keepScreenshot(const QString& detail = {});
 
     Standin server;
     QTemporaryDir folder;

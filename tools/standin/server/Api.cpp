@@ -96,13 +96,18 @@ Reply bundle(const std::vector<std::string>& segments, const Database& db)
     return reply;
 }
 
+bool asksForBundle(const httplib::Request& request)
+{
+    const bool reads = request.method == "GET" || request.method == "HEAD";
+    return reads && !request.target.starts_with("/api/") && request.path.ends_with(".glb");
+}
+
 } // namespace
 
 Reply dispatch(const httplib::Request& request, const Router& router, Database& db)
 {
     const auto segments = segmentsOf(request);
-    const bool reads = request.method == "GET" || request.method == "HEAD";
-    if (reads && !request.target.starts_with("/api/") && request.path.ends_with(".glb")) {
+    if (asksForBundle(request)) {
         require(!request.has_header("Authorization"), "a bundle request must not carry a token");
         return bundle(segments, db);
     }
@@ -120,6 +125,18 @@ Reply dispatch(const httplib::Request& request, const Router& router, Database& 
               .upload = uploadOf(request, route->needs),
               .user = signedInUser(request, route->needs, db)};
     return route->operation(call);
+}
+
+std::string operationOf(const httplib::Request& request, const Router& router)
+{
+    if (asksForBundle(request))
+        return request.method + " bundle";
+    try {
+        const Router::Match match = router.find(request.method, segmentsOf(request));
+        return match.route ? std::string(match.route->signature) : std::string();
+    } catch (const Malformed&) {
+        return {};
+    }
 }
 
 } // namespace velk::standin

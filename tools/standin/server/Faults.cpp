@@ -12,6 +12,7 @@ void Faults::add(const Json& order)
     const std::lock_guard lock(m_mutex);
     m_orders.push_back({{"method", text(order, "method")},
                         {"path", text(order, "path")},
+                        {"operation", text(order, "operation")},
                         {"mode", text(order, "mode")},
                         {"times", order.value("times", 1)},
                         {"milliseconds", order.value("milliseconds", 1000)},
@@ -26,13 +27,14 @@ void Faults::clear()
     m_cleared.notify_all();
 }
 
-Json Faults::take(const std::string& method, const std::string& target)
+Json Faults::take(const std::string& method, const std::string& target, const std::string& operation)
 {
     const std::lock_guard lock(m_mutex);
     for (Json& order : m_orders) {
         const int times = integer(order, "times");
         const bool sameMethod = text(order, "method").empty() || text(order, "method") == method;
-        if (times != 0 && sameMethod && target.find(text(order, "path")) != target.npos) {
+        const bool sameOperation = text(order, "operation").empty() || text(order, "operation") == operation;
+        if (times != 0 && sameMethod && sameOperation && target.find(text(order, "path")) != target.npos) {
             order["times"] = times > 0 ? times - 1 : times;
             return order;
         }

@@ -22,15 +22,15 @@ bool isWatched(const httplib::Request& request)
     return !isControl(request) && !request.has_header("X-Unwatched");
 }
 
-Json describe(const httplib::Request& request)
+Json describe(const httplib::Request& request, const std::string& operation, const std::string& fault)
 {
     Json headers = Json::object();
     for (const auto& [name, value] : request.headers) {
         if (!name.starts_with("REMOTE_") && !name.starts_with("LOCAL_"))
             headers[name] = value;
     }
-    Json entry{
-        {"method", request.method}, {"path", request.target}, {"headers", headers}, {"body", request.body}};
+    Json entry{{"method", request.method}, {"path", request.target}, {"operation", operation},
+               {"headers", headers},       {"body", request.body},   {"fault", fault}};
     for (const auto& [name, part] : request.files)
         entry["upload"] = {
             {"filename", part.filename}, {"type", part.content_type}, {"size", part.content.size()}};
@@ -159,9 +159,10 @@ void Server::freeze()
 
 void Server::handle(const httplib::Request& request, httplib::Response& response)
 {
-    const Json fault = isWatched(request) ? m_faults.take(request.method, request.target) : Json();
+    const std::string operation = operationOf(request, m_router);
+    const Json fault = isWatched(request) ? m_faults.take(request.method, request.target, operation) : Json();
     const std::string& mode = text(fault, "mode");
-    send(answer(request, mode), request, response);
+    send(answer(request, operation, mode), request, response);
     if (mode == "drop")
         dropConnection(request);
     else if (mode == "garbage")
@@ -170,11 +171,11 @@ void Server::handle(const httplib::Request& request, httplib::Response& response
         m_faults.wait(fault);
 }
 
-Reply Server::answer(const httplib::Request& request, const std::string& fault)
+Reply Server::answer(const httplib::Request& request, const std::string& operation, const std::string& fault)
 {
     const std::lock_guard lock(m_mutex);
     if (isWatched(request))
-        m_requests.push_back(describe(request));
+        m_requests.push_back(describe(request, operation, fault));
     if (!fault.empty() && fault != "delay")
         return refused({"FAULT", "The server was told to fail", fault == "500" ? 500 : 200});
     try {

@@ -1,0 +1,257 @@
+#include "journeys/sweep/Sweep.h"
+
+#include "drive/Reach.h"
+#include "platform/scene/ItemSearch.h"
+#include "platform/scene/Scenes.h"
+
+#include <condition_variable>
+#include <thread>
+
+namespace velk::test {
+namespace {
+
+/// Once the fault has met its request and the app is quiet, what is coming shows at once.
+constexpr int patienceAfterFault = 6000;
+
+/// Searches that are posted, and so look like changes.
+const QStringList readingOperations = {"POST /trials/search", "POST /trials/search/{}",
+                                       "POST /trials/preusers/search/{}", "POST /users/me/pubs"};
+/// Operations that only keep the server informed: their failure is rightly not shown.
+const QStringList unseenOperations = {"POST /users/me/platform"};
+
+/// A hang in the app would stop the driver's own waits, so a thread ends the process when no step comes.
+class Watchdog {
+public:
+    static constexpr std::chrono::seconds limit{300};
+
+    Watchdog() : m_thread([this] { watch(); }) {}
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    Q_DISABLE_COPY_MOVE(Watchdog)
+
+    void pet(const QString& where)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_where = where.toStdString();
+        ++m_steps;
+        m_changed.notify_all();
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_done) {
+            const int steps = m_steps;
+            if (!m_changed.wait_for(lock, limit, [&] { return m_done || m_steps != steps; })) {
+                std::cerr << "No step for " << limit.count() << " s, after " << m_where << std::endl;
+                std::abort();
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string m_where;
+    int m_steps = 0;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+Watchdog& watchdog()
+{
+    static Watchdog instance;
+    return instance;
+}
+
+bool changesThings(const Standin::Request& request)
+{
+    return request.method != "GET" && request.method != "HEAD" &&
+           !readingOperations.contains(request.operation);
+}
+
+bool faultWasMet(const QList<Standin::Request>& requests)
+{
+    return std::ranges::any_of(requests, [](const auto& request) { return !request.fault.isEmpty(); });
+}
+
+/// Ends a replay that has already failed.
+struct Stop {};
+
+} // namespace
+
+QStringList Sweep::discover(Script script)
+{
+    m_fault.reset();
+    m_cleanTallies.clear();
+    QStringList operations;
+    for (const Standin::Request& request : run(script)) {
+        if (!operations.contains(request.operation))
+            operations << request.operation;
+    }
+    return operations;
+}
+
+void Sweep::replay(Script script, const Fault& fault)
+{
+    m_fault = fault;
+    SCOPED_TRACE(where().toStdString());
+    // Some reads depend on timing, such as those of the collection's checks at start.
+    if (!faultWasMet(run(script)))
+        std::cout << "The fault met no request this time" << std::endl;
+}
+
+QList<Standin::Request> Sweep::run(Script script)
+{
+    quit();
+    server.reset();
+    QDir(folder.path()).removeRecursively();
+    QDir().mkpath(folder.path());
+    if (m_fault)
+        server.faultOperation(m_fault->operation, m_fault->mode);
+    options.locale = m_locale;
+    options.patience = m_patience;
+    options.beforeAction = [this] { noticeFault(); };
+    options.onAction = [this] { checkpoint(); };
+    m_action = 0;
+    m_seen = 0;
+    m_faultMet = false;
+    m_alongside.clear();
+    watchdog().pet(where());
+    try {
+        (this->*script)();
+        // The end of the journey is a step too.
+        checkpoint();
+    } catch (const drive::DriveError& error) {
+        if (!m_fault) {
+            ADD_FAILURE() << "The clean journey failed at action " << m_action << ": " << error.what();
+            keepScreenshot("clean");
+        } else {
+            options.beforeAction = options.onAction = nullptr;
+            expectWayOn();
+        }
+    } catch (const Stop&) {
+    }
+    options.beforeAction = options.onAction = nullptr;
+    const QList<Standin::Request> requests = server.requests();
+    quit();
+    return requests;
+}
+
+/// Once the fault has met its request, what the journey waits for either comes at once or never.
+void Sweep::noticeFault()
+{
+    watchdog().pet(QString("%1, action %2").arg(where()).arg(m_action));
+    if (!m_fault || m_faultMet)
+        return;
+    m_faultMet = faultWasMet(server.requests());
+    if (m_faultMet)
+        options.patience = patienceAfterFault;
+}
+
+/// What the action acts on is there: the journey goes on.
+void Sweep::checkpoint()
+{
+    idle();
+    const QList<Standin::Request> requests = server.requests();
+    expectNoRepeat(requests.mid(m_seen));
+    m_seen = requests.size();
+
+    Tally tally;
+    for (const Standin::Request& request : requests) {
+        if (changesThings(request) && request.fault.isEmpty())
+            ++tally[request.operation];
+    }
+    if (!m_fault)
+        m_cleanTallies << tally;
+    else
+        expectCarriedOutAsWhenClean(tally);
+    ++m_action;
+}
+
+void Sweep::expectNoRepeat(const QList<Standin::Request>& requests) const
+{
+    QSet<QString> sent;
+    for (const Standin::Request& request : requests) {
+        const QString key = request.method + ' ' + request.path + ' ' + request.body;
+        if (!changesThings(request))
+            continue;
+        if (sent.contains(key))
+            ADD_FAILURE() << "Sent twice without an action between, before action " << m_action << ": "
+                          << key.toStdString();
+        sent << key;
+    }
+}
+
+/// The journey went on to this action, so what had been carried out by then must have been now.
+void Sweep::expectCarriedOutAsWhenClean(const Tally& tally)
+{
+    if (m_action >= m_cleanTallies.size())
+        return;
+    for (const auto& [operation, times] : m_cleanTallies[m_action].asKeyValueRange()) {
+        if (tally.value(operation) >= times || unseenOperations.contains(operation) ||
+            m_alongside.contains(operation))
+            continue;
+        ADD_FAILURE() << "Shown as done: the journey went on to action " << m_action << " in "
+                      << openScenes().join(' ').toStdString() << ", but " << operation.toStdString()
+                      << " was carried out " << tally.value(operation) << " times instead of " << times;
+        keepScreenshot(where());
+        throw Stop();
+    }
+}
+
+/// The journey can go no further: a control must be there to tap, or the back key must lead somewhere.
+void Sweep::expectWayOn()
+{
+    try {
+        idle();
+    } catch (const drive::DriveError& error) {
+        ADD_FAILURE() << "The app never became quiet: " << error.what();
+        return keepScreenshot(where());
+    }
+    expectNoRepeat(server.requests().mid(m_seen));
+    if (hasLiveControl())
+        return;
+    const QStringList scenesBefore = openScenes();
+    const QJsonArray before = tree();
+    bool ledOn = false;
+    try {
+        press(Qt::Key_Escape);
+        idle();
+        ledOn = openScenes() != scenesBefore || tree() != before;
+    } catch (const drive::DriveError&) {
+    }
+    if (!ledOn) {
+        ADD_FAILURE() << "A dead end: nothing to tap in " << scenesBefore.join(' ').toStdString()
+                      << ", and the back key does nothing";
+        keepScreenshot(where());
+    }
+}
+
+bool Sweep::hasLiveControl()
+{
+    const QList<QQuickItem*> roots = scenes().rootsFromTop();
+    const auto isControl = [](const QQuickItem* item) {
+        return item->inherits("QQuickAbstractButton") && item->isEnabled();
+    };
+    return !roots.isEmpty() && std::ranges::any_of(findItems(roots.first(), isControl, Look::Shown),
+                                                   [](const QQuickItem* control) {
+                                                       return drive::touchPoint(control).has_value();
+                                                   });
+}
+
+QString Sweep::where() const
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString fault = m_fault ? QString("%1 meeting %2").arg(m_fault->operation, m_fault->mode) : "clean";
+    return QString("%1, %2").arg(test ? test->name() : "", fault);
+}
+
+} // namespace velk::test

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "journeys/support/Journey.h"
+
+#include <optional>
+
+namespace velk::test {
+
+/// One operation, as the stand-in names its route ("PATCH /trials/update/{}"), meeting a fault mode.
+struct Fault {
+    QString operation;
+    QString mode;
+};
+
+/// Replays journeys from a fresh server and app, clean or with one operation failing once, and checks at
+/// every action of the user's what a person relies on: what was refused is never shown as done, nothing is
+/// sent twice without an action between, and once the journey can go no further some control leads on.
+class Sweep : public Journey {
+public:
+    /// A journey's main path, by taps. Each is one function on the fixture.
+    using Script = void (Sweep::*)();
+
+    /// Runs `script` clean, which must succeed, and gives the operations it used in their first order.
+    QStringList discover(Script script);
+    void replay(Script script, const Fault& fault);
+
+    // The journeys, in Journeys.cpp.
+    void signIn();
+    void signUp();
+    void collection();
+    void award();
+    void profile();
+    void joinByCode();
+    void order();
+    void wizardSave();
+    void results();
+
+protected:
+    /// For a journey that does `operation` alongside what the user asked for, and rightly goes on when it
+    /// fails.
+    void alongside(const QString& operation) { m_alongside << operation; }
+
+private:
+    /// The operations that changed something on the server, by how many times they were carried out.
+    using Tally = QMap<QString, int>;
+
+    QList<Standin::Request> run(Script script);
+    void noticeFault();
+    void checkpoint();
+    void expectNoRepeat(const QList<Standin::Request>& requests) const;
+    void expectCarriedOutAsWhenClean(const Tally& tally);
+    void expectWayOn();
+    bool hasLiveControl();
+    QString where() const;
+
+    QString m_locale = options.locale;
+    int m_patience = options.patience;
+    std::optional<Fault> m_fault;
+    /// At each action of the clean run.
+    QList<Tally> m_cleanTallies;
+    int m_action = 0;
+    qsizetype m_seen = 0;
+    bool m_faultMet = false;
+    QStringList m_alongside;
+};
+
+} // namespace velk::test
