@@ -95,4 +95,9 @@ QString ordinal(int rank, Ordinal kind)
     return QString::number(rank) + ordinalSuffix(rank, kind);
 }
 
+QString placeText(int rank)
+{
+    return translate("PlaceOf", ordinal(rank, Ordinal::Place));
+}
+
 } // namespace velk

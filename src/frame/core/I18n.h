@@ -54,5 +54,7 @@ enum class Ordinal { Plain, Place };
 QString ordinalSuffix(int rank, Ordinal kind = Ordinal::Plain);
 /// `rank` as an ordinal: "1st", "22nd"; "1er", "22ème".
 QString ordinal(int rank, Ordinal kind = Ordinal::Plain);
+/// A place in a ranking: "1st place", "1ère place".
+QString placeText(int rank);
 
 } // namespace velk

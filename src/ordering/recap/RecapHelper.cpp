@@ -102,13 +102,11 @@ QString GetOrganizerRightsText(const VelkUserTrial& organiser)
 
 QString GetRankText(int lower, int upper)
 {
-    const QString lead = "Cette médaille sera attribuée ";
-    const QString place = QString::number(lower) + (lower == 1 ? "ère" : "ème") + " place";
     if (lower == upper)
-        return lead + (lower == 0 ? "à tous les finishers" : "à la " + place);
+        return lower == 0 ? translate("RecapMedalEverybody") : translate("RecapMedalPlace", placeText(lower));
     if (upper == 0)
-        return lead + "à partir de la " + place;
-    return lead + "entre la " + place + " et la " + QString::number(upper) + "ème place";
+        return translate("RecapMedalFrom", placeText(lower));
+    return translate("RecapMedalBetween", placeText(lower), placeText(upper));
 }
 
 bool IsThereTrophyForEveryone(const QList<VelkTrialTrophy>& medals)

@@ -1,3 +1,4 @@
+#include "frame/core/I18n.h"
 #include "ordering/order/Quote.h"
 #include "ordering/recap/RecapHelper.h"
 #include "support/Support.h"
@@ -68,6 +69,7 @@ TEST(RecapRules, EveryoneHasAMedalWhenNoPlaceIsLeftOut)
 TEST(RecapRules, WordsItsSentences)
 {
     using namespace RecapHelper;
+    I18n::SetLocale("fr-FR");
     VelkTrialsData trial{.send_mail_1 = true, .send_mail_2 = true, .send_mail_3 = true};
     EXPECT_TRUE(GetEmailInvitationsConfigText(trial).endsWith("Velkcup partiront à J-7, J-3 et J-1."));
     trial.private_event = true;
@@ -77,6 +79,9 @@ TEST(RecapRules, WordsItsSentences)
               "dont les droits sont : ajout d'organisateurs et accès aux participants.");
     EXPECT_EQ(GetRankText(1, 3), "Cette médaille sera attribuée entre la 1ère place et la 3ème place");
     EXPECT_EQ(GetRankText(4, 0), "Cette médaille sera attribuée à partir de la 4ème place");
+    I18n::SetLocale("en-US");
+    EXPECT_EQ(GetRankText(1, 3), "This medal will be awarded from 1st place to 3rd place");
+    EXPECT_EQ(GetRankText(2, 2), "This medal will be awarded for 2nd place");
 }
 
 } // namespace
