@@ -38,7 +38,7 @@ void VelkUITrialUserParticipantList::start()
     scrollViewObject.setModel(&iUserList);
     PanelCertifier.setShown(service<Preferences>().integer(PreferenceKeys::SHOW_CERTIFY_PANEL, 1) != 0);
     if (readContext())
-        GetChildsTrials({"Aucune Epreuve trouvée", "Pas de connexion..."});
+        GetChildsTrials({translate("BandNoTrial"), translate("BandOffline")});
     else if (!CurrentTrial.id.isEmpty())
         showTrial();
 }
