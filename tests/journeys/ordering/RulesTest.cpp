@@ -42,6 +42,7 @@ TEST(Quote, PricesWhatItOrders)
          "351.00 €",
          {1, 0}},
     };
+    I18n::SetLocale("fr-FR");
     for (const auto& [basket, medals, extra, total, quantities] : cases) {
         const Quote quote = quoteFor(basket, prices);
         EXPECT_EQ(quote.labelMedal, medals);
@@ -49,6 +50,9 @@ TEST(Quote, PricesWhatItOrders)
         EXPECT_EQ(euros(quote.Total), total);
         EXPECT_TRUE(std::ranges::equal(quote.items, quantities, {}, &ItemWithCount::quantity)) << medals;
     }
+    I18n::SetLocale("en-US");
+    const Quote english = quoteFor({Offer::Custom, false, false, 2501}, prices);
+    EXPECT_EQ(english.labelMedal + ", " + english.labelMedalSuppl, "2 500 custom medals, 1 extra medal");
 }
 
 TEST(RecapRules, EveryoneHasAMedalWhenNoPlaceIsLeftOut)
