@@ -246,9 +246,8 @@ void VelkUITrialUserParticipantList::showNotified(int count)
     if (count <= 0)
         return PanelEchecAvertissement.show();
     participantsAvertis = true;
-    TextButtonAvertir.setText("Retour");
-    AvertissementReussi.setText(count == 1 ? "Le participant a bien été averti. "
-                                           : QString::number(count) + " participants ont bien été avertis.");
+    TextButtonAvertir.setText(translate("ParticipantsBack"));
+    AvertissementReussi.setText(translate("ParticipantsWarned", count));
     AvertissementReussi.show();
 }
 

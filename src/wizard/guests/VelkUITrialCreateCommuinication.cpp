@@ -2,6 +2,7 @@
 
 #include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUIHelp.h"
 #include "frame/state/VelkConnectionManager.h"
@@ -223,7 +224,7 @@ void VelkUITrialCreateCommuinication::SendTestMails()
 void VelkUITrialCreateCommuinication::setMailsSending(bool sending)
 {
     MailsSending = sending;
-    TxtSendButton.setText(sending ? "Envoi en cours..." : "Envoyer les mails à mon adresse");
+    TxtSendButton.setText(translate(sending ? "MailsSending" : "MailsSendToMe"));
 }
 
 } // namespace velk
