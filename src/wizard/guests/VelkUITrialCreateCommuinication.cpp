@@ -51,8 +51,7 @@ VelkUITrialCreateCommuinication::VelkUITrialCreateCommuinication()
 void VelkUITrialCreateCommuinication::fill()
 {
     setMailsSending(false);
-    Email1.setText(privateFlow() ? VelkParameters::INVITATION_MAIL_TEXT_PRIVE
-                                 : VelkParameters::INVITATION_MAIL_TEXT_PUBLIC);
+    Email1.setText(translate(privateFlow() ? "MailInvitationPrivate" : "MailInvitationPublic"));
     PanelTextInfo.setShown(!privateFlow());
     PanelSenderName.setShown(privateFlow());
     trialToShow = m_choice.open();
@@ -113,7 +112,7 @@ bool VelkUITrialCreateCommuinication::checkForm(const QString& mail)
 {
     if (VelkUIHelp::IsValidEmail(mail))
         return true;
-    OrganizerMailError.setText(VelkParameters::NOT_EMAIL_FORMAT);
+    OrganizerMailError.setText(translate("MailAddressInvalid"));
     OrganizerMailError.show();
     return false;
 }

@@ -59,9 +59,9 @@ void VelkUITrialCreateInvitations::start()
 
 void VelkUITrialCreateInvitations::useRegistrantWording()
 {
-    TxtTitre.setText(VelkParameters::INSCRITS_LIST_TEXT);
-    TxtButton.setText(VelkParameters::INSCRIT_ADD_TEXT);
-    TxtAstuce.setText(VelkParameters::INSCRIT_ASTUCE_TEXT);
+    TxtTitre.setText(translate("RegistrantsList"));
+    TxtButton.setText(translate("RegistrantAdd"));
+    TxtAstuce.setText(translate("RegistrantsTip"));
     m_import.useRegistrantWording();
 }
 
