@@ -98,8 +98,11 @@ QString ResultFormat::shownValue(const QString& value) const
         return value;
     }
     const QString shown = m_type.prefix + *number + (m_type.suffix.isEmpty() ? "" : " " + m_type.suffix);
-    if (kind() == Kind::Whole && ranksByPlace())
-        return shown + ordinalSuffix(shown.toInt());
+    if (kind() == Kind::Whole && ranksByPlace()) {
+        // A padded "001" takes the form of a number ending in 1, not the one of the first place.
+        const int place = shown.toInt();
+        return shown + ordinalSuffix(shown == "1" || place != 1 ? place : 101);
+    }
     return shown;
 }
 
