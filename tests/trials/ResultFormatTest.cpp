@@ -1,3 +1,4 @@
+#include "frame/core/I18n.h"
 #include "support/Support.h"
 #include "trials/results/ResultRows.h"
 #include "trials/results/ScoreFilters.h"
@@ -43,6 +44,7 @@ TEST(ResultFormat, TypedShownAndReadBack)
         {formatOf("hh:mm:ss"), "1234567", "12:34:56", "12:34:56"},
         {formatOf("mm:ss.fff", "Score", "", "min"), "1234567", "12:34.567 min", "12:34.567"},
     };
+    I18n::SetLocale("fr-FR");
     for (const auto& [format, typed, shown, readBack] : cases) {
         EXPECT_EQ(shownAfterTyping(format, typed), shown) << typed;
         EXPECT_EQ(format.extractValuefromResult(shown), readBack) << shown;
@@ -67,10 +69,15 @@ TEST(ResultFormat, StoredShownAndReadBack)
         {formatOf("D", "Rank"), 12, "12", "12ème", "12"},
         {formatOf("", "None"), 2, "5", "", ""},
     };
+    I18n::SetLocale("fr-FR");
     for (const auto& [format, rank, stored, shown, readBack] : cases) {
         EXPECT_EQ(format.getTextPlace(rank, stored), shown);
         EXPECT_EQ(format.extractValuefromResult(shown), readBack) << shown;
     }
+    I18n::SetLocale("en-US");
+    EXPECT_EQ(distance.getTextPlace(22, "12.50"), "22nd / 12.50 km");
+    EXPECT_EQ(distance.extractValuefromResult("22nd / 12.50 km"), "12.50");
+    EXPECT_EQ(shownAfterTyping(formatOf("D3", "Rank"), "1"), "001st");
 }
 
 TEST(ResultRows, ATeamHasOneRowAndItsResultOnlyForThoseWhoMaySeeIt)
@@ -86,6 +93,7 @@ TEST(ResultRows, ATeamHasOneRowAndItsResultOnlyForThoseWhoMaySeeIt)
                                       .result = {.rank = 2}};
     };
     ResultRows rows(trial, "me");
+    I18n::SetLocale("fr-FR");
     rows.addParticipants({member("a", "1"), member("b", ""), member("c", "1")});
     rows.addTeams({{trial.teams[0], {.rank = 2}}, {trial.teams[1], {.rank = 1}}});
 

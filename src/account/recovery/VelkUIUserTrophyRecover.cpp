@@ -75,7 +75,7 @@ void VelkUIUserTrophyRecover::GetChildsTrials(const QString& trialId)
                 if (!reply.hasData)
                     return;
                 DropTrial = reply.data;
-                showChildTrials(DropTrial.isEmpty() ? QStringList{"Aucune Epreuve"}
+                showChildTrials(DropTrial.isEmpty() ? QStringList{translate("NoTrialChoice")}
                                                     : VelkUIHelp::GetSubtrialsNamesToDisplay(DropTrial));
             },
             [this, trialId](const Failure& error) {

@@ -4,6 +4,7 @@
 #include "backend/trials/VelkTrialHelper.h"
 #include "backend/trials/VelkTrialsAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUIHelp.h"
 #include "frame/state/VelkConnectionManager.h"
@@ -143,11 +144,11 @@ void VelkUIUserRegistration::GetChildsTrials()
             this,
             [this](const VelkTrialsResponse& reply) {
                 if (reply.hasData)
-                    showTrials(reply.data, "Aucune Epreuve");
+                    showTrials(reply.data, translate("NoTrialChoice"));
             },
             [this](const Failure& error) {
                 reportFailure(error, this, "GetChildsTrials", [this] { GetChildsTrials(); });
-                showTrials({}, "Pas de connexion...");
+                showTrials({}, translate("OfflineChoice"));
             });
 }
 

@@ -4,7 +4,7 @@ import velkcup.kit
 
 WelcomePage {
     lines: [
-        Label { text: "Bienvenue sur la"; color: Surface.muted; centred: true },
+        Label { text: qsTrId("WelcomeGorvane"); color: Surface.muted; centred: true },
         Label { text: "Gorvane"; role: Label.Title; color: Surface.highlight; centred: true }
     ]
 }

@@ -1,5 +1,6 @@
 #include "account/welcome/WelcomeScreen.h"
 
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Preferences.h"
@@ -8,7 +9,7 @@ namespace velk {
 
 void WelcomeScreen::start()
 {
-    txtBonjour.setText("Bonjour " + VelkUser::Instance().prenom + ",");
+    txtBonjour.setText(translate("WelcomeHello", VelkUser::Instance().prenom));
 }
 
 void WelcomeScreen::entrezButton()
@@ -25,7 +26,7 @@ class VELKUIAccueil : public WelcomeScreen {
         WelcomeScreen::start();
         const QString& organiser = VelkUser::Instance().preinscriptionOrganizerName;
         txtSponsor.setText(organiser);
-        estRavi.setText(organiser.size() >= 2 ? "vous offre" : "");
+        estRavi.setText(organiser.size() >= 2 ? translate("WelcomeOffers") : "");
     }
 
     ui::Label txtSponsor{this, "txtSponsor"};
@@ -40,8 +41,8 @@ class VelkUIAccueil2 : public WelcomeScreen {
         const auto& preferences = service<Preferences>();
         EventName.setText(preferences.text(VelkParameters::TrialEventName));
         txtIntro.setText(preferences.text(VelkParameters::NewUser) == "false"
-                             ? "Ravi de vous revoir sur"
-                             : "Vous êtes désormais inscrit sur");
+                             ? translate("WelcomeBack")
+                             : translate("WelcomeRegistered"));
     }
 
     ui::Label EventName{this, "EventName"};

@@ -1,6 +1,7 @@
 #include "collection/carrousel/VelkUICarrousel.h"
 
 #include "collection/list/VelkClickImageTrophy.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUITuto.h"
 #include "frame/state/VelkUser.h"
@@ -22,8 +23,7 @@ QString userLine(const VelkEvent& result)
     const QString name = (result.firstname + " " + result.lastname).trimmed();
     if (result.resultNumber <= 0)
         return name;
-    return name + " / " + QString::number(result.resultNumber) +
-           (result.resultNumber == 1 ? "ère place" : "ème place");
+    return name + " / " + placeText(result.resultNumber);
 }
 
 /// Without a result, the card is hidden.
@@ -71,10 +71,10 @@ Routine VelkUICarrousel::rebuildOnceResultsAreRead()
 
 CollectionView::Wording VelkUICarrousel::wording() const
 {
-    return {.registered = "Votre participation a bien été enregistrée.",
-            .bibNote = "Notez votre numéro de participant à cet évènement:",
-            .bibLabel = "N° de dossard",
-            .teamLabel = "Sélectionnez votre équipe"};
+    return {.registered = translate("JoinedRegistered"),
+            .bibNote = translate("JoinedBibNote"),
+            .bibLabel = translate("JoinedBibLabel"),
+            .teamLabel = translate("SelectYourTeam")};
 }
 
 void VelkUICarrousel::showTutorials() const

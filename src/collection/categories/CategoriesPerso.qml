@@ -57,6 +57,7 @@ Page {
                 }
             }
         }
+        ErrorText { objectName: "PanelNoColour"; text: qsTrId("CategoryColourMissing"); horizontalAlignment: Text.AlignHCenter }
     }
     footer: BusyButton {
         text: page.controller.editing ? qsTrId("Save") : qsTrId("CategoryCreate")

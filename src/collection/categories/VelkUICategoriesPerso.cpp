@@ -31,6 +31,7 @@ QImage VelkUICategoriesPerso::tileOf(const QString& color) const
 void VelkUICategoriesPerso::ChooseColor(const QString& color)
 {
     _color = color;
+    PanelNoColour.hide();
     Q_EMIT colorChanged();
 }
 
@@ -49,10 +50,9 @@ void VelkUICategoriesPerso::AddCategory()
     const QString error = nameError(name);
     PanelIncorrectName.setText(error);
     PanelIncorrectName.setShown(!error.isEmpty());
-    if (!error.isEmpty() || loadingCircle.shown())
+    PanelNoColour.setShown(_color.isEmpty());
+    if (!error.isEmpty() || _color.isEmpty() || loadingCircle.shown())
         return;
-    if (_color.isEmpty())
-        return log::warning("VelkUICategoriesPerso AddCategory | no colour is chosen");
 
     loadingCircle.show();
     const auto reply =

@@ -41,6 +41,7 @@ private:
 
     ui::Field Name{this, "Name"};
     ui::Label PanelIncorrectName{this, "PanelIncorrectName"};
+    ui::Object PanelNoColour{this, "PanelNoColour"};
     ui::Object loadingCircle{this, "loadingCircle"};
 };
 

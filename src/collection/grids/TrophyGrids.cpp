@@ -38,7 +38,7 @@ Routine TrophyGridScreen::createImages()
 
 TrophyGridScreen::Tile TrophyGridScreen::addTile()
 {
-    return {VelkClickImageTrophy::addTileName, "Nouveau trophée"};
+    return {VelkClickImageTrophy::addTileName, translate("GridNewTrophy")};
 }
 
 QList<TrophyGridScreen::Tile> VelkUICatalogue::tiles() const

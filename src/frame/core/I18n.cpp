@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstdlib>
+
 namespace velk {
 
 I18n::I18n() : KeyTable("locale", Layout::Grouped, "Locales/", "en-US", {"en-US", "fr-FR", "es-ES"}) {}
@@ -62,6 +64,40 @@ QString I18n::__(const QString& key, const QVariantList& args)
     if (text.isNull() && logsMissing())
         log::warning("Missing translation for:" + key);
     return text;
+}
+
+QString I18n::form(const QString& key, const QStringList& forms, const QVariantList& args)
+{
+    const QString text = lookUpForm(key, forms, args);
+    if (text.isNull() && logsMissing())
+        log::warning("Missing translation for:" + key + " in the forms " + forms.join(", "));
+    return text;
+}
+
+QString ordinalSuffix(int rank, Ordinal kind)
+{
+    // Every form that some language needs, most particular first; each table names only those it uses.
+    QStringList forms;
+    if (rank == 1)
+        forms << "one";
+    const int tens = std::abs(rank) % 100;
+    const int units = tens % 10;
+    if (tens >= 11 && tens <= 13)
+        forms << "teen";
+    else if (units >= 1 && units <= 3)
+        forms << "ends" + QString::number(units);
+    forms << "other";
+    return I18n::Instance().form(kind == Ordinal::Place ? "OrdinalPlace" : "Ordinal", forms);
+}
+
+QString ordinal(int rank, Ordinal kind)
+{
+    return QString::number(rank) + ordinalSuffix(rank, kind);
+}
+
+QString placeText(int rank)
+{
+    return translate("PlaceOf", ordinal(rank, Ordinal::Place));
 }
 
 } // namespace velk

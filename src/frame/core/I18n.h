@@ -27,6 +27,9 @@ public:
     /// The translation of `key`; null when it is missing.
     QString __(const QString& key, const QVariantList& args = {});
 
+    /// The first of `forms` that `key` has; null when it has none of them.
+    QString form(const QString& key, const QStringList& forms, const QVariantList& args = {});
+
 private:
     QList<PhoneCode> m_phoneCodes;
 };
@@ -43,5 +46,15 @@ QString translate(const QString& key, const Args&... args)
     };
     return I18n::Instance().__(key, QVariantList{asVariant(args)...});
 }
+
+/// How an ordinal agrees with what it counts, where the language makes a difference.
+enum class Ordinal { Plain, Place };
+
+/// What follows the number `rank` to make it an ordinal: "st", "nd", "th"; "er", "ère", "ème".
+QString ordinalSuffix(int rank, Ordinal kind = Ordinal::Plain);
+/// `rank` as an ordinal: "1st", "22nd"; "1er", "22ème".
+QString ordinal(int rank, Ordinal kind = Ordinal::Plain);
+/// A place in a ranking: "1st place", "1ère place".
+QString placeText(int rank);
 
 } // namespace velk

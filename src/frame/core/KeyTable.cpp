@@ -115,6 +115,16 @@ QString KeyTable::lookUp(const QString& key, const QVariantList& args)
     return filled(entry->forms.isEmpty() ? entry->text : FindSingularOrPlural(key, args), args);
 }
 
+QString KeyTable::lookUpForm(const QString& key, const QStringList& forms, const QVariantList& args)
+{
+    if (m_entries.isEmpty())
+        load();
+    const auto own = m_entries.value(key).forms;
+    const auto found =
+        std::ranges::find_if(forms, [&own](const QString& form) { return own.contains(form); });
+    return found == forms.end() ? QString() : filled(own.value(*found), args);
+}
+
 QString KeyTable::FindSingularOrPlural(const QString& key, const QVariantList& args) const
 {
     const int amount = GetCountAmount(args);

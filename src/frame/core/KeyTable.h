@@ -47,6 +47,8 @@ protected:
     void configure(const Settings& settings);
     /// The text of `key` with "{0}", "{1}"... filled in; null when the key is missing.
     QString lookUp(const QString& key, const QVariantList& args);
+    /// The first of `forms` that `key` has, filled in likewise; null when it has none of them.
+    QString lookUpForm(const QString& key, const QStringList& forms, const QVariantList& args);
 
     const QString& code() const { return m_code; }
     bool logsMissing() const { return m_logMissing; }

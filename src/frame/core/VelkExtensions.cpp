@@ -12,11 +12,6 @@ bool IsDefaultGuid(const QString& text)
     return text == "00000000-0000-0000-0000-000000000000";
 }
 
-QString AsRankWithSuffix(int rank)
-{
-    return QString::number(rank) + (rank == 1 ? "er" : "ème");
-}
-
 QString Truncate(const QString& value, int maxLength)
 {
     return value.left(maxLength);

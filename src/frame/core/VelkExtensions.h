@@ -8,8 +8,6 @@ namespace velk::VelkExtensions {
 bool IsNullOrEmpty(const QString& text);
 /// Whether `text` is the all-zero identifier that the back end sends where no record is meant.
 bool IsDefaultGuid(const QString& text);
-/// A place the French way: "1er", "2ème".
-QString AsRankWithSuffix(int rank);
 QString Truncate(const QString& value, int maxLength);
 
 /// The stored form of a telephone number: prefix, one blank, digits.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/core/FixedTexts.h"
 #include "frame/core/ObjectNames.h"
 #include "frame/core/PreferenceKeys.h"
 #include "frame/core/SceneNames.h"
@@ -10,7 +9,7 @@
 namespace velk {
 
 /// The build's settings, the names that screens share, and a few flags of the current run.
-class VelkParameters : public SceneNames, public ObjectNames, public PreferenceKeys, public FixedTexts {
+class VelkParameters : public SceneNames, public ObjectNames, public PreferenceKeys {
 public:
     // Settings of the build (cmake/Settings.cmake)
     static const QString API_VERSION;

@@ -1,5 +1,6 @@
 #include "frame/filter/VelkClickImageCategorie.h"
 
+#include "frame/core/I18n.h"
 #include "frame/core/SceneNames.h"
 #include "frame/state/VelkUser.h"
 #include "platform/scene/Handles.h"
@@ -8,22 +9,28 @@
 namespace velk {
 namespace {
 
-void select(const QString& categoryId, const QString& labelText)
+QString shownLabel()
+{
+    const VelkUser& user = VelkUser::Instance();
+    return (user.selectedCatId.isEmpty() ? translate("AllCategories") : user.selectedCatTxt) + " ▼";
+}
+
+void select(const QString& categoryId, const QString& categoryName)
 {
     VelkUser& user = VelkUser::Instance();
     user.selectedCatId = categoryId;
-    user.selectedCatTxt = labelText;
+    user.selectedCatTxt = categoryName;
     if (auto* host = scenes().find<CategoryFilterHost>())
         host->SetCategorieFilter(categoryId);
     if (QQuickItem* label = scenes().findObject(VelkClickImageCategorie::labelName))
-        ui::Label(label).setText(labelText);
+        ui::Label(label).setText(shownLabel());
 }
 
 } // namespace
 
 QString VelkClickImageCategorie::labelText() const
 {
-    return VelkUser::Instance().selectedCatTxt;
+    return shownLabel();
 }
 
 void VelkClickImageCategorie::togglePanel()
@@ -37,12 +44,12 @@ void VelkClickImageCategorie::togglePanel()
 
 void VelkClickImageCategorie::applyFilter(const QString& categoryId, const QString& categoryName)
 {
-    select(categoryId, categoryName + " ▼");
+    select(categoryId, categoryName);
 }
 
 void VelkClickImageCategorie::clearFilter()
 {
-    select("", VelkUser::allCategoriesLabel);
+    select("", "");
 }
 
 void VelkClickImageCategorie::supprimerFiltre()

@@ -53,7 +53,7 @@ void VelkUser::resetUser()
     nbTrophyToBeLoaded = eventNumtoDisplay = trophyIdToDisplay = 0;
     GetUserResultsDone = CheckingForNewTrophy = false;
     selectedCatId = "";
-    selectedCatTxt = allCategoriesLabel;
+    selectedCatTxt = "";
     deleteEventList();
     CatalogCategories.clear();
     CatalogStickers.removeIf([](const Sticker& sticker) { return !sticker.standard; });

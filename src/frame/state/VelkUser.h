@@ -24,7 +24,6 @@ class VelkUser : public SingletonClass<VelkUser> {
     Q_OBJECT
 
 public:
-    static constexpr const char* allCategoriesLabel = "Toutes ▼";
     /// Gets the failure, or none on success.
     using UpdateOutcome = std::function<void(const std::optional<Failure>&)>;
 
@@ -139,7 +138,7 @@ public:
 
     // Categories
     QString selectedCatId = "";
-    QString selectedCatTxt = allCategoriesLabel;
+    QString selectedCatTxt = ""; ///< The chosen category's name.
     QList<VelkCatalogCategoryInfo> CatalogCategories;
     QList<VelkUserCategoryInfo> CatalogCategoriesForFilter;
     QList<VelkUserCategoryInfo> UserCategories;

@@ -95,7 +95,8 @@ InputFrame {
                 anchors.fill: parent
                 visible: input.text === "" && input.preeditText === ""
                 text: field.placeholder
-                font.pixelSize: 16
+                // Follows the box's size, so that a longer hint can be set smaller.
+                font.pixelSize: input.font.pixelSize
                 color: field.placeholderColor
                 opacity: 0.8
                 lines: 1

@@ -68,7 +68,7 @@ void VelkUITrialCatalogue::start()
 {
     TileScreen::start();
     m_pages.records().clear();
-    Title.setText(mode() == Browse ? "Evènements" : "Catalogue de Trophées");
+    Title.setText(translate(mode() == Browse ? "CatalogueEventsTitle" : "CatalogueTrophiesTitle"));
     categoryFilterId = selectedCatalogueCategory();
     watch(m_pages);
     connect(&m_pages, &TrophyPages::pictureLoaded, this, [this](const Trophy& trophy) {

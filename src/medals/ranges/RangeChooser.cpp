@@ -1,5 +1,7 @@
 #include "medals/ranges/RangeChooser.h"
 
+#include "frame/core/I18n.h"
+
 namespace velk {
 namespace {
 
@@ -12,7 +14,7 @@ std::optional<int> placeIn(const ui::Field& field)
 
 QString ordinalOf(const ui::Field& field)
 {
-    return field.text() == "1" ? "er" : "ème";
+    return ordinalSuffix(placeIn(field).value_or(0));
 }
 
 } // namespace
@@ -44,9 +46,9 @@ void RangeChooser::typedIn(Line line)
 {
     SelectCircle(line);
     eme1.setText(ordinalOf(InputField1));
-    eme2a.setText(ordinalOf(InputField2a) + " jusqu'au");
+    eme2a.setText(ordinalOf(InputField2a) + " " + translate("RangeUpTo"));
     eme2b.setText(ordinalOf(InputField2b));
-    eme3.setText(ordinalOf(InputField3) + " jusqu'au dernier");
+    eme3.setText(ordinalOf(InputField3) + " " + translate("RangeToLast"));
 }
 
 std::optional<std::pair<int, int>> RangeChooser::typedRange() const

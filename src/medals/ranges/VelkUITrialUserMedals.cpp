@@ -1,5 +1,6 @@
 #include "medals/ranges/VelkUITrialUserMedals.h"
 
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "platform/device/Preferences.h"
@@ -29,7 +30,7 @@ void VelkUITrialUserMedals::start()
 
 void VelkUITrialUserMedals::_DisplayTrialInfos() const
 {
-    TrophyCount.setText(QString("Trophées (%1)").arg(m_ranges.count()));
+    TrophyCount.setText(translate("MedalsTrophyCount", QString::number(m_ranges.count())));
     if (m_band.showCurrentTrial()) {
         m_band.showLabel(VelkTrialsManager::Instance().ChildNameToDisplay);
         m_band.showDate(spelledDate(VelkTrialsManager::Instance().ChildDateToDisplay));

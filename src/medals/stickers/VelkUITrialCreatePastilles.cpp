@@ -1,6 +1,7 @@
 #include "medals/stickers/VelkUITrialCreatePastilles.h"
 
 #include "backend/creation/VelkTrialCreateAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
@@ -138,7 +139,7 @@ void VelkUITrialCreatePastilles::showDeleteTuto(const QString&)
 {
     if (!_ClickedCategory)
         return;
-    CanvasDeleteTuto.setText(VelkParameters::DeleteCategoryText + _ClickedCategory->name + " ?");
+    CanvasDeleteTuto.setText(translate("StickerCategoryDelete", _ClickedCategory->name));
     CanvasDeleteTuto.show();
 }
 

@@ -1,5 +1,7 @@
 #include "ordering/order/Quote.h"
 
+#include "frame/core/I18n.h"
+
 namespace velk {
 namespace {
 
@@ -13,17 +15,13 @@ struct OfferItem {
     Offer offer;
     const char* id;
     ItemPrice PriceList::*price;
-    const char* one;
-    const char* many;
+    const char* key; ///< Of the label, whose forms follow the count.
 };
 
 constexpr OfferItem offers[]{
-    {Offer::Standard, "fa941419-a8e8-4939-b2bd-4555fdc4ac8b", &PriceList::standard, " Médaille standard",
-     " Médailles standards"},
-    {Offer::Custom, "584085a6-c3c0-4569-a96a-f691072646c4", &PriceList::custom, " Médaille customisée",
-     " Médailles customisées"},
-    {Offer::Creation, "64bf0b54-14a5-4ab5-be9b-004f07b7383b", &PriceList::creation, " Médaille Création",
-     " Médailles Création"},
+    {Offer::Standard, "fa941419-a8e8-4939-b2bd-4555fdc4ac8b", &PriceList::standard, "SummaryStandard"},
+    {Offer::Custom, "584085a6-c3c0-4569-a96a-f691072646c4", &PriceList::custom, "SummaryCustom"},
+    {Offer::Creation, "64bf0b54-14a5-4ab5-be9b-004f07b7383b", &PriceList::creation, "SummaryCreation"},
 };
 
 } // namespace
@@ -41,11 +39,11 @@ Quote quoteFor(const Basket& basket, const PriceList& prices)
     const int participants = std::max(basket.participants, 0);
     const int extra = std::max(participants - medalsInAnOffer, 0);
 
-    quote.labelMedal = "Aucune offre choisie";
+    quote.labelMedal = translate("SummaryNoOffer");
     if (const auto item = std::ranges::find(offers, basket.offer, &OfferItem::offer);
         item != std::end(offers)) {
         const QString count = extra > 0 ? "2 500" : QString::number(participants);
-        quote.labelMedal = count + (participants > 1 ? item->many : item->one);
+        quote.labelMedal = translate(item->key, participants, count);
         quote.medals = order(item->id, prices.*item->price, 1);
     }
     if (basket.serenity)
@@ -54,8 +52,7 @@ Quote quoteFor(const Basket& basket, const PriceList& prices)
         quote.engraving = order(engravingId, prices.engraving, participants);
     if (extra > 0)
         quote.extraMedals = order(extraMedalId, prices.extraMedal, extra);
-    quote.labelMedalSuppl =
-        QString::number(extra) + (extra == 1 ? " Médaille supplémentaire" : " Médailles supplémentaires");
+    quote.labelMedalSuppl = translate("SummaryExtra", extra);
     quote.Total -= std::max(quote.discount, 0.0);
     return quote;
 }

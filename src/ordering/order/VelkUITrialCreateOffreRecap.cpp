@@ -1,6 +1,7 @@
 #include "ordering/order/VelkUITrialCreateOffreRecap.h"
 
 #include "backend/creation/VelkTrialCreateAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
@@ -83,12 +84,9 @@ void VelkUITrialCreateOffreRecap::showQuote()
     const Basket& basket = devis->basket();
     labelMedal.setText(quote.labelMedal);
     labelMedalSuppl.setText(quote.labelMedalSuppl);
-    labelParticipants.setText(QString::number(basket.participants) + " Participants estimés");
-    labelGravure.setText(basket.engraving
-                             ? "Gravure des noms, prénom, évènement, date et résultat sur chaque médaille"
-                             : "Gravure des noms, prénom, évènement, date sur chaque médaille");
-    labelSerenite.setText(basket.serenity ? "Vous avez choisi l'option sérénité"
-                                          : "Vous n'avez pas choisi l'option sérénité");
+    labelParticipants.setText(translate("SummaryParticipants", basket.participants));
+    labelGravure.setText(translate(basket.engraving ? "SummaryEngravingWithResult" : "SummaryEngraving"));
+    labelSerenite.setText(translate(basket.serenity ? "SummarySerenity" : "SummaryNoSerenity"));
     tarifTotal.setText(euros(quote.Total));
     tarifAcompte.setText(euros(quote.Total * depositShare));
 }

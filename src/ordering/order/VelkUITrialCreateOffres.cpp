@@ -2,6 +2,7 @@
 
 #include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "backend/trials/VelkTrialsAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
@@ -58,9 +59,9 @@ void VelkUITrialCreateOffres::showItem(const VelkItem& item) const
     price->priceHT = item.excluding_taxes_price;
     const QString withCents = QString::number(price->priceHT, 'f', 2);
     if (price == &holder.supplPrice)
-        return supplLabel.setText("(au delà: " + withCents + "€ par médaille)");
+        return supplLabel.setText(translate("OfferBeyond", withCents));
     if (price == &holder.gravurePrice)
-        return gravure.setText(item.full_designation + " - " + withCents + "€/Médaille");
+        return gravure.setText(translate("OfferPerMedal", item.full_designation, withCents));
     const QHash<const ItemPrice*, const ui::Label*> labels{{&holder.standardPrice, &standardMedal},
                                                            {&holder.customPrice, &customMedal},
                                                            {&holder.creationPrice, &creationMedal},

@@ -38,8 +38,7 @@ void VelkUITrialCreatePrivateEvent::saveNameThen(std::function<void()> next)
     if (busy())
         return;
     const QString name = eventName.text();
-    nameError.setText(name.isEmpty() ? translate("DesignationNameMissing")
-                                     : VelkParameters::EVENT_NAME_TOO_SHORT);
+    nameError.setText(name.isEmpty() ? translate("DesignationNameMissing") : translate("EventNameTooShort"));
     if (!ui::markFaults({{nameError, name.size() >= 2}}))
         return;
     if (!ValueChanged)

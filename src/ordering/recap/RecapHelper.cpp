@@ -9,29 +9,27 @@
 namespace velk::RecapHelper {
 namespace {
 
-using Texts = VelkParameters;
-
 /// "a, b et c."
 QString enumerated(QStringList parts)
 {
     const QString last = parts.takeLast();
-    return (parts.isEmpty() ? last : parts.join(", ") + " et " + last) + ".";
+    return (parts.isEmpty() ? last : parts.join(", ") + " " + translate("RecapAnd") + " " + last) + ".";
 }
 
+/// The translations of the keys whose condition holds.
 QStringList those(std::initializer_list<std::pair<bool, const char*>> candidates)
 {
     QStringList kept;
-    for (const auto& [holds, text] : candidates) {
+    for (const auto& [holds, key] : candidates) {
         if (holds)
-            kept << text;
+            kept << translate(key);
     }
     return kept;
 }
 
-QString countText(int count, const QString& noun)
+QString countText(int count, const char* key)
 {
-    return count < 1 ? QString()
-                     : QString("Vous avez renseigné %1 %2%3").arg(count).arg(noun, count > 1 ? "s" : "");
+    return count < 1 ? QString() : translate(key, count);
 }
 
 } // namespace
@@ -44,7 +42,9 @@ QString GetContentToDisplay(const VelkTrialsData& trial, const QString& panel)
     if (panel == "PanelResultType")
         return type.result_assignment_mode.isEmpty() ? QString() : translate(type.result_assignment_mode);
     if (panel == "PanelVictoryCondition")
-        return type.id.isEmpty() ? "" : type.highest_score_wins ? "Valeur Maximum" : "Valeur Minimum";
+        return type.id.isEmpty()
+                   ? ""
+                   : translate(type.highest_score_wins ? "RecapHighestWins" : "RecapLowestWins");
     const QHash<QString, QString> contents{
         {"PanelEventName", trial.event_name},
         {"PanelDescription", trial.description},
@@ -75,40 +75,39 @@ QString GetAddress(const VelkTrialsData& trial)
 QString GetEmailInvitationsConfigText(const VelkTrialsData& trial)
 {
     const bool isPrivate = trial.private_event;
-    const QStringList days = those(
-        {{trial.send_mail_1 && !isPrivate, "J-7"}, {trial.send_mail_2, "J-3"}, {trial.send_mail_3, "J-1"}});
+    QStringList days;
+    for (const auto& [sent, before] :
+         {std::pair{trial.send_mail_1 && !isPrivate, 7}, {trial.send_mail_2, 3}, {trial.send_mail_3, 1}}) {
+        if (sent)
+            days << translate("RecapDaysBefore", QString::number(before));
+    }
     if (days.isEmpty())
-        return isPrivate ? Texts::NO_INVITATION_EMAIL_TEXT_PRIVATE : Texts::NO_INVITATION_EMAIL_TEXT_PUBLIC;
-    return (isPrivate ? Texts::INVITATION_EMAILS_BASE_PRIVATE : Texts::INVITATION_EMAILS_BASE_PUBLIC) +
-           (" " + enumerated(days));
+        return translate(isPrivate ? "RecapNoInvitesPrivate" : "RecapNoInvitesPublic");
+    return translate(isPrivate ? "RecapInvitesPrivate" : "RecapInvitesPublic", enumerated(days));
 }
 
 QString GetEmailResultsConfigText(const VelkTrialsData& trial)
 {
-    return trial.send_mail_4 ? QString(Texts::RESULT_EMAILS_BASE) + " le jour J."
-                             : Texts::NO_RESULT_EMAIL_TEXT;
+    return translate(trial.send_mail_4 ? "RecapResultsMails" : "RecapNoResultsMails");
 }
 
 QString GetOrganizerRightsText(const VelkUserTrial& organiser)
 {
-    const QStringList rights =
-        those({{organiser.grant_trial_access_permitted, Texts::GRANT_TRIAL_ACCESS_TEXT},
-               {organiser.add_pro_users_permitted, Texts::ADD_PRO_USERS_TEXT},
-               {organiser.add_users_permitted, Texts::ADD_USERS_TEXT},
-               {organiser.add_trophies_permitted, Texts::ADD_TROPHIES_TEXT},
-               {organiser.input_results_permitted, Texts::INPUT_RESULTS_TEXT}});
-    return Texts::ORGANIZER_RIGHTS_BASE_TEXT + (rights.isEmpty() ? QString() : " " + enumerated(rights));
+    const QStringList rights = those({{organiser.grant_trial_access_permitted, "RecapRightEdit"},
+                                      {organiser.add_pro_users_permitted, "RecapRightOrganisers"},
+                                      {organiser.add_users_permitted, "RecapRightParticipants"},
+                                      {organiser.add_trophies_permitted, "RecapRightTrophies"},
+                                      {organiser.input_results_permitted, "RecapRightResults"}});
+    return translate("RecapRights") + (rights.isEmpty() ? QString() : " " + enumerated(rights));
 }
 
 QString GetRankText(int lower, int upper)
 {
-    const QString lead = "Cette médaille sera attribuée ";
-    const QString place = QString::number(lower) + (lower == 1 ? "ère" : "ème") + " place";
     if (lower == upper)
-        return lead + (lower == 0 ? "à tous les finishers" : "à la " + place);
+        return lower == 0 ? translate("RecapMedalEverybody") : translate("RecapMedalPlace", placeText(lower));
     if (upper == 0)
-        return lead + "à partir de la " + place;
-    return lead + "entre la " + place + " et la " + QString::number(upper) + "ème place";
+        return translate("RecapMedalFrom", placeText(lower));
+    return translate("RecapMedalBetween", placeText(lower), placeText(upper));
 }
 
 bool IsThereTrophyForEveryone(const QList<VelkTrialTrophy>& medals)
@@ -163,31 +162,28 @@ RecapPanel DisplayContent(const QString& name, const QString& text, RecapPanel::
 
 RecapPanel DisplayTeamCountContent(int count)
 {
-    return DisplayContent("PanelTeamCount", countText(count, "équipe"), RecapPanel::Required);
+    return DisplayContent("PanelTeamCount", countText(count, "RecapTeams"), RecapPanel::Required);
 }
 
 RecapPanel DisplayInvitesNumber(int count, bool privateEvent)
 {
-    return DisplayContent("PanelInvitesCount", countText(count, privateEvent ? "invité" : "inscrit"),
+    return DisplayContent("PanelInvitesCount",
+                          countText(count, privateEvent ? "RecapGuests" : "RecapRegistrants"),
                           RecapPanel::Optional);
 }
 
 QString participantsText(int count)
 {
-    if (count == 0)
-        return "Aucun inscrit ne s'est encore enregistré sur Velkcup";
-    return QString::number(count) + (count == 1 ? " personne est inscrite" : " personnes sont inscrites") +
-           " à votre événement";
+    return translate("RecapRegisteredPeople", count);
 }
 
 RecapPanel DisplaySenderEmail(const QString& email, bool notFound)
 {
     const bool usable = !email.isEmpty() && !notFound;
     RecapPanel panel = DisplayContent(
-        "PanelSenderEmail", usable ? Texts::INVITATION_CONTROL_EMAIL_TEXT + (" " + email) : QString(),
-        RecapPanel::Required);
+        "PanelSenderEmail", usable ? translate("RecapSender", email) : QString(), RecapPanel::Required);
     if (notFound)
-        panel.text = "Adresse mail inconnue";
+        panel.text = translate("RecapUnknownEmail");
     return panel;
 }
 

@@ -38,9 +38,9 @@ void previewMedal(const QString& medalId, const QString& recapScene)
     scenes().load(SceneNames::TROPHY_PREVIEW);
 }
 
-void showCount(const ui::Label& panel, int count, const char* one, const char* many)
+void showCount(const ui::Label& panel, int count, const char* key)
 {
-    panel.setText(QString::number(count) + " " + (count == 1 ? one : many));
+    panel.setText(translate(key, count));
     panel.setShown(count > 0);
 }
 
@@ -246,9 +246,8 @@ void RecapScreen::CountAndDisplayErrorsAndWarnings()
     }
     loadingCircle.hide();
     PanelResume.setShown(errors + warnings > 0);
-    showCount(PanelErrors, errors, FixedTexts::MISSING_REQUIRED_FIELD, FixedTexts::MISSING_REQUIRED_FIELDS);
-    showCount(PanelWarnings, warnings, FixedTexts::MISSING_OPTIONAL_FIELD,
-              FixedTexts::MISSING_OPTIONAL_FIELDS);
+    showCount(PanelErrors, errors, "RecapMissingRequired");
+    showCount(PanelWarnings, warnings, "RecapMissingOptional");
 }
 
 void RecapScreen::OnPointerClick(int section, const QString& panel)

@@ -117,14 +117,14 @@ void VelkUITrialCreateRecap::SetupDisplay(const VelkTrialsData& event)
     RecapLines* general = addSection("PanelInfosGenerales", translate("RecapGeneral"),
                                      generalities(event) << organisersLine(""));
     loadPicture(general, "PanelTrialPicture", event.id);
-    GetThenDisplayTrialOrganizers(general, event.id, FixedTexts::NO_ORGANIZER_TEXT);
+    GetThenDisplayTrialOrganizers(general, event.id, translate("RecapNoOrganiser"));
     DisplayTrials(event);
     RecapLines* sponsor =
-        addSection("Sponsor", "SPONSOR",
+        addSection("Sponsor", translate("RecapSponsorSection"),
                    {picture("PanelSponsorPicture"), field(event, "PanelSponsorName", Optional),
                     field(event, "PanelSponsorSite", Optional)});
     loadPicture(sponsor, "PanelSponsorPicture", event.sponsor.id);
-    addSection("Visibilite", "VISIBILITÉ", visibility(event));
+    addSection("Visibilite", translate("RecapVisibilitySection"), visibility(event));
 }
 
 void VelkUITrialCreateRecap::DisplayTrials(VelkTrialsData event)
@@ -149,8 +149,9 @@ void VelkUITrialCreateRecap::DisplayTrial(const VelkTrialsData& trial, const QSt
         panels << teams(trial);
     panels << organisersLine("") << invitations(trial) << RecapLines::awaited("PanelNbreInvite")
            << RecapLines::awaited(medalsPlace);
-    RecapLines* lines = addSection(QString::number(trial.order), "ÉPREUVE : " + name, panels, childNum);
-    GetThenDisplayTrialOrganizers(lines, trial.id, FixedTexts::NO_ORGANIZER_TEXT_SUBTRIAL);
+    RecapLines* lines =
+        addSection(QString::number(trial.order), translate("RecapTrialSection", name), panels, childNum);
+    GetThenDisplayTrialOrganizers(lines, trial.id, translate("RecapNoTrialOrganiser"));
     GetInvitesNumber(lines, trial.id);
     GetParticipantsNumber(lines, "PanelNbreInvite", trial.id);
     GetTrialTrophies(lines, trial.id);
@@ -188,11 +189,11 @@ void VelkUITrialCreatePrivateRecap::SetupDisplay(const VelkTrialsData& event)
     if (event.use_teams)
         addSection("PanelEquipes", translate("TrialTeams"), teams(event));
 
-    RecapLines* guests = addSection("Invitations", "INVITATIONS", invitations(event));
+    RecapLines* guests = addSection("Invitations", translate("RecapInvitationsSection"), invitations(event));
     checkSender(guests, event.control_email);
     GetInvitesNumber(guests, event.id);
     RecapLines* participants =
-        addSection("PanelParticipants", "PARTICIPANTS",
+        addSection("PanelParticipants", translate("RecapParticipantsSection"),
                    {RecapLines::awaited("PanelParticipantsCount"), RecapLines::awaited(medalsPlace)});
     GetParticipantsNumber(participants, "PanelParticipantsCount", event.id);
     GetTrialTrophies(participants, event.id);

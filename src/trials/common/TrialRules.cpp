@@ -1,22 +1,12 @@
 #include "trials/common/TrialRules.h"
 
 #include "frame/core/I18n.h"
-#include "trophy/state/VelkEvent.h"
 
 #include <QCollator>
 
 #include <numeric>
 
 namespace velk {
-
-QString localisedDate(const QString& stored)
-{
-    const QDateTime date = readServerDate(stored);
-    if (!date.isValid())
-        return {};
-    return QLocale(I18n::GetLocale()).toString(date, "dd MMMM yyyy") + " " + translate("at") + " " +
-           date.toString("HH:mm");
-}
 
 QList<int> alphabeticalPlaces(const QStringList& texts)
 {

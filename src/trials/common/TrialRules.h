@@ -10,9 +10,6 @@ inline bool isOpenTo(int status, bool participating)
     return status == 2 || (status == 1 && participating);
 }
 
-/// A stored date as written, in the app's language: "12 juin 2027 à 09:30". Empty when it does not read.
-QString localisedDate(const QString& stored);
-
 /// For each of `texts`, its place in the alphabetical order of the app's language.
 QList<int> alphabeticalPlaces(const QStringList& texts);
 

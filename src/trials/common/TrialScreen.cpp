@@ -7,6 +7,7 @@
 #include "platform/device/Preferences.h"
 #include "trials/common/TrialRules.h"
 #include "trophy/state/VelkTrialsManager.h"
+#include "wizard/state/TrialDates.h"
 #include "wizard/state/VelkTrialCreateManager.h"
 
 namespace velk {
@@ -58,7 +59,7 @@ void TrialScreen::initializeCategorie()
 {
     CurrentTrial = m_band.ChildsTrial[categorieNumber];
     m_band.showRace(categorieNumber);
-    m_band.showDate(localisedDate(CurrentTrial.date));
+    m_band.showDate(spelledDate(CurrentTrial.date));
     m_load.renew();
     showTrial();
     clearSearchFilter();

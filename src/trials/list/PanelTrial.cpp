@@ -62,14 +62,14 @@ QString PanelTrial::detail() const
 
 QString PanelTrial::dateText() const
 {
-    return TrialDate.isValid() ? translate("On") + " " + localisedDate(Trial.date) : QString();
+    return TrialDate.isValid() ? translate("On") + " " + spelledDate(Trial.date) : QString();
 }
 
 bool PanelTrial::matches(const QString& key) const
 {
     const auto contains = [&key](const QString& text) { return searchKey(text).contains(key); };
     return key.isEmpty() || contains(Trial.event_name) || contains(Trial.name) ||
-           contains(Trial.description) || contains("Le " + spelledDate(Trial.date));
+           contains(Trial.description) || contains(dateText());
 }
 
 } // namespace velk

@@ -2,6 +2,7 @@
 
 #include "backend/call/Refusal.h"
 #include "backend/trials/VelkTrialsAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/TextSearch.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUITuto.h"
@@ -51,8 +52,7 @@ void VelkUITrialsList::start()
 {
     scrollViewObject.setModel(&iTrialList);
     if (m_ownMode) {
-        TitleText.setText(wizard().DisplayPrivateEvents ? FixedTexts::PRIVATE_TRIAL_LIST_TITLE
-                                                        : FixedTexts::PUBLIC_TRIAL_LIST_TITLE);
+        TitleText.setText(translate(wizard().DisplayPrivateEvents ? "OwnPrivateEvents" : "OwnPublicEvents"));
         createImages(addRows(wizard().UserOwnTrials));
         return;
     }

@@ -38,7 +38,7 @@ void VelkUITrialUserParticipantList::start()
     scrollViewObject.setModel(&iUserList);
     PanelCertifier.setShown(service<Preferences>().integer(PreferenceKeys::SHOW_CERTIFY_PANEL, 1) != 0);
     if (readContext())
-        GetChildsTrials({"Aucune Epreuve trouvée", "Pas de connexion..."});
+        GetChildsTrials({translate("BandNoTrial"), translate("BandOffline")});
     else if (!CurrentTrial.id.isEmpty())
         showTrial();
 }
@@ -246,9 +246,8 @@ void VelkUITrialUserParticipantList::showNotified(int count)
     if (count <= 0)
         return PanelEchecAvertissement.show();
     participantsAvertis = true;
-    TextButtonAvertir.setText("Retour");
-    AvertissementReussi.setText(count == 1 ? "Le participant a bien été averti. "
-                                           : QString::number(count) + " participants ont bien été avertis.");
+    TextButtonAvertir.setText(translate("ParticipantsBack"));
+    AvertissementReussi.setText(translate("ParticipantsWarned", count));
     AvertissementReussi.show();
 }
 

@@ -1,6 +1,6 @@
 #include "trials/results/ResultFormat.h"
 
-#include "frame/core/VelkExtensions.h"
+#include "frame/core/I18n.h"
 #include "platform/device/Log.h"
 #include "trophy/state/TrialHelper.h"
 
@@ -44,7 +44,7 @@ QString ResultFormat::getTextPlace(int rank, const QString& original_score) cons
     const QString score = original_score.isEmpty() ? "" : withAffixes(original_score);
     if (rank <= 0)
         return score;
-    const QString place = VelkExtensions::AsRankWithSuffix(rank);
+    const QString place = ordinal(rank);
     return ranksByPlace() || score.isEmpty() ? place : place + " / " + score;
 }
 
@@ -69,7 +69,8 @@ std::optional<QString> ResultFormat::printed(const QString& value) const
 
 QString ResultFormat::extractValuefromResult(const QString& instr) const
 {
-    static const QRegularExpression leadingPlace("^\\d+(er|ème)( / |$)");
+    // The place that a stored text may begin with, in either language.
+    static const QRegularExpression leadingPlace("^\\d+(er|ème|st|nd|rd|th)( / |$)");
     static const QRegularExpression leadingDigits("^\\d*");
     QString value = ranksByPlace() ? instr : QString(instr).remove(leadingPlace);
     if (value.startsWith(m_type.prefix))
@@ -97,8 +98,11 @@ QString ResultFormat::shownValue(const QString& value) const
         return value;
     }
     const QString shown = m_type.prefix + *number + (m_type.suffix.isEmpty() ? "" : " " + m_type.suffix);
-    if (kind() == Kind::Whole && ranksByPlace())
-        return shown + (shown == "1" ? "er" : "ème");
+    if (kind() == Kind::Whole && ranksByPlace()) {
+        // A padded "001" takes the form of a number ending in 1, not the one of the first place.
+        const int place = shown.toInt();
+        return shown + ordinalSuffix(shown == "1" || place != 1 ? place : 101);
+    }
     return shown;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/core/I18n.h"
 #include "kit/controls/InputFilter.h"
 #include "platform/scene/RowModel.h"
 #include "trials/common/TrialScreen.h"
@@ -46,7 +47,10 @@ public:
 
     bool InputResultPermitted() const { return CurrentTrial.user_trial.input_results_permitted; }
     QString placeholder() const { return m_format.getFormatResult(true); }
-    QString mistypedPlaceholder() const { return "Erreur de saisie: " + m_format.getFormatResult(false); }
+    QString mistypedPlaceholder() const
+    {
+        return translate("ResultMistyped", m_format.getFormatResult(false));
+    }
     InputFilter* filter() const { return m_filter.get(); }
     ResultsTemplatePrompt* prompt() { return &m_prompt; }
 

@@ -8,14 +8,6 @@
 #include "platform/device/Log.h"
 
 namespace velk {
-namespace {
-
-QString counted(int count, const char* none, const char* one, const char* several)
-{
-    return count == 0 ? none : count == 1 ? one : QString::number(count) + several;
-}
-
-} // namespace
 
 void VelkUITrialUsersList::ButtonValider()
 {
@@ -97,14 +89,9 @@ void VelkUITrialUsersList::SetScores(bool fromContinuerButton)
 
 void VelkUITrialUsersList::showPreview(const VelkUserResultsData2& counts) const
 {
-    TxtDetail.setText(counted(counts.results_added_count,
-                              "Aucun nouveau trophée ne va être distribué aux participants",
-                              "1 trophée va être distribué à l'un des participants",
-                              " trophées vont être distribués aux participants"));
-    TxtNbreTropheesModifies.setText(counted(counts.results_updated_count, "Aucun trophée va être modifié",
-                                            "1 trophée va être modifié", " trophées vont être modifiés"));
-    TxtNbreTropheesSupprimes.setText(counted(counts.results_deleted_count, "Aucun trophée ne sera annulé",
-                                             "1 trophée va être annulé", " trophées vont être annulés"));
+    TxtDetail.setText(translate("AwardAdded", counts.results_added_count));
+    TxtNbreTropheesModifies.setText(translate("AwardUpdated", counts.results_updated_count));
+    TxtNbreTropheesSupprimes.setText(translate("AwardDeleted", counts.results_deleted_count));
     PanelDistributionReussie.show();
 }
 

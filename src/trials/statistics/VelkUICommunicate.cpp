@@ -2,6 +2,7 @@
 
 #include "backend/call/Refusal.h"
 #include "backend/trials/VelkTrialsAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
@@ -22,14 +23,14 @@ constexpr int chartHeight = int(736 / 2.7);
 void VelkUICommunicate::start()
 {
     const auto& trial = VelkTrialsManager::Instance().CurrentTrial;
-    const QString audience = trial && trial->private_event ? "Invités" : "Inscrits";
-    preinscritsTxt.setText(audience + " :");
+    const QString audience = translate(trial && trial->private_event ? "StatsGuests" : "StatsRegistered");
+    preinscritsTxt.setText(translate("StatsColon", audience));
     preinscritsHisto.setText(audience);
 
     const QString trialId = service<Preferences>().text(PreferenceKeys::TrialId);
     if (m_band.showCurrentTrial()) {
         m_band.GetChildsTrials(trialId, {.open_trials = true, .closed_trials = true},
-                               {"Aucune Epreuve trouvée", "Pas de connexion..."}, [this] {
+                               {translate("BandNoTrial"), translate("BandOffline")}, [this] {
                                    for (const VelkTrialsData& race : std::as_const(m_band.ChildsTrial))
                                        GetStats(race.id);
                                    initializeCategorie();
@@ -69,7 +70,7 @@ void VelkUICommunicate::initializeCategorie()
 {
     m_shownIds.clear();
     if (categorieNumber == allRaces) {
-        m_band.showLabel("Toutes les épreuves");
+        m_band.showLabel(translate("BandAllTrials"));
         std::ranges::transform(m_band.ChildsTrial, std::back_inserter(m_shownIds), &VelkTrialsData::id);
     } else {
         m_band.showRace(categorieNumber);

@@ -1,6 +1,6 @@
 #include "trophy/preview/VelkUITrophyPreview.h"
 
-#include "frame/core/VelkExtensions.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Log.h"
@@ -19,7 +19,7 @@ const SceneRegistration<VelkUITrophyPreview> scene(SceneNames::TROPHY_PREVIEW,
 QString rankOf(const VelkEvent& result)
 {
     if (result.resultNumber > 0)
-        return VelkExtensions::AsRankWithSuffix(result.resultNumber);
+        return ordinal(result.resultNumber);
     return VelkUser::Instance().OfferingTrophy ? "" : "<Votre place>";
 }
 

@@ -1,6 +1,7 @@
 #include "trophy/state/VelkEvent.h"
 
 #include "backend/results/ResultRecords.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Log.h"
@@ -156,9 +157,9 @@ VelkEventPtr VelkEvent::welcomeEventVersion10(int cpt)
     event->date = user.inscriptionDate;
     event->userBackgroundUrl = trophy->background_url;
     event->userBackgroundFileName = trophy->DefaultBackGroundFileName;
-    event->eventName = "Bienvenue sur Velkcup";
+    event->eventName = translate("WelcomeBadgeEvent");
     event->ville = event->pays = event->categorie = "";
-    event->epreuve = "Badge adhérent";
+    event->epreuve = translate("WelcomeBadgeTrial");
     event->sponsorName = "Velkcup";
     event->sponsorFileName = "bienvenue10";
     event->sponsorUrl = "/bienvenue10" + trophy->urlsExt;
@@ -166,7 +167,7 @@ VelkEventPtr VelkEvent::welcomeEventVersion10(int cpt)
     event->TrophyList = {trophy};
     event->eventWithTrophy = WithTrophy;
     event->resultNumber = 0;
-    event->resultTxt = "Member";
+    event->resultTxt = translate("WelcomeBadgeResult");
     event->gender = user.genre;
     event->lastname = user.nom;
     event->firstname = user.prenom;

@@ -1,7 +1,7 @@
 #include "trophy/state/VelkcupManager.h"
 
 #include "backend/results/ResultRecords.h"
-#include "frame/core/VelkExtensions.h"
+#include "frame/core/I18n.h"
 #include "platform/device/Clock.h"
 #include "trophy/state/Downloads.h"
 #include "trophy/state/TrialHelper.h"
@@ -103,8 +103,7 @@ void VelkcupManager::SetAssociatedUserResultValues(const QString& firstName, con
     if (!rankText.isEmpty())
         result.resultTxt = rankText;
     else if (trialType && !trialType->format.isEmpty())
-        result.resultTxt = VelkExtensions::AsRankWithSuffix(rank) + " / " +
-                           TrialHelper::ToDisplayableFormat(trialType, true);
+        result.resultTxt = ordinal(rank) + " / " + TrialHelper::ToDisplayableFormat(trialType, true);
     else
         result.resultTxt = resultPlaceholder;
 }

@@ -1,14 +1,13 @@
 #include "trophy/viewer/PlaceTexts.h"
 
 #include "frame/core/I18n.h"
-#include "frame/core/VelkExtensions.h"
 
 namespace velk {
 namespace {
 
 QString rankText(int rank)
 {
-    return rank > 0 ? VelkExtensions::AsRankWithSuffix(rank) : QString();
+    return rank > 0 ? ordinal(rank) : QString();
 }
 
 } // namespace

@@ -36,8 +36,7 @@ void VelkUITrialCreateDesignation::fill()
 
 bool VelkUITrialCreateDesignation::ValidateEventName(const QString& text) const
 {
-    nameError.setText(text.isEmpty() ? translate("DesignationNameMissing")
-                                     : VelkParameters::EVENT_NAME_TOO_SHORT);
+    nameError.setText(text.isEmpty() ? translate("DesignationNameMissing") : translate("EventNameTooShort"));
     return ui::markFaults({{nameError, text.size() >= 2}});
 }
 

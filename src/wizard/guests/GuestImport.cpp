@@ -1,6 +1,7 @@
 #include "wizard/guests/GuestImport.h"
 
 #include "backend/creation/VelkTrialCreateAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUIHelp.h"
 #include "frame/state/VelkConnectionManager.h"
@@ -11,8 +12,8 @@ namespace velk {
 
 void GuestImport::useRegistrantWording()
 {
-    TxtPopup1.setText(VelkParameters::INSCRITS_POPUP_TEXT1);
-    option2.setText(VelkParameters::INSCRITS_POPUP_TEXT2);
+    TxtPopup1.setText(translate("GuestImportIntro"));
+    option2.setText(translate("GuestImportService"));
 }
 
 void GuestImport::setTrial(const QString& trialId, bool offer)

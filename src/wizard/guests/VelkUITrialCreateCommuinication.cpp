@@ -2,6 +2,7 @@
 
 #include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUIHelp.h"
 #include "frame/state/VelkConnectionManager.h"
@@ -50,8 +51,7 @@ VelkUITrialCreateCommuinication::VelkUITrialCreateCommuinication()
 void VelkUITrialCreateCommuinication::fill()
 {
     setMailsSending(false);
-    Email1.setText(privateFlow() ? VelkParameters::INVITATION_MAIL_TEXT_PRIVE
-                                 : VelkParameters::INVITATION_MAIL_TEXT_PUBLIC);
+    Email1.setText(translate(privateFlow() ? "MailInvitationPrivate" : "MailInvitationPublic"));
     PanelTextInfo.setShown(!privateFlow());
     PanelSenderName.setShown(privateFlow());
     trialToShow = m_choice.open();
@@ -112,7 +112,7 @@ bool VelkUITrialCreateCommuinication::checkForm(const QString& mail)
 {
     if (VelkUIHelp::IsValidEmail(mail))
         return true;
-    OrganizerMailError.setText(VelkParameters::NOT_EMAIL_FORMAT);
+    OrganizerMailError.setText(translate("MailAddressInvalid"));
     OrganizerMailError.show();
     return false;
 }
@@ -223,7 +223,7 @@ void VelkUITrialCreateCommuinication::SendTestMails()
 void VelkUITrialCreateCommuinication::setMailsSending(bool sending)
 {
     MailsSending = sending;
-    TxtSendButton.setText(sending ? "Envoi en cours..." : "Envoyer les mails à mon adresse");
+    TxtSendButton.setText(translate(sending ? "MailsSending" : "MailsSendToMe"));
 }
 
 } // namespace velk

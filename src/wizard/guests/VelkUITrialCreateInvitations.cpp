@@ -59,9 +59,9 @@ void VelkUITrialCreateInvitations::start()
 
 void VelkUITrialCreateInvitations::useRegistrantWording()
 {
-    TxtTitre.setText(VelkParameters::INSCRITS_LIST_TEXT);
-    TxtButton.setText(VelkParameters::INSCRIT_ADD_TEXT);
-    TxtAstuce.setText(VelkParameters::INSCRIT_ASTUCE_TEXT);
+    TxtTitre.setText(translate("RegistrantsList"));
+    TxtButton.setText(translate("RegistrantAdd"));
+    TxtAstuce.setText(translate("RegistrantsTip"));
     m_import.useRegistrantWording();
 }
 
@@ -94,8 +94,8 @@ void VelkUITrialCreateInvitations::showPeople(const QList<VelkPreUsersResponseDa
     }
     std::ranges::stable_sort(rows, QCollator(QLocale(I18n::GetLocale())), &PreUserPanel::name);
     iPreUserList.reset(rows);
-    NbreInvitations.setText((privateFlow() ? "Nombre d'invités: " : "Nombre d'inscrits: ") +
-                            QString::number(rows.size()));
+    NbreInvitations.setText(
+        translate(privateFlow() ? "GuestsCountPrivate" : "GuestsCountPublic", QString::number(rows.size())));
 }
 
 void VelkUITrialCreateInvitations::OnClickRecherche()
@@ -126,7 +126,7 @@ void VelkUITrialCreateInvitations::OnClickAddPreUser()
     RegistrationConfiguration form =
         registrationFor(*trialToShow, RegistrationMode::PreUserRegistration,
                         [this](const RegistrationOutcome& outcome) { registrationCallBack(outcome); });
-    form.title = privateFlow() ? "Ajout d'un invité" : "Ajout d'un inscrit";
+    form.title = translate(privateFlow() ? "GuestsAddPrivate" : "GuestsAddPublic");
     openRegistrationForm(this, std::move(form));
 }
 

@@ -12,28 +12,18 @@
 namespace velk {
 namespace {
 
-using Texts = VelkParameters;
-
 QString readyText(int mails, bool privateEvent)
 {
     if (mails <= 0)
         return translate("HubReadyNoMails");
-    const char* one =
-        privateEvent ? Texts::EVENT_READY_MAILS_TEXT_2b_PRIVE : Texts::EVENT_READY_MAILS_TEXT_2b_PUBLIC;
-    const char* many =
-        privateEvent ? Texts::EVENT_READY_MAILS_TEXT_2_PRIVE : Texts::EVENT_READY_MAILS_TEXT_2_PUBLIC;
-    return Texts::EVENT_READY_MAILS_TEXT_1 + QString::number(mails) + (mails == 1 ? one : many);
+    return translate(privateEvent ? "HubReadyMailsPrivate" : "HubReadyMailsPublic", mails);
 }
 
 QString launchedText(int mails, bool privateEvent)
 {
     if (mails <= 0)
         return translate("HubLaunchedNoMails");
-    const char* one =
-        privateEvent ? Texts::EVENT_COMPLETE_MAILS_TEXT_2b_PRIVE : Texts::EVENT_COMPLETE_MAILS_TEXT_2b_PUBLIC;
-    const char* many =
-        privateEvent ? Texts::EVENT_COMPLETE_MAILS_TEXT_2_PRIVE : Texts::EVENT_COMPLETE_MAILS_TEXT_2_PUBLIC;
-    return Texts::EVENT_COMPLETE_MAILS_TEXT_1 + QString::number(mails) + (mails == 1 ? one : many);
+    return translate(privateEvent ? "HubLaunchedMailsPrivate" : "HubLaunchedMailsPublic", mails);
 }
 
 void leaveFlowFor(const QString& scene)

@@ -2,6 +2,7 @@
 
 #include "backend/call/Refusal.h"
 #include "backend/creation/VelkTrialCreateAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkUIHelp.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "platform/device/Log.h"
@@ -25,7 +26,7 @@ void logFailure(const Failure& error)
 void VelkUITrialCreate::start()
 {
     HubScreen::start();
-    formTitle.setText(wizard().creation ? "Créer un évènement" : "Modifier un évènement");
+    formTitle.setText(translate(wizard().creation ? "HubCreateTitle" : "HubEditTitle"));
     showSummary(*wizard().currentTrial);
 }
 
@@ -34,7 +35,7 @@ void VelkUITrialCreate::showSummary(const VelkTrialsData& event)
     txtName.setText(event.event_name);
     formSubTitle.setText(event.event_name);
     txtDate.setText(VelkUIHelp::GetDate(event.date));
-    txtTrials.setText(event.children_trials_count == 0 ? "Unique"
+    txtTrials.setText(event.children_trials_count == 0 ? translate("HubSingleTrial")
                                                        : QString::number(event.children_trials_count));
     if (event.id.isEmpty()) {
         txtInvites.setText("0");
@@ -45,8 +46,8 @@ void VelkUITrialCreate::showSummary(const VelkTrialsData& event)
     txtSponsor.setText(event.sponsor.name);
     txtAdress.setText(event.city);
     showOrganiserCount(this, txtOrganizers, event.id);
-    txtVisibility.setText(event.is_public ? "Visible par tous" : "Avec code d'accès");
-    txtCG.setText(event.terms_and_conditions_url.isEmpty() ? "Absentes" : "Présentes");
+    txtVisibility.setText(translate(event.is_public ? "HubPublic" : "HubWithCode"));
+    txtCG.setText(translate(event.terms_and_conditions_url.isEmpty() ? "HubTermsAbsent" : "HubTermsPresent"));
 }
 
 void VelkUITrialCreate::GetPreUsersCount(const QString& trialId)
@@ -59,7 +60,9 @@ void VelkUITrialCreate::GetPreUsersCount(const QString& trialId)
 void VelkUITrialCreate::GetCommunicationStatus(const QString& trialId)
 {
     const auto show = [this](const VelkPreUsersCountResponse& reply) {
-        txtInvitations.setText(QStringList{"Aucun", "Sélection partielle", "Tous"}.value(reply.data));
+        const QStringList states{"HubMailsNone", "HubMailsSome", "HubMailsAll"};
+        txtInvitations.setText(reply.data >= 0 && reply.data < states.size() ? translate(states[reply.data])
+                                                                             : "");
     };
     accepted(VelkTrialCreateAPIClient::Instance().GetCommunicationStatut(accessToken(), trialId))
         .then(this, show, logFailure);

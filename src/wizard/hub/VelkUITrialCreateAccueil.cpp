@@ -2,6 +2,7 @@
 
 #include "backend/call/Refusal.h"
 #include "backend/users/VelkUserApiClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
@@ -27,8 +28,7 @@ void VelkUITrialCreateAccueil::start()
 
 void VelkUITrialCreateAccueil::showMaximum(const QString& maximum) const
 {
-    PrivateEventText.setText(VelkParameters::CREATE_PRIVATE_EVENT_BUTTON_TEXT_1 + (" " + maximum + " ") +
-                             VelkParameters::CREATE_PRIVATE_EVENT_BUTTON_TEXT_2);
+    PrivateEventText.setText(translate("HomePrivateMaximum", maximum));
 }
 
 void VelkUITrialCreateAccueil::startEvent(bool privateEvent)

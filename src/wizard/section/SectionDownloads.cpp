@@ -2,6 +2,7 @@
 
 #include "backend/call/Refusal.h"
 #include "backend/creation/VelkTrialCreateAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "platform/device/Log.h"
@@ -20,14 +21,15 @@ void showWhenDownloaded(const Screen* screen, const ui::Picture& picture, const 
 
 void showOrganiserCount(const Screen* screen, const ui::Label& label, const QString& trialId)
 {
-    label.setText(trialId.isEmpty() ? "Aucun" : "");
+    label.setText(trialId.isEmpty() ? translate("HubNoOrganiser") : "");
     if (trialId.isEmpty())
         return;
     accepted(VelkTrialCreateAPIClient::Instance().GetOrganizers(accessToken(), trialId))
         .then(
             screen,
             [&label](const VelkUserTrialResponse& reply) {
-                label.setText(reply.data.size() > 1 ? QString::number(reply.data.size() - 1) : "Aucun");
+                label.setText(reply.data.size() > 1 ? QString::number(reply.data.size() - 1)
+                                                    : translate("HubNoOrganiser"));
             },
             [screen, &label, trialId](const Failure& error) {
                 reportFailure(error, screen, "GetUsersTrial",

@@ -1,5 +1,6 @@
 #include "wizard/state/TrialDates.h"
 
+#include "frame/core/I18n.h"
 #include "platform/device/Clock.h"
 #include "platform/service/Service.h"
 #include "trophy/state/VelkEvent.h"
@@ -27,8 +28,11 @@ std::optional<QString> storedDateFromTyped(const QString& date, const QString& t
 
 QString spelledDate(const QString& stored)
 {
-    return QLocale(QLocale::French, QLocale::France)
-        .toString(readServerDate(stored), "dd MMMM yyyy 'à' HH:mm");
+    const QDateTime date = readServerDate(stored);
+    if (!date.isValid())
+        return {};
+    return QLocale(I18n::GetLocale()).toString(date, "dd MMMM yyyy") + " " + translate("at") + " " +
+           date.toString("HH:mm");
 }
 
 } // namespace velk

@@ -13,7 +13,7 @@ QString storedDate(const QDateTime& moment);
 /// the device's zone. None when they do not read.
 std::optional<QString> storedDateFromTyped(const QString& date, const QString& time);
 
-/// A stored date as written, in French words: "12 juin 2027 à 09:30". Empty when it does not read.
+/// A stored date in the words of the current language: "12 June 2027 at 09:30". Empty when it does not read.
 QString spelledDate(const QString& stored);
 
 } // namespace velk

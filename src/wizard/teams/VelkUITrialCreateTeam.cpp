@@ -1,5 +1,6 @@
 #include "wizard/teams/VelkUITrialCreateTeam.h"
 
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 
 namespace velk {
@@ -13,7 +14,7 @@ void VelkUITrialCreateTeam::fill()
 {
     const TrialPtr trial = wizard().editedTrial();
     subTitle.setText(trial->name);
-    teamLabel.setText(trial->team_label.isEmpty() ? "Sélectionnez votre équipe" : trial->team_label);
+    teamLabel.setText(trial->team_label.isEmpty() ? translate("SelectYourTeam") : trial->team_label);
     teamLabel.setShown(!privateFlow());
     trialNbTeams.setText(QString::number(trial->teams.size()));
     showSwitches(trial->use_teams, trial->team_requested);

@@ -2,6 +2,7 @@
 
 #include "backend/call/Refusal.h"
 #include "backend/creation/VelkTrialCreateAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkExtensions.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
@@ -39,7 +40,7 @@ void TrialTypePicker::show(QList<TrialTypeItem> types, const TrialTypeItem& own)
     if (hasType && position == types.size())
         types << own;
 
-    QStringList options{VelkParameters::SELECT_TRIAL_TYPE_OPTION, VelkParameters::ADD_NEW_TRIAL_TYPE_OPTION};
+    QStringList options{translate("TrialTypeChoose"), translate("TrialTypeAdd")};
     for (const TrialTypeItem& type : std::as_const(types))
         options << type.name;
     m_types = types;

@@ -1,5 +1,6 @@
 #include "wizard/trial/VelkUITrialCreateEpreuve.h"
 
+#include "frame/core/I18n.h"
 #include "frame/core/VelkUIHelp.h"
 #include "wizard/section/SectionDownloads.h"
 
@@ -14,17 +15,18 @@ void VelkUITrialCreateEpreuve::fill()
 {
     const VelkTrialsData& trial = *trialToUpdate;
     const bool isEvent = trialToUpdate == wizard().currentTrial;
-    Title.setText(isEvent ? "Epreuve Unique"
-                          : "Epreuve n°" + QString::number(wizard().currentChildTrialNum + 1));
+    Title.setText(isEvent
+                      ? translate("TrialSingleTitle")
+                      : translate("TrialNumberTitle", QString::number(wizard().currentChildTrialNum + 1)));
     panelPlus.setShown(isEvent);
 
     trialName.setText(trial.name.isEmpty() && isEvent ? trial.event_name : trial.name);
     trialSubname.setText(trial.subname);
     trialDate.setText(VelkUIHelp::GetDate(trial.date));
-    trialNbTeams.setText(trial.use_teams ? QString::number(trial.teams.size()) : "Non");
-    trialInscriptions.setText(trial.use_bib_number    ? "N° de dossard"
-                              : trial.teams.isEmpty() ? "N° automatique"
-                                                      : "Par équipe");
+    trialNbTeams.setText(trial.use_teams ? QString::number(trial.teams.size()) : translate("TrialNoTeams"));
+    trialInscriptions.setText(translate(trial.use_bib_number    ? "TrialByBib"
+                                        : trial.teams.isEmpty() ? "TrialAutomaticNumber"
+                                                                : "TrialByTeam"));
     m_type.load(trial);
     showOrganiserCount(this, trialNbOganizers, trial.id);
 }

@@ -42,7 +42,6 @@ TEST(Helpers, TextCleanUp)
     EXPECT_EQ(RemoveEscapedChars("a\t\"b\"\r\n c"), "ab c");
     EXPECT_TRUE(IsDigitsOnly("") && IsDigitsOnly("09"));
     EXPECT_FALSE(IsDigitsOnly("٣"));
-    EXPECT_EQ(AsRankWithSuffix(1) + AsRankWithSuffix(11), "1er11ème");
 }
 
 TEST(Helpers, StoredPhoneNumbers)

@@ -6,6 +6,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <map>
+
 namespace velk {
 namespace {
 
@@ -91,6 +93,30 @@ TEST_F(Tables, MarkedTextsFollowTheLanguageAndKeepWhatItLacks)
     languages().TranslateScene();
     EXPECT_EQ(label->property("text").toString(), "second seul");
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Tables, OrdinalsFollowTheLanguage)
+{
+    const std::array ranks{1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 101, 111, 112};
+    const std::map<QString, std::pair<QStringList, QString>> expected{
+        {"en-US",
+         {{"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "22nd", "23rd", "101st", "111th",
+           "112th"},
+          "1st"}},
+        {"fr-FR",
+         {{"1er", "2ème", "3ème", "4ème", "11ème", "12ème", "13ème", "21ème", "22ème", "23ème", "101ème",
+           "111ème", "112ème"},
+          "1ère"}},
+    };
+    for (const auto& [locale, texts] : expected) {
+        I18n::SetLocale(locale);
+        QStringList shown;
+        for (const int rank : ranks)
+            shown << ordinal(rank);
+        EXPECT_EQ(shown, texts.first) << qPrintable(locale);
+        EXPECT_EQ(ordinal(1, Ordinal::Place), texts.second) << qPrintable(locale);
+    }
+    EXPECT_FALSE(logged("Missing translation"));
 }
 
 TEST_F(Tables, DiallingCodesAreShipped)

@@ -49,7 +49,9 @@ TEST_F(Categories, ACustomOneIsCreatedFilledFilteredOnAndDeleted)
     type("Name", "Mes exploits");
     tap("BoutonOK");
     expectTextContains("PanelIncorrectName", "déjà");
+    expectText("PanelNoColour", "Choisissez une couleur.");
     tap("Vert");
+    expectHidden("PanelNoColour");
     picture("category-custom");
     type("Name", "Montagne");
     tap("BoutonOK");

@@ -1,5 +1,6 @@
 #include "journeys/medals/MedalJourney.h"
 
+#include "frame/core/I18n.h"
 #include "medals/ranges/PlaceRange.h"
 #include "trophy/state/VelkTrialsManager.h"
 
@@ -40,16 +41,21 @@ struct Ranges : MedalJourney {
     }
 };
 
-TEST(PlaceRange, IsPutInWords)
+TEST(PlaceRange, IsPutInWordsInEitherLanguage)
 {
-    const std::tuple<float, float, const char*> cases[] = {{0, 0, "Ensemble des participants"},
-                                                           {0.5, 0.5, "Nouveau trophée"},
-                                                           {1, 1, "1ère place"},
-                                                           {11, 11, "11ème place"},
-                                                           {1, 0, "À partir de la 1ère place"},
-                                                           {2, 5, "Entre la 2ème place et la 5 ème place"}};
-    for (const auto& [lower, upper, words] : cases)
-        EXPECT_EQ(rankText(lower, upper), words);
+    const std::tuple<float, float, const char*, const char*> cases[] = {
+        {0, 0, "Ensemble des participants", "All participants"},
+        {0.5, 0.5, "Nouveau trophée", "New trophy"},
+        {1, 1, "1ère place", "1st place"},
+        {11, 11, "11ème place", "11th place"},
+        {1, 0, "À partir de la 1ère place", "From 1st place on"},
+        {2, 5, "Entre la 2ème place et la 5 ème place", "From 2nd place to 5th place"}};
+    for (const auto& [lower, upper, french, english] : cases) {
+        I18n::SetLocale("fr-FR");
+        EXPECT_EQ(rankText(lower, upper), french);
+        I18n::SetLocale("en-US");
+        EXPECT_EQ(rankText(lower, upper), english);
+    }
 }
 
 TEST_F(Ranges, AreGivenPreviewedAddedAndDeleted)

@@ -1,3 +1,4 @@
+#include "frame/core/I18n.h"
 #include "ordering/order/Quote.h"
 #include "ordering/recap/RecapHelper.h"
 #include "support/Support.h"
@@ -41,6 +42,7 @@ TEST(Quote, PricesWhatItOrders)
          "351.00 €",
          {1, 0}},
     };
+    I18n::SetLocale("fr-FR");
     for (const auto& [basket, medals, extra, total, quantities] : cases) {
         const Quote quote = quoteFor(basket, prices);
         EXPECT_EQ(quote.labelMedal, medals);
@@ -48,6 +50,9 @@ TEST(Quote, PricesWhatItOrders)
         EXPECT_EQ(euros(quote.Total), total);
         EXPECT_TRUE(std::ranges::equal(quote.items, quantities, {}, &ItemWithCount::quantity)) << medals;
     }
+    I18n::SetLocale("en-US");
+    const Quote english = quoteFor({Offer::Custom, false, false, 2501}, prices);
+    EXPECT_EQ(english.labelMedal + ", " + english.labelMedalSuppl, "2 500 custom medals, 1 extra medal");
 }
 
 TEST(RecapRules, EveryoneHasAMedalWhenNoPlaceIsLeftOut)
@@ -68,6 +73,7 @@ TEST(RecapRules, EveryoneHasAMedalWhenNoPlaceIsLeftOut)
 TEST(RecapRules, WordsItsSentences)
 {
     using namespace RecapHelper;
+    I18n::SetLocale("fr-FR");
     VelkTrialsData trial{.send_mail_1 = true, .send_mail_2 = true, .send_mail_3 = true};
     EXPECT_TRUE(GetEmailInvitationsConfigText(trial).endsWith("Velkcup partiront à J-7, J-3 et J-1."));
     trial.private_event = true;
@@ -77,6 +83,9 @@ TEST(RecapRules, WordsItsSentences)
               "dont les droits sont : ajout d'organisateurs et accès aux participants.");
     EXPECT_EQ(GetRankText(1, 3), "Cette médaille sera attribuée entre la 1ère place et la 3ème place");
     EXPECT_EQ(GetRankText(4, 0), "Cette médaille sera attribuée à partir de la 4ème place");
+    I18n::SetLocale("en-US");
+    EXPECT_EQ(GetRankText(1, 3), "This medal will be awarded from 1st place to 3rd place");
+    EXPECT_EQ(GetRankText(2, 2), "This medal will be awarded for 2nd place");
 }
 
 } // namespace

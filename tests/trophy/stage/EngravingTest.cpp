@@ -1,5 +1,6 @@
 #include "trophy/stage/Engraving.h"
 
+#include "frame/core/I18n.h"
 #include "support/Support.h"
 #include "trophy/viewer/PlaceTexts.h"
 
@@ -58,6 +59,7 @@ TEST(PlaceTexts, FollowRankResultAndMode)
                  {3, "3", "Rank", "3ème place"},
                  {3, "", "Time", "3ème place"},
                  {1, "9.58", "Time", "1er / 9.58"}};
+    I18n::SetLocale("fr-FR");
     for (const auto& [rank, text, mode, line] : cases) {
         VelkEvent result;
         result.resultNumber = rank;
