@@ -45,13 +45,20 @@ TappableCard {
                 image: row.picture
                 opacity: row.hidden ? 0.4 : 1
             }
-            Spinner { objectName: "LoadingCircleModel"; anchors.centerIn: parent; visible: row.loading; size: 28 }
-            IconDisc {
+            // What a row seldom shows is made only when it does: rows are bound again at every step of a scroll.
+            Loader {
                 anchors.centerIn: parent
-                visible: image.empty && !row.loading
-                size: 52
-                glyph: row.addTile ? "add" : "emoji_events"
-                tone: row.addTile ? Tone.Accent : Tone.Neutral
+                active: row.loading
+                sourceComponent: Spinner { objectName: "LoadingCircleModel"; size: 28 }
+            }
+            Loader {
+                anchors.centerIn: parent
+                active: image.empty && !row.loading
+                sourceComponent: IconDisc {
+                    size: 52
+                    glyph: row.addTile ? "add" : "emoji_events"
+                    tone: row.addTile ? Tone.Accent : Tone.Neutral
+                }
             }
         }
         ColumnLayout {
@@ -65,25 +72,31 @@ TappableCard {
             Layout.fillWidth: false
             spacing: Theme.tiny
 
-            Button {
-                objectName: row.resultId
-                tag: "HideButton"
-                visible: row.hiding && row.hideable
-                kind: row.hidden ? Button.Primary : Button.Secondary
-                compact: true
-                horizontalPadding: Theme.medium
-                text: row.hidden ? qsTrId("Hidden") : qsTrId("Hide")
-                onClicked: row.hideClicked()
+            Loader {
+                active: row.hiding && row.hideable
+                visible: active
+                sourceComponent: Button {
+                    objectName: row.resultId
+                    tag: "HideButton"
+                    kind: row.hidden ? Button.Primary : Button.Secondary
+                    compact: true
+                    horizontalPadding: Theme.medium
+                    text: row.hidden ? qsTrId("Hidden") : qsTrId("Hide")
+                    onClicked: row.hideClicked()
+                }
             }
-            IconButton {
-                objectName: "BoutonSupprimer"
+            Loader {
                 Layout.alignment: Qt.AlignRight
-                visible: row.deleting && !row.addTile
-                text: qsTrId("Delete")
-                glyph: "delete_outline"
-                color: Surface.alert
-                fill: Theme.dangerSoft
-                onClicked: VelkClickImageTrophy.OnPointerClick(objectName, row.name)
+                active: row.deleting && !row.addTile
+                visible: active
+                sourceComponent: IconButton {
+                    objectName: "BoutonSupprimer"
+                    text: qsTrId("Delete")
+                    glyph: "delete_outline"
+                    color: Surface.alert
+                    fill: Theme.dangerSoft
+                    onClicked: VelkClickImageTrophy.OnPointerClick(objectName, row.name)
+                }
             }
             Icon { visible: row.addTile || !(row.deleting || row.hiding); glyph: "chevron_right"; color: Surface.muted }
         }

@@ -28,13 +28,11 @@ Item {
         width: parent.width
         spacing: Theme.small
 
-        Avatar {
+        Loader {
             Layout.rightMargin: Theme.tiny
-            visible: line.glyph !== ""
-            glyph: line.glyph
-            image: line.picture
-            size: 48
-            radius: Theme.small
+            active: line.glyph !== ""
+            visible: active
+            sourceComponent: Avatar { glyph: line.glyph; image: line.picture; size: 48; radius: Theme.small }
         }
         ColumnLayout {
             spacing: 0
@@ -42,9 +40,22 @@ Item {
             Label { visible: text !== ""; text: line.label; role: line.value === "" ? Label.Body : Label.Caption }
             Label { objectName: "Text"; visible: text !== ""; text: line.value }
         }
-        Badge { objectName: "Obligatoire"; visible: line.error; text: qsTrId("RecapRequired"); tone: Tone.Danger }
-        Badge { objectName: "Facultatif"; visible: line.warning; text: qsTrId("RecapOptional") }
+        // A recap has many lines, which few of them need: made only where they show, they open it sooner.
+        Loader {
+            active: line.error
+            visible: active
+            sourceComponent: Badge { objectName: "Obligatoire"; text: qsTrId("RecapRequired"); tone: Tone.Danger }
+        }
+        Loader {
+            active: line.warning
+            visible: active
+            sourceComponent: Badge { objectName: "Facultatif"; text: qsTrId("RecapOptional") }
+        }
         Icon { visible: line.opens; glyph: "chevron_right"; color: Surface.muted }
     }
-    Tappable { anchors.fill: parent; visible: line.opens; text: line.label || line.value; onClicked: line.clicked() }
+    Loader {
+        anchors.fill: parent
+        active: line.opens
+        sourceComponent: Tappable { text: line.label || line.value; onClicked: line.clicked() }
+    }
 }
