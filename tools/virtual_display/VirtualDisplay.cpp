@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -33,6 +34,14 @@ QByteArray readLine(int descriptor)
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/// The session bus library keeps a buffer to the end, on purpose.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 VirtualDisplay::VirtualDisplay()
 {
     int channel[2];
@@ -52,6 +61,10 @@ VirtualDisplay::VirtualDisplay()
     // Software rendering would otherwise start a thread per core in each of the programs.
     if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
         qputenv("LP_NUM_THREADS", "2");
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver is unloaded at exit, and the leak check then cannot say whose its leaks are.
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+#endif
 }
 
 VirtualDisplay::~VirtualDisplay()
