@@ -55,6 +55,7 @@ public:
     {
         m_process.closeWriteChannel();
         EXPECT_TRUE(m_process.waitForFinished(60'000));
+        EXPECT_EQ(m_process.exitCode(), 0) << "the app's own checks at exit failed";
     }
 
 private:

@@ -35,6 +35,9 @@ QByteArray readLine(int descriptor)
 } // namespace
 
 #ifdef __SANITIZE_ADDRESS__
+// The GL driver is unloaded at exit, and the leak check then cannot say whose its leaks are.
+const bool keptDriver = dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+
 /// The session bus library keeps a buffer to the end, on purpose.
 extern "C" const char* __lsan_default_suppressions()
 {
@@ -61,10 +64,6 @@ VirtualDisplay::VirtualDisplay()
     // Software rendering would otherwise start a thread per core in each of the programs.
     if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
         qputenv("LP_NUM_THREADS", "2");
-#ifdef __SANITIZE_ADDRESS__
-    // The GL driver is unloaded at exit, and the leak check then cannot say whose its leaks are.
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-#endif
 }
 
 VirtualDisplay::~VirtualDisplay()
