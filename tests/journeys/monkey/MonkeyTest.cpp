@@ -144,20 +144,34 @@ private:
         return QString("type %1 into %2").arg(text.size()).arg(name);
     }
 
-    /// A shown, named object that a tap reaches, and where.
-    std::pair<QString, std::optional<QPoint>> someTappable()
+    /// The shown, named objects that a tap reaches, and where.
+    QList<QPair<QString, QPoint>> tappables()
     {
         const auto isNamed = [](const QQuickItem* item) { return !item->objectName().isEmpty(); };
-        QList<QPair<QString, QPoint>> tappable;
+        QList<QPair<QString, QPoint>> found;
         for (const QQuickItem* root : scenes().rootsFromTop()) {
             for (const QQuickItem* item : findItems(root, isNamed, Look::Shown)) {
                 if (const auto point = drive::touchPoint(item))
-                    tappable.append({item->objectName(), *point});
+                    found.append({item->objectName(), *point});
             }
         }
-        if (tappable.isEmpty())
+        return found;
+    }
+
+    QStringList tappableNames()
+    {
+        QStringList names;
+        for (const auto& [name, point] : tappables())
+            names << name;
+        return names;
+    }
+
+    std::pair<QString, std::optional<QPoint>> someTappable()
+    {
+        const QList<QPair<QString, QPoint>> found = tappables();
+        if (found.isEmpty())
             return {};
-        const auto& [name, point] = tappable[random.bounded(tappable.size())];
+        const auto& [name, point] = found[random.bounded(found.size())];
         return {name, point};
     }
 
@@ -171,7 +185,9 @@ private:
         m_sameFor = now == m_last && now != m_home ? m_sameFor + 1 : 0;
         m_last = now;
         if (m_sameFor == stuckAfter) {
-            ADD_FAILURE() << "Caught in " << now.join(' ').toStdString() << " at step " << step;
+            ADD_FAILURE() << "Caught in " << now.join(' ').toStdString() << " at step " << step << ", among "
+                          << tappableNames().join(' ').toStdString();
+            picture(QString("caught-%1").arg(step));
             start(m_role);
         }
         const bool signedOut = !DataFolder(folder.path()).exists(VelkParameters::RefreshTokenFileName);
