@@ -133,7 +133,7 @@ private:
 
     QString typeSomething()
     {
-        const auto [name, point] = someTappable();
+        const auto [name, point] = someTappable(takesText);
         if (point)
             tapAt(*point);
         const QQuickItem* focused = window().activeFocusItem();
@@ -144,10 +144,20 @@ private:
         return QString("type %1 into %2").arg(text.size()).arg(name);
     }
 
-    /// The shown, named objects that a tap reaches, and where.
-    QList<QPair<QString, QPoint>> tappables()
+    static bool takesText(const QQuickItem* item)
     {
-        const auto isNamed = [](const QQuickItem* item) { return !item->objectName().isEmpty(); };
+        const auto editable = [](const QQuickItem* inner) {
+            return inner->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+        };
+        return editable(item) || !findItems(item, editable, Look::Shown).isEmpty();
+    }
+
+    /// The shown, named objects that a tap reaches, and where.
+    QList<QPair<QString, QPoint>> tappables(const ItemTest& test = {})
+    {
+        const auto isNamed = [&](const QQuickItem* item) {
+            return !item->objectName().isEmpty() && (!test || test(item));
+        };
         QList<QPair<QString, QPoint>> found;
         for (const QQuickItem* root : scenes().rootsFromTop()) {
             for (const QQuickItem* item : findItems(root, isNamed, Look::Shown)) {
@@ -166,9 +176,12 @@ private:
         return names;
     }
 
-    std::pair<QString, std::optional<QPoint>> someTappable()
+    /// One of them, preferably one that passes `test`.
+    std::pair<QString, std::optional<QPoint>> someTappable(const ItemTest& test = {})
     {
-        const QList<QPair<QString, QPoint>> found = tappables();
+        QList<QPair<QString, QPoint>> found = test ? tappables(test) : QList<QPair<QString, QPoint>>();
+        if (found.isEmpty())
+            found = tappables();
         if (found.isEmpty())
             return {};
         const auto& [name, point] = found[random.bounded(found.size())];
