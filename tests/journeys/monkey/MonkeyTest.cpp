@@ -188,8 +188,8 @@ private:
         return {name, point};
     }
 
-    /// Fails on a state that keeps the user in: the same scenes through many steps that went back, away
-    /// from the role's home. Signed out for long, it signs in again.
+    /// Fails on a state that keeps the user in: away from the role's home, the same scenes through many
+    /// steps, and no control leads out. Signed out for long, it signs in again.
     void follow(int step)
     {
         const QStringList now = openScenes();
@@ -198,15 +198,38 @@ private:
         m_sameFor = now == m_last && now != m_home ? m_sameFor + 1 : 0;
         m_last = now;
         if (m_sameFor == stuckAfter) {
-            ADD_FAILURE() << "Caught in " << now.join(' ').toStdString() << " at step " << step << ", among "
-                          << tappableNames().join(' ').toStdString();
-            picture(QString("caught-%1").arg(step));
-            start(m_role);
+            m_sameFor = 0;
+            if (!findsAWayOut()) {
+                ADD_FAILURE() << "Caught in " << now.join(' ').toStdString() << " at step " << step
+                              << ", among " << tappableNames().join(' ').toStdString();
+                picture(QString("caught-%1").arg(step));
+                start(m_role);
+            }
         }
         const bool signedOut = !DataFolder(folder.path()).exists(VelkParameters::RefreshTokenFileName);
         m_signedOutFor = signedOut ? m_signedOutFor + 1 : 0;
         if (m_signedOutFor == 30)
             start(m_role);
+    }
+
+    /// Taps each control in turn, and those that it reveals, until the scenes change.
+    bool findsAWayOut()
+    {
+        server.clearFaults();
+        const QStringList caught = openScenes();
+        QSet<QString> tried;
+        for (;;) {
+            idle();
+            if (openScenes() != caught)
+                return true;
+            const QList<QPair<QString, QPoint>> found = tappables();
+            const auto next =
+                std::ranges::find_if(found, [&](const auto& entry) { return !tried.contains(entry.first); });
+            if (next == found.end())
+                return false;
+            tried.insert(next->first);
+            tapAt(next->second);
+        }
     }
 
     void report(const QList<double>& memory)
@@ -224,7 +247,7 @@ private:
         }
     }
 
-    static constexpr int stuckAfter = 150;
+    static constexpr int stuckAfter = 60;
     const char* m_role = nullptr;
     QStringList m_home;
     QStringList m_last;
