@@ -56,6 +56,7 @@ protected:
         for (int step = 0; step < steps; ++step) {
             if (step % segment == 0)
                 start(roles[(step / segment) % roles.size()]);
+            SCOPED_TRACE(QString("step %1").arg(step).toStdString());
             const QString action = act(picture);
             SCOPED_TRACE(
                 QString("step %1: %2, open: %3").arg(step).arg(action, openScenes().join(' ')).toStdString());
@@ -161,7 +162,9 @@ private:
         QList<QPair<QString, QPoint>> found;
         for (const QQuickItem* root : scenes().rootsFromTop()) {
             for (const QQuickItem* item : findItems(root, isNamed, Look::Shown)) {
-                if (const auto point = drive::touchPoint(item))
+                // A sliver at the window's edge rounds to a point past it.
+                const auto point = drive::touchPoint(item);
+                if (point && QRect(QPoint(), window().size()).contains(*point))
                     found.append({item->objectName(), *point});
             }
         }
