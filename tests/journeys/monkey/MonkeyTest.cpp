@@ -215,24 +215,28 @@ private:
             start(m_role);
     }
 
-    /// Taps each control in turn, and those that it reveals, until the scenes change.
+    /// Taps the controls, those that it reveals too, each in turn and again, until the scenes change.
     bool findsAWayOut()
     {
         server.clearFaults();
         const QStringList caught = openScenes();
-        QSet<QString> tried;
-        for (;;) {
+        QHash<QString, int> tries; // by name and place, since popups share the names of their buttons
+        for (int tap = 0; tap < 100; ++tap) {
             idle();
             if (openScenes() != caught)
                 return true;
             const QList<QPair<QString, QPoint>> found = tappables();
-            const auto next =
-                std::ranges::find_if(found, [&](const auto& entry) { return !tried.contains(entry.first); });
-            if (next == found.end())
+            if (found.isEmpty())
                 return false;
-            tried.insert(next->first);
+            const auto key = [](const QPair<QString, QPoint>& entry) {
+                return QString("%1 %2,%3").arg(entry.first).arg(entry.second.x()).arg(entry.second.y());
+            };
+            const auto next = std::ranges::min_element(
+                found, {}, [&](const auto& entry) { return tries.value(key(entry)); });
+            ++tries[key(*next)];
             tapAt(next->second);
         }
+        return false;
     }
 
     void report(const QList<double>& memory)
