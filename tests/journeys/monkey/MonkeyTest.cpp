@@ -60,7 +60,7 @@ protected:
             const QString action = act(picture);
             SCOPED_TRACE(
                 QString("step %1: %2, open: %3").arg(step).arg(action, openScenes().join(' ')).toStdString());
-            watchdog.pet(QString("step %1 (%2)").arg(step).arg(action));
+            watchdog.pet(QString("the step after step %1 (%2)").arg(step).arg(action));
             follow(step);
             if (step % 100 == 0)
                 memory << residentMegabytes();
