@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -32,6 +33,18 @@ QByteArray readLine(int descriptor)
 }
 
 } // namespace
+
+#ifdef VELK_GL_DRIVER
+// Mesa unloads its driver at exit, when what the driver keeps for the whole run shows as leaks of no known
+// library. Kept loaded, the driver still holds them.
+const bool keptDriver = dlopen(VELK_GL_DRIVER, RTLD_LAZY | RTLD_NODELETE);
+
+/// The session bus connection that Qt opens keeps a buffer of libdbus until a shutdown that never comes.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+#endif
 
 VirtualDisplay::VirtualDisplay()
 {
