@@ -46,6 +46,8 @@ TappableCard {
                 opacity: row.hidden ? 0.4 : 1
             }
             // What a row seldom shows is made only when it does: rows are bound again at every step of a scroll.
+            // Bound components cannot be made by a Loader in Qt 6.4, so the parts below reach the row by its id.
+            // qmllint disable unqualified
             Loader {
                 anchors.centerIn: parent
                 active: row.loading
@@ -98,6 +100,7 @@ TappableCard {
                     onClicked: VelkClickImageTrophy.OnPointerClick(objectName, row.name)
                 }
             }
+            // qmllint enable unqualified
             Icon { visible: row.addTile || !(row.deleting || row.hiding); glyph: "chevron_right"; color: Surface.muted }
         }
     }

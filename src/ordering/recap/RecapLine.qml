@@ -28,6 +28,8 @@ Item {
         width: parent.width
         spacing: Theme.small
 
+        // Bound components cannot be made by a Loader in Qt 6.4, so the parts below reach the line by its id.
+        // qmllint disable unqualified
         Loader {
             Layout.rightMargin: Theme.tiny
             active: line.glyph !== ""
@@ -58,4 +60,5 @@ Item {
         active: line.opens
         sourceComponent: Tappable { text: line.label || line.value; onClicked: line.clicked() }
     }
+    // qmllint enable unqualified
 }
