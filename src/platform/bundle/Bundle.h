@@ -27,7 +27,7 @@ private:
     std::map<QString, std::shared_ptr<const Picture>> m_pictures;
 };
 
-/// An object shipped with the app, such as "Trophy/cup"; none when there is no such object.
+/// An object shipped with the app, such as "Background/ostrelunavrim2"; none when there is no such object.
 std::shared_ptr<const world::Node> builtInModel(const QString& path);
 std::shared_ptr<const Picture> builtInPicture(const QString& path);
 

@@ -5,7 +5,7 @@
 /// How the viewer words a result's place.
 namespace velk {
 
-/// "1er", "2ème"; empty without a rank.
+/// The rank as an ordinal in the app's language ("1st", "1er"); empty without a rank.
 QString engravedRank(const VelkEvent& result);
 /// The line under the participant's name.
 QString placeLine(const VelkEvent& result);
