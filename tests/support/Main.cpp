@@ -21,6 +21,7 @@ class FreshServices : public testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    velk::keepGraphicsDriverLoaded();
     testing::UnitTest::GetInstance()->listeners().Append(new velk::test::FreshServices);
 
     std::optional<velk::VirtualDisplay> display;

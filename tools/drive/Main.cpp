@@ -48,6 +48,7 @@ std::optional<QString> nextLine(velk::drive::Driver& driver)
 
 int main(int argc, char** argv)
 {
+    velk::keepGraphicsDriverLoaded();
     std::optional<velk::VirtualDisplay> display;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         display.emplace();

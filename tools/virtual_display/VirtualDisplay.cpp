@@ -34,6 +34,15 @@ QByteArray readLine(int descriptor)
 
 } // namespace
 
+void keepGraphicsDriverLoaded()
+{
+#ifdef VELK_GL_DRIVER
+    // Mesa unloads its driver at exit, when what the driver keeps for the whole run shows as leaks of no
+    // known library. Kept loaded, the driver still holds them.
+    dlopen(VELK_GL_DRIVER, RTLD_LAZY | RTLD_NODELETE);
+#endif
+}
+
 #ifdef VELK_GL_DRIVER
 /// The session bus connection that Qt opens keeps a buffer of libdbus until a shutdown that never comes.
 extern "C" const char* __lsan_default_suppressions()
@@ -44,11 +53,6 @@ extern "C" const char* __lsan_default_suppressions()
 
 VirtualDisplay::VirtualDisplay()
 {
-#ifdef VELK_GL_DRIVER
-    // Mesa unloads its driver at exit, when what the driver keeps for the whole run shows as leaks of no
-    // known library. Kept loaded, the driver still holds them.
-    dlopen(VELK_GL_DRIVER, RTLD_LAZY | RTLD_NODELETE);
-#endif
     int channel[2];
     if (pipe(channel) != 0 || (m_server = fork()) < 0)
         qFatal("Cannot start Xvfb");

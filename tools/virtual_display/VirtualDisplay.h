@@ -17,4 +17,8 @@ private:
     pid_t m_server = 0;
 };
 
+/// Under the address checks, keeps the GL driver loaded to the end, for the leak check's sake. Call it from
+/// main: from a static initialiser, the leak check's tracer falls over at exit.
+void keepGraphicsDriverLoaded();
+
 } // namespace velk
