@@ -84,8 +84,6 @@ void Sweep::profile()
 
 void Sweep::joinByCode()
 {
-    // Registering copies the form's names to the profile, which the registration does not wait for.
-    alongside("PUT /users/me");
     launchSignedIn(demo::newcomer.email);
     tap("ImageMenu");
     tap("MenuTrials");

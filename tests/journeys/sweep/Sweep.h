@@ -36,11 +36,6 @@ public:
     void results();
     void crossRole() { acrossRoles(); }
 
-protected:
-    /// For a journey that does `operation` alongside what the user asked for, and rightly goes on when it
-    /// fails.
-    void alongside(const QString& operation) { m_alongside << operation; }
-
 private:
     /// The operations that changed something on the server, by how many times they were carried out.
     using Tally = QMap<QString, int>;
@@ -62,7 +57,6 @@ private:
     int m_action = 0;
     qsizetype m_seen = 0;
     bool m_faultMet = false;
-    QStringList m_alongside;
 };
 
 } // namespace velk::test
