@@ -98,12 +98,7 @@ struct CrossRoleJourney : WizardJourney {
         type("nbParticipants", "50");
         tap("Continue");
         tap("Continue");
-        type("businessname", "Club du Canal");
-        type("num", "12");
-        type("street1", "quai de la Fosse");
-        type("zipcode", "44000");
-        type("city", "Nantes");
-        type("country", "France");
+        fillAddress();
         tap("Continue");
         tap("cgVente");
         tap("BoutonOK");

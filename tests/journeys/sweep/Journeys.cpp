@@ -107,12 +107,7 @@ void Sweep::order()
     add("TrialCreateOffres");
     tap("Continue");
     tap("Continue");
-    type("businessname", "Club des Quais");
-    type("num", "3b");
-    type("street1", "quai Ernest");
-    type("zipcode", "44000");
-    type("city", "Nantes");
-    type("country", "France");
+    fillAddress();
     tap("Continue");
     tap("cgVente");
     tap("BoutonOK");
