@@ -17,7 +17,7 @@ constexpr int patienceAfterFault = 6000;
 const QStringList readingOperations = {"POST /trials/search", "POST /trials/search/{}",
                                        "POST /trials/preusers/search/{}", "POST /users/me/pubs"};
 /// Operations that only keep the server informed: their failure is rightly not shown.
-const QStringList unseenOperations = {"POST /users/me/platform"};
+const QStringList unseenOperations = {"POST /users/me/platform", "POST /users/results/sharing"};
 
 /// A hang in the app would stop the driver's own waits, so a thread ends the process when no step comes.
 class Watchdog {
