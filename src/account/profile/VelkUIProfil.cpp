@@ -107,23 +107,10 @@ void VelkUIProfil::BlocAdressConfirm()
 
 void VelkUIProfil::update(const Fields& changes)
 {
-    const auto apply = [](Fields fields) {
-        VelkUser& user = VelkUser::Instance();
-        for (auto& [member, value] : fields)
-            (user.*member).swap(value);
-        Q_EMIT user.profileChanged();
-        return fields;
-    };
-    const Fields previous = apply(changes);
-    VelkUser::Instance().UpdateUser(nullptr,
-                                    [=, screen = QPointer(this)](const std::optional<Failure>& failure) {
-                                        // After a lost connection the retry still has to send the new values.
-                                        if (!failure || isConnectionLost(*failure))
-                                            return;
-                                        apply(previous);
-                                        if (screen)
-                                            screen->m_notSaved.show();
-                                    });
+    VelkUser::Instance().saveProfile(changes, this, [this](const std::optional<Failure>& failure) {
+        if (failure)
+            m_notSaved.show();
+    });
 }
 
 void VelkUIProfil::BlocEmailConfirm()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/phone/PhoneRow.h"
+#include "frame/state/VelkUser.h"
 #include "platform/scene/Screen.h"
 
 namespace velk {
@@ -32,7 +33,7 @@ protected:
     void start() override;
 
 private:
-    using Fields = QList<std::pair<QString VelkUser::*, QString>>;
+    using Fields = VelkUser::ProfileFields;
 
     /// Shows the new values at once, and puts the old ones back if the back end declines them.
     void update(const Fields& changes);

@@ -2,6 +2,7 @@
 
 #include "account/phone/PhoneRow.h"
 #include "account/state/RegistrationForm.h"
+#include "frame/state/VelkUser.h"
 #include "platform/scene/Screen.h"
 
 namespace velk {
@@ -70,7 +71,8 @@ private:
     VelkTrialUserBody getActualTrialUser() const;
     /// The same without what hidden rows hold.
     VelkTrialUserBody shownTrialUser() const;
-    void SaveMyParticipation(RegistrationOutcome outcome);
+    void SaveMyParticipation(const RegistrationOutcome& outcome);
+    void AddMeToTrial(RegistrationOutcome outcome);
     void SavePreUser(const RegistrationOutcome& outcome, const VelkTrialUserBody& person);
     void SaveAutreParticipant(const RegistrationOutcome& outcome, const VelkTrialUserBody& person);
     void RegisterParticipant(RegistrationOutcome outcome, const VelkTrialUserBody& person);
@@ -85,6 +87,8 @@ private:
     Scope m_searches;
     Scope m_emailCheck;
     bool m_sending = false;
+    /// What this form last saved of the profile.
+    VelkUser::ProfileFields m_savedNames;
 
     ui::Label m_title{this, "TextTitreNomEvenement"};
     ui::Label EventNameTitle{this, "EventNameTitle"};

@@ -60,24 +60,40 @@ void VelkUIUserRegistration::save()
         RegisterParticipant(outcome, shownTrialUser());
 }
 
-void VelkUIUserRegistration::SaveMyParticipation(RegistrationOutcome outcome)
+void VelkUIUserRegistration::SaveMyParticipation(const RegistrationOutcome& outcome)
 {
     const VelkTrialUserBody& me = outcome.participant;
-    VelkUser& user = VelkUser::Instance();
+    VelkUser::ProfileFields names;
     if (m_form.genderOn)
-        user.genre = me.gender;
+        names.append({&VelkUser::genre, me.gender});
     if (m_form.lastnameOn)
-        user.nom = me.last_name;
+        names.append({&VelkUser::nom, me.last_name});
     if (m_form.firstnameOn)
-        user.prenom = me.first_name;
+        names.append({&VelkUser::prenom, me.first_name});
     if (m_form.phoneOn)
-        user.phoneNumber = me.phone_number;
-    user.UpdateUser();
+        names.append({&VelkUser::phoneNumber, me.phone_number});
+    beginSending(false);
+    // A retry after a refused registration does not send again the names that were saved.
+    if (names == m_savedNames)
+        return AddMeToTrial(outcome);
+    // The registration waits for the names, so that a refusal of either shows on the form.
+    VelkUser::Instance().saveProfile(
+        names, this, [this, names, outcome](const std::optional<Failure>& failure) {
+            if (failure) {
+                log::error("VelkUIUserRegistration SaveMyParticipation / " + failure->message());
+                return fail(PanelSaveEchec);
+            }
+            m_savedNames = names;
+            AddMeToTrial(outcome);
+        });
+}
 
+void VelkUIUserRegistration::AddMeToTrial(RegistrationOutcome outcome)
+{
+    const VelkTrialUserBody& me = outcome.participant;
     outcome.rank = rankfield.text().toInt();
     const VelkTrialUserMeBody body{me.bib_number, me.info_1, me.info_2, me.team_number,
                                    generalconditionfield.isOn()};
-    beginSending(false);
     accepted(VelkTrialUsersAPIClientGeneric::Instance().AddMeToTrial(outcome.trialId, body))
         .then(
             this,

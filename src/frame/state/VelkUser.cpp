@@ -104,6 +104,25 @@ bool VelkUser::UpdateUser(QObject* owner, UpdateOutcome outcome)
     return true;
 }
 
+void VelkUser::saveProfile(const ProfileFields& changes, QObject* owner, UpdateOutcome outcome)
+{
+    const auto apply = [this](ProfileFields fields) {
+        for (auto& [member, value] : fields)
+            (this->*member).swap(value);
+        Q_EMIT profileChanged();
+        return fields;
+    };
+    const ProfileFields previous = apply(changes);
+    UpdateUser(nullptr, [=, alive = QPointer(owner)](const std::optional<Failure>& failure) {
+        if (failure && isConnectionLost(*failure))
+            return;
+        if (failure)
+            apply(previous);
+        if (alive && outcome)
+            outcome(failure);
+    });
+}
+
 bool VelkUser::isScene_CurrentlyLoaded(const QString& name)
 {
     return scenes().isLoaded(name);

@@ -38,6 +38,10 @@ public:
     /// Sends the names, telephone and address, and returns true at once. `outcome` runs after each attempt
     /// while `owner` lives: after a lost connection, a retry sends the fields as they are by then.
     bool UpdateUser(QObject* owner = nullptr, UpdateOutcome outcome = {});
+    using ProfileFields = QList<std::pair<QString VelkUser::*, QString>>;
+    /// Shows the new values at once and sends them; a refusal puts the old ones back before `outcome` runs
+    /// (while `owner` lives). After a lost connection the retry offered sends the new values, so it waits.
+    void saveProfile(const ProfileFields& changes, QObject* owner, UpdateOutcome outcome);
 
     // Signing in (VelkUserSignIn.cpp)
     void GetUserInfoSequence(const QString& sceneToOpen);

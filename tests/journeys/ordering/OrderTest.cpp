@@ -1,4 +1,4 @@
-#include "journeys/support/Journey.h"
+#include "journeys/wizard/WizardJourney.h"
 #include "platform/scene/Scenes.h"
 #include "trophy/state/TrialHelper.h"
 #include "wizard/state/VelkTrialCreateManager.h"
@@ -8,7 +8,7 @@ namespace {
 
 constexpr auto orders = "/users/me/order";
 
-struct Order : Journey {
+struct Order : WizardJourney {
     void openOffers()
     {
         launchSignedIn(demo::organiser.email);
@@ -19,15 +19,6 @@ struct Order : Journey {
         tap("CreateTrialButton");
         expectScenes({"TrialList_NEW", "TrialCreateOffres"});
         expectText("PanelCustom", "Médaille Customisée - 390€");
-    }
-    void fillAddress()
-    {
-        type("businessname", "Club des Quais");
-        type("num", "3b");
-        type("street1", "quai Ernest");
-        type("zipcode", "44000");
-        type("city", "Nantes");
-        type("country", "France");
     }
 };
 

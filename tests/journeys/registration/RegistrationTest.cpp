@@ -84,8 +84,16 @@ TEST_F(Registration, OfMyselfJoinsTheRaceChosenAfterAReloadAndKeepsAnOddPhoneNum
     type("bibfield", "299");
     type("rankfield", "12");
     const QString race = VelkUser::Instance().trialToRecoverTrophy->id;
+    // A refused profile keeps the names and stops the registration; a refused registration does not send
+    // the saved names again.
+    type("lastnamefield", "Lebrun");
+    server.fault("PUT", "/users/me", "refuse");
+    confirmAndClose("PanelSaveEchec");
+    EXPECT_EQ(VelkUser::Instance().nom, demo::newcomer.lastName);
+    EXPECT_TRUE(server.requests("POST", race + "/users/me").isEmpty());
     server.fault("POST", race + "/users/me", "refuse");
     confirmAndClose("PanelSaveEchec");
+    EXPECT_EQ(VelkUser::Instance().nom, "Lebrun");
 
     const RegistrationOutcome outcome = outcomeOfTap("ButtonConfirmer");
     EXPECT_TRUE(outcome.success);
@@ -94,7 +102,9 @@ TEST_F(Registration, OfMyselfJoinsTheRaceChosenAfterAReloadAndKeepsAnOddPhoneNum
     EXPECT_EQ(outcome.participant.bib_number, "299");
     EXPECT_EQ(outcome.participant.birthdate, "1990-07-14 00:00:00.000");
     EXPECT_FALSE(outcome.tokens || outcome.result);
-    EXPECT_EQ(expectRequest("PUT", "/users/me", 2).json()["phone_number"], "06 12 34 56 78");
+    const QList<Standin::Request> profiles = server.requests("PUT", "/users/me");
+    ASSERT_EQ(profiles.size(), 2);
+    EXPECT_EQ(profiles.last().json()["phone_number"], "06 12 34 56 78");
 
     show(form);
     choose("trialfield", 2);

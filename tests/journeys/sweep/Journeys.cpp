@@ -84,8 +84,6 @@ void Sweep::profile()
 
 void Sweep::joinByCode()
 {
-    // Registering copies the form's names to the profile, which the registration does not wait for.
-    alongside("PUT /users/me");
     launchSignedIn(demo::newcomer.email);
     tap("ImageMenu");
     tap("MenuTrials");
@@ -109,12 +107,7 @@ void Sweep::order()
     add("TrialCreateOffres");
     tap("Continue");
     tap("Continue");
-    type("businessname", "Club des Quais");
-    type("num", "3b");
-    type("street1", "quai Ernest");
-    type("zipcode", "44000");
-    type("city", "Nantes");
-    type("country", "France");
+    fillAddress();
     tap("Continue");
     tap("cgVente");
     tap("BoutonOK");

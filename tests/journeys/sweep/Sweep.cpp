@@ -17,7 +17,7 @@ constexpr int patienceAfterFault = 6000;
 const QStringList readingOperations = {"POST /trials/search", "POST /trials/search/{}",
                                        "POST /trials/preusers/search/{}", "POST /users/me/pubs"};
 /// Operations that only keep the server informed: their failure is rightly not shown.
-const QStringList unseenOperations = {"POST /users/me/platform"};
+const QStringList unseenOperations = {"POST /users/me/platform", "POST /users/results/sharing"};
 
 /// A hang in the app would stop the driver's own waits, so a thread ends the process when no step comes.
 class Watchdog {
@@ -123,7 +123,6 @@ QList<Standin::Request> Sweep::run(Script script)
     m_action = 0;
     m_seen = 0;
     m_faultMet = false;
-    m_alongside.clear();
     watchdog().pet(where());
     try {
         (this->*script)();
@@ -196,8 +195,7 @@ void Sweep::expectCarriedOutAsWhenClean(const Tally& tally)
     if (m_action >= m_cleanTallies.size())
         return;
     for (const auto& [operation, times] : m_cleanTallies[m_action].asKeyValueRange()) {
-        if (tally.value(operation) >= times || unseenOperations.contains(operation) ||
-            m_alongside.contains(operation))
+        if (tally.value(operation) >= times || unseenOperations.contains(operation))
             continue;
         ADD_FAILURE() << "Shown as done: the journey went on to action " << m_action << " in "
                       << openScenes().join(' ').toStdString() << ", but " << operation.toStdString()

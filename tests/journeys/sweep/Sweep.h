@@ -1,6 +1,6 @@
 #pragma once
 
-#include "journeys/support/Journey.h"
+#include "journeys/roles/CrossRoleJourney.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ struct Fault {
 /// Replays journeys from a fresh server and app, clean or with one operation failing once, and checks at
 /// every action of the user's what a person relies on: what was refused is never shown as done, nothing is
 /// sent twice without an action between, and once the journey can go no further some control leads on.
-class Sweep : public Journey {
+class Sweep : public CrossRoleJourney {
 public:
     /// A journey's main path, by taps. Each is one function on the fixture.
     using Script = void (Sweep::*)();
@@ -34,11 +34,7 @@ public:
     void order();
     void wizardSave();
     void results();
-
-protected:
-    /// For a journey that does `operation` alongside what the user asked for, and rightly goes on when it
-    /// fails.
-    void alongside(const QString& operation) { m_alongside << operation; }
+    void crossRole() { acrossRoles(); }
 
 private:
     /// The operations that changed something on the server, by how many times they were carried out.
@@ -61,7 +57,6 @@ private:
     int m_action = 0;
     qsizetype m_seen = 0;
     bool m_faultMet = false;
-    QStringList m_alongside;
 };
 
 } // namespace velk::test

@@ -12,9 +12,10 @@ struct NamedJourney {
 
 /// One more journey is one more line.
 const NamedJourney journeys[] = {
-    {"SignIn", &Sweep::signIn}, {"SignUp", &Sweep::signUp},         {"Collection", &Sweep::collection},
-    {"Award", &Sweep::award},   {"Profile", &Sweep::profile},       {"JoinByCode", &Sweep::joinByCode},
-    {"Order", &Sweep::order},   {"WizardSave", &Sweep::wizardSave}, {"Results", &Sweep::results},
+    {"SignIn", &Sweep::signIn},       {"SignUp", &Sweep::signUp},         {"Collection", &Sweep::collection},
+    {"Award", &Sweep::award},         {"Profile", &Sweep::profile},       {"JoinByCode", &Sweep::joinByCode},
+    {"Order", &Sweep::order},         {"WizardSave", &Sweep::wizardSave}, {"Results", &Sweep::results},
+    {"CrossRole", &Sweep::crossRole},
 };
 
 const char* const modes[] = {"drop", "500", "refuse", "garbage"};

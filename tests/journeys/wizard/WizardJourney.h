@@ -25,6 +25,16 @@ struct WizardJourney : Journey {
         tap("BoutonOK");
         expectScenes({scene});
     }
+    /// The club's address on the order's form.
+    void fillAddress()
+    {
+        type("businessname", "Club des Quais");
+        type("num", "3b");
+        type("street1", "quai Ernest");
+        type("zipcode", "44000");
+        type("city", "Nantes");
+        type("country", "France");
+    }
     QJsonValue lastUpdate() { return expectRequest("PATCH", "/trials/update/").json(); }
     /// The id of the trophy with that name, once it is in the list.
     QString idOf(const QString& name,
