@@ -95,10 +95,7 @@ TEST_F(Order, APdfQuoteRequestIsMailedAndRemovesTheEvent)
     openOffers();
     tap("Continue");
     tap("Continue");
-    fillAddress();
-    tap("Continue");
-    tap("cgVente");
-    tap("BoutonOK");
+    placeTheOrder();
     tap("Choix3");
     picture("order-placed");
     tap("panelCommandeValidee/Continue");

@@ -98,10 +98,7 @@ struct CrossRoleJourney : WizardJourney {
         type("nbParticipants", "50");
         tap("Continue");
         tap("Continue");
-        fillAddress();
-        tap("Continue");
-        tap("cgVente");
-        tap("BoutonOK");
+        placeTheOrder();
         picture("roles-order");
         tap("panelCommandeValidee/Continue");
         expectScenes({"TrialCreate"});

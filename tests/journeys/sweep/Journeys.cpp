@@ -107,10 +107,7 @@ void Sweep::order()
     add("TrialCreateOffres");
     tap("Continue");
     tap("Continue");
-    fillAddress();
-    tap("Continue");
-    tap("cgVente");
-    tap("BoutonOK");
+    placeTheOrder();
     tap("panelCommandeValidee/Continue");
     expectScenes({"TrialCreate"});
 }

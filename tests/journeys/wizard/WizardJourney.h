@@ -35,6 +35,14 @@ struct WizardJourney : Journey {
         type("city", "Nantes");
         type("country", "France");
     }
+    /// From the billing form: the address, the terms of sale, and the order.
+    void placeTheOrder()
+    {
+        fillAddress();
+        tap("Continue");
+        tap("cgVente");
+        tap("BoutonOK");
+    }
     QJsonValue lastUpdate() { return expectRequest("PATCH", "/trials/update/").json(); }
     /// The id of the trophy with that name, once it is in the list.
     QString idOf(const QString& name,
