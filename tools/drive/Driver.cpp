@@ -49,8 +49,9 @@ Driver::Action::Action(Driver& driver) : m_driver(driver)
     ++driver.m_acting;
 }
 
-void Driver::acting()
+void Driver::acting(Trail::Step step)
 {
+    m_trail.took(step);
     if (!std::exchange(m_acted, true) && options.onAction)
         options.onAction();
 }
@@ -94,18 +95,16 @@ QStringList Driver::openScenes()
 
 void Driver::open(const QString& scene)
 {
-    m_trail.jumped();
     const Action action(*this);
-    acting();
+    acting(Trail::Jump);
     scenes().load(scene);
     wait(scene);
 }
 
 void Driver::add(const QString& scene)
 {
-    m_trail.jumped();
     const Action action(*this);
-    acting();
+    acting(Trail::Jump);
     scenes().add(scene);
     wait(scene);
 }

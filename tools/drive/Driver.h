@@ -107,7 +107,7 @@ private:
     };
 
     /// What acts on the app calls this first.
-    void acting();
+    void acting(Trail::Step step = Trail::Input);
     void drawFrame() { awaitFrame(window(), options.patience); }
     void settle();
     QPoint reach(const QString& name);

@@ -48,7 +48,6 @@ void Driver::tap(const QString& name)
 
 void Driver::tapAt(QPoint point)
 {
-    m_trail.touched();
     const Action action(*this);
     acting();
     QTest::mouseClick(&window(), Qt::LeftButton, {}, point);
@@ -57,7 +56,6 @@ void Driver::tapAt(QPoint point)
 
 void Driver::hold(const QString& name, double seconds)
 {
-    m_trail.touched();
     const Action action(*this);
     const QPoint point = reach(name);
     acting();
@@ -83,7 +81,6 @@ void Driver::type(const QString& name, const QString& text)
 
 void Driver::typeKeys(const QString& text)
 {
-    m_trail.touched();
     const Action action(*this);
     acting();
     for (const char32_t character : text.toUcs4()) {
@@ -95,7 +92,6 @@ void Driver::typeKeys(const QString& text)
 
 void Driver::press(QKeyCombination key)
 {
-    m_trail.touched();
     const Action action(*this);
     acting();
     QTest::keyClick(&window(), key.key(), key.keyboardModifiers());
@@ -113,7 +109,6 @@ void Driver::choose(const QString& name, int index)
 
 void Driver::drag(QPoint from, QPoint to)
 {
-    m_trail.touched();
     const Action action(*this);
     acting();
     drive::drag(window(), from, to, options.patience);
@@ -122,7 +117,6 @@ void Driver::drag(QPoint from, QPoint to)
 
 void Driver::pinch(double factor, double degrees)
 {
-    m_trail.touched();
     const Action action(*this);
     const QPoint centre(window().width() / 2, window().height() / 2);
     const double start = 0.4 * window().width() / std::max(1.0, factor);

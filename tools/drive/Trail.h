@@ -11,12 +11,16 @@ namespace velk::drive {
 /// "after-jump" when input led there from a scene that was jumped to.
 class Trail {
 public:
+    /// A tap, key, gesture or return to the app; or a scene opened by name rather than by input.
+    enum Step { Input, Jump };
+
     /// A new app, started at `firstScene`.
     void started(const QString& firstScene);
-    /// A tap, key or gesture.
-    void touched() { m_lastJumped = false; }
-    /// A scene opened by name rather than by input.
-    void jumped() { m_lastJumped = m_jumpedBefore = true; }
+    void took(Step step)
+    {
+        m_lastJumped = step == Jump;
+        m_jumpedBefore = m_jumpedBefore || m_lastJumped;
+    }
 
 private:
     void record(const QStringList& open);
