@@ -1,6 +1,9 @@
 #pragma once
 
+#include "collection/carrousel/CardRing.h"
 #include "collection/view/CollectionView.h"
+#include "platform/world/World.h"
+#include "trophy/stage/FrameTicker.h"
 #include "trophy/state/VelkEvent.h"
 
 #include <QElapsedTimer>
@@ -8,7 +11,8 @@
 
 namespace velk {
 
-/// The collection as a ring of cards: the current result in the centre, between the previous and the next.
+/// The collection as flat cards in a 3-D scene: the current result in the centre, between the previous and
+/// the next, which stand further back.
 class VelkUICarrousel : public CollectionView {
     Q_OBJECT
     QML_ELEMENT
@@ -17,6 +21,10 @@ class VelkUICarrousel : public CollectionView {
 
 public:
     VelkUICarrousel();
+    static VelkUICarrousel* find();
+
+    const CardRing& cards() const { return m_cards; }
+    world::Camera& cam() const;
 
     void SetCategorieFilter(const QString& cat) override;
     bool turnable() const { return m_cardsMade && m_results.size() > 1; }
@@ -34,8 +42,6 @@ public:
 
 Q_SIGNALS:
     void cardsChanged();
-    /// Each card now stands `step` places further left, and should glide there.
-    void turned(int step);
 
 protected:
     void start() override;
@@ -46,9 +52,13 @@ private:
     Routine rebuildOnceResultsAreRead();
     Routine Create(Owner creation);
     void turn(int step);
-    VelkEventPtr neighbour(int step) const;
     void showTexts() const;
     void showCards();
+    std::unique_ptr<world::Node> card(qsizetype position);
+    void engraveCentre();
+    Routine runFrames();
+    void advance(float frameTime);
+    bool isMoving() const;
     void showTutorials() const;
 
     /// Those that the filter admits and that have a trophy.
@@ -57,14 +67,17 @@ private:
     bool m_cardsMade = false;
     Scope m_creation;
 
+    world::World m_world;
+    CardRing m_cards;
+    QVector3D CamWantedPosition;
+    FrameTicker m_ticker{[this](float frameTime) { advance(frameTime); }};
+
     QPointF beganDefilPos;
     QPointF lastDefilPos; ///< Where the finger last came to rest.
     QElapsedTimer beganDefilTime;
     QTimer m_heldStill;
 
-    ui::Picture Obj{this, "Obj"};
-    ui::Picture ObjPrec{this, "ObjPrec"};
-    ui::Picture ObjNext{this, "ObjNext"};
+    ui::Object m_view{this, "cam"};
     ui::Object caption{this, "Caption"};
     ui::Label txtEvent{this, "txtEvent"};
     ui::Label txtEpreuve{this, "txtEpreuve"};

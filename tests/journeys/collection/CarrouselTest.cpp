@@ -1,3 +1,4 @@
+#include "collection/carrousel/VelkUICarrousel.h"
 #include "journeys/collection/CollectionJourney.h"
 
 #include <QTest>
@@ -10,7 +11,15 @@ struct Carrousel : CollectionJourney {
     {
         enterAs(demo::participant);
         tap("ImageCarrousel");
-        expectShown("Obj");
+        expectCards();
+    }
+
+    void expectCards()
+    {
+        waitUntil("the centre card", [] {
+            const VelkUICarrousel* carrousel = VelkUICarrousel::find();
+            return carrousel && carrousel->cards().card(CardRing::Slot::Centre);
+        });
     }
 };
 
@@ -41,7 +50,7 @@ TEST_F(Carrousel, TurnsByGesturesAndArrowsAndOpensFirstAfterARestart)
     expectScenes({"Carrousel"});
 
     launch();
-    expectShown("Obj");
+    expectCards();
     expectScenes({"Carrousel"});
     tap("flecheGauche");
     tap("Stage");
@@ -62,7 +71,7 @@ TEST_F(Carrousel, ShowsResultsThatAreReadAfterItHasOpened)
 
     user().EventList = results;
     user().GetUserResultsDone = true;
-    expectShown("Obj");
+    expectCards();
     expectHidden("noTrophyTxt");
 }
 

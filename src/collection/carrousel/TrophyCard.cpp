@@ -1,0 +1,82 @@
+#include "collection/carrousel/TrophyCard.h"
+
+#include "collection/carrousel/CardRing.h"
+#include "trophy/stage/Decoration.h"
+
+namespace velk {
+namespace {
+
+using world::Node;
+
+/// Every card is this wide, whatever its picture's pixels.
+constexpr float cardWidth = 0.3f;
+constexpr QSizeF nameBox{0.36, 0.032};
+constexpr QSizeF placeBox{0.36, 0.026};
+constexpr float lineGap = 0.008f;
+
+std::unique_ptr<Node> textLine(const QString& name, QSizeF box, const QColor& colour, bool bold)
+{
+    auto line = std::make_unique<Node>(name);
+    line->setText({.box = box, .size = box.height() * 0.85, .color = colour, .bold = bold});
+    return line;
+}
+
+std::vector<Node*> textsOf(Node& card)
+{
+    std::vector<Node*> texts = card.subtree();
+    std::erase_if(texts, [](const Node* node) { return !node->text(); });
+    return texts;
+}
+
+/// Glossy and lit, with the special texture in place of its picture.
+void dressSpecial(Node& picture, const QString& trophyName, world::World& world)
+{
+    picture.editMaterials([](world::Material& material) {
+        material.lit = true;
+        material.alpha = world::Material::Alpha::Cutout;
+    });
+    treatSpecialAsset(picture, trophyName, world);
+}
+
+} // namespace
+
+std::unique_ptr<Node> makeCard(const Velkcup& trophy, const world::Camera& camera, world::World& world,
+                               const CardInk& ink)
+{
+    auto card = std::make_unique<Node>("mycmp");
+    world.add(*card);
+    card->setRotation(cardRotation(camera, trophy.VRot));
+
+    QImage image = trophy.carrouselPicture();
+    if (image.isNull())
+        image = specialPicture(trophy.Name);
+    float bottom = 0;
+    if (!image.isNull()) {
+        Node& picture = card->add(Node::sprite("Picture", image, image.width() / cardWidth));
+        if (!specialPicture(trophy.Name).isNull())
+            dressSpecial(picture, trophy.Name, world);
+        bottom = -picture.bounds().size().y() / 2;
+    }
+    Node& name = card->add(textLine("Name", nameBox, ink.name, true));
+    name.setLocalPosition({0, bottom - lineGap - float(nameBox.height()) / 2, 0});
+    Node& place = card->add(textLine("Place", placeBox, ink.place, false));
+    place.setLocalPosition(
+        {0, name.localPosition().y() - float(nameBox.height() + placeBox.height()) / 2, 0});
+    return card;
+}
+
+void engraveCard(Node& card, const QString& name, const QString& place)
+{
+    const std::vector<Node*> texts = textsOf(card);
+    if (texts.size() != 2)
+        return;
+    texts[0]->setTextValue(name);
+    texts[1]->setTextValue(place);
+}
+
+bool hasPicture(const Node& card)
+{
+    return card.child(u"Picture") != nullptr;
+}
+
+} // namespace velk
