@@ -70,6 +70,14 @@ QQuaternion cardRotation(const world::Camera& camera, QVector3D angles)
     return card.rotation();
 }
 
+float fieldOfViewFor(QSizeF cardSize, float aspect)
+{
+    constexpr float margin = 1.08f;
+    const float sideReach = (sideOffset.x() + float(cardSize.width()) / 2) / sideOffset.z();
+    const float halfHeight = std::max(float(cardSize.height()) / 2, sideReach / aspect) * margin;
+    return qRadiansToDegrees(2 * std::atan(halfHeight));
+}
+
 QVector3D glided(QVector3D from, QVector3D to, float share)
 {
     return from + (to - from) * share;

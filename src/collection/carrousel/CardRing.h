@@ -52,6 +52,10 @@ private:
 /// axes in that order.
 QQuaternion cardRotation(const world::Camera& camera, QVector3D angles);
 
+/// The vertical field of view, in degrees, that shows a card `cardSize` big (at one unit) in the centre and
+/// the side cards wholly, in a view of that aspect.
+float fieldOfViewFor(QSizeF cardSize, float aspect);
+
 /// `from` taken `share` of the way to `to`.
 QVector3D glided(QVector3D from, QVector3D to, float share);
 

@@ -51,10 +51,16 @@ Page {
             readonly property color placeInk: Surface.highlight
 
             Glow { anchors.centerIn: parent; width: Math.min(stage.width, stage.height) * 1.1; height: width }
-            WorldView { objectName: "cam"; anchors.fill: parent }
+            WorldView {
+                objectName: "cam"
+                anchors.fill: parent
+                // The hint stays clear of the centre card's texts.
+                anchors.bottomMargin: openHint.visible ? openHint.height + Theme.tiny : 0
+            }
             Icon { objectName: "DefaultTrophyImg"; anchors.centerIn: parent; glyph: "emoji_events"; size: 140; color: Surface.line }
             Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; anchors.verticalCenterOffset: 110 }
             Hint {
+                id: openHint
                 objectName: "tutoApercu"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom

@@ -8,11 +8,10 @@ namespace {
 
 using world::Node;
 
-/// Every card is this wide, whatever its picture's pixels.
-constexpr float cardWidth = 0.3f;
-constexpr QSizeF nameBox{0.36, 0.032};
-constexpr QSizeF placeBox{0.36, 0.026};
+constexpr QSizeF nameBox{0.36, 0.03};
+constexpr QSizeF placeBox{0.36, 0.024};
 constexpr float lineGap = 0.008f;
+constexpr float textsHeight = lineGap + float(nameBox.height() + placeBox.height());
 
 std::unique_ptr<Node> textLine(const QString& name, QSizeF box, const QColor& colour, bool bold)
 {
@@ -40,6 +39,11 @@ void dressSpecial(Node& picture, const QString& trophyName, world::World& world)
 
 } // namespace
 
+QSizeF cardSize()
+{
+    return {nameBox.width(), cardWidth * 5 / 3 + textsHeight};
+}
+
 std::unique_ptr<Node> makeCard(const Velkcup& trophy, const world::Camera& camera, world::World& world,
                                const CardInk& ink)
 {
@@ -50,18 +54,19 @@ std::unique_ptr<Node> makeCard(const Velkcup& trophy, const world::Camera& camer
     QImage image = trophy.carrouselPicture();
     if (image.isNull())
         image = specialPicture(trophy.Name);
-    float bottom = 0;
+    // The picture and the texts under it are centred together on the card's origin.
+    const float height = image.isNull() ? 0 : cardWidth * float(image.height()) / float(image.width());
+    const float top = (height + textsHeight) / 2;
     if (!image.isNull()) {
         Node& picture = card->add(Node::sprite("Picture", image, image.width() / cardWidth));
+        picture.setLocalPosition({0, top - height / 2, 0});
         if (!specialPicture(trophy.Name).isNull())
             dressSpecial(picture, trophy.Name, world);
-        bottom = -picture.bounds().size().y() / 2;
     }
     Node& name = card->add(textLine("Name", nameBox, ink.name, true));
-    name.setLocalPosition({0, bottom - lineGap - float(nameBox.height()) / 2, 0});
+    name.setLocalPosition({0, top - height - lineGap - float(nameBox.height()) / 2, 0});
     Node& place = card->add(textLine("Place", placeBox, ink.place, false));
-    place.setLocalPosition(
-        {0, name.localPosition().y() - float(nameBox.height() + placeBox.height()) / 2, 0});
+    place.setLocalPosition({0, -top + float(placeBox.height()) / 2, 0});
     return card;
 }
 

@@ -12,6 +12,11 @@ struct CardInk {
     QColor place;
 };
 
+/// Every card is this wide, whatever its picture's pixels.
+constexpr float cardWidth = 0.3f;
+/// What a card with a picture of the usual shape, 3 by 5, takes up.
+QSizeF cardSize();
+
 /// A flat card in the scene: the trophy's carrousel picture, with its sticker set in, over two texts that
 /// the centre card fills. It faces `camera`, turned by the trophy's rotation setting.
 std::unique_ptr<world::Node> makeCard(const Velkcup& trophy, const world::Camera& camera, world::World& world,

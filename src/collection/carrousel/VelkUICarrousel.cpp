@@ -21,8 +21,6 @@ using Slot = CardRing::Slot;
 constexpr char managerName[] = "VelkUICarrouselManager";
 constexpr int holdMilliseconds = 400;
 constexpr double longestTap = 0.3;
-/// Narrow enough that the side cards show beside the centre one on a phone held upright.
-constexpr float fieldOfView = 40;
 
 QString userLine(const VelkEvent& result)
 {
@@ -58,9 +56,16 @@ world::Camera& VelkUICarrousel::cam() const
 
 void VelkUICarrousel::start()
 {
-    qobject_cast<view3d::WorldView*>(m_view.item())->setWorld(m_world);
+    auto* view = qobject_cast<view3d::WorldView*>(m_view.item());
+    view->setWorld(m_world);
+    const auto fit = [this, view] {
+        if (view->height() > 0)
+            cam().setFieldOfView(fieldOfViewFor(cardSize(), float(view->width() / view->height())));
+    };
+    connect(view, &QQuickItem::widthChanged, this, fit);
+    connect(view, &QQuickItem::heightChanged, this, fit);
+    fit();
     cam().setPosition({});
-    cam().setFieldOfView(fieldOfView);
     CamWantedPosition = cam().position();
     runFrames();
     rebuild(noTrophyTxt);
