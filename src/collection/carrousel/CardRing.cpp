@@ -47,17 +47,16 @@ void CardRing::shift(Slot leaving, Slot freed, const world::Camera& camera)
 void CardRing::glide(float frameTime)
 {
     for (Seat& moving : m_seats) {
-        if (moving.card && !hasArrived(moving.card->position(), moving.wanted))
-            moving.card->setPosition(
-                glided(moving.card->position(), moving.wanted, share(cardGlide, frameTime)));
+        if (!moving.card || moving.card->position() == moving.wanted)
+            continue;
+        moving.card->setPosition(glided(moving.card->position(), moving.wanted, share(cardGlide, frameTime)));
     }
 }
 
 bool CardRing::isMoving() const
 {
-    return std::ranges::any_of(m_seats, [](const Seat& moving) {
-        return moving.card && !hasArrived(moving.card->position(), moving.wanted);
-    });
+    return std::ranges::any_of(
+        m_seats, [](const Seat& moving) { return moving.card && moving.card->position() != moving.wanted; });
 }
 
 QQuaternion cardRotation(const world::Camera& camera, QVector3D angles)
@@ -80,12 +79,8 @@ float fieldOfViewFor(QSizeF cardSize, float aspect)
 
 QVector3D glided(QVector3D from, QVector3D to, float share)
 {
-    return from + (to - from) * share;
-}
-
-bool hasArrived(QVector3D position, QVector3D wanted)
-{
-    return position.distanceToPoint(wanted) <= arrival;
+    const QVector3D next = from + (to - from) * share;
+    return next.distanceToPoint(to) <= arrival ? to : next;
 }
 
 } // namespace velk

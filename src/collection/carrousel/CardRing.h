@@ -56,10 +56,7 @@ QQuaternion cardRotation(const world::Camera& camera, QVector3D angles);
 /// the side cards wholly, in a view of that aspect.
 float fieldOfViewFor(QSizeF cardSize, float aspect);
 
-/// `from` taken `share` of the way to `to`.
+/// `from` taken `share` of the way to `to`. The last step lands on `to`, so that a glide ends.
 QVector3D glided(QVector3D from, QVector3D to, float share);
-
-/// Near enough that a glide has ended.
-bool hasArrived(QVector3D position, QVector3D wanted);
 
 } // namespace velk

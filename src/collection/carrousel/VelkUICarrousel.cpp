@@ -192,12 +192,12 @@ Routine VelkUICarrousel::runFrames()
 
 bool VelkUICarrousel::isMoving() const
 {
-    return m_cards.isMoving() || !hasArrived(cam().position(), CamWantedPosition);
+    return m_cards.isMoving() || cam().position() != CamWantedPosition;
 }
 
 void VelkUICarrousel::advance(float frameTime)
 {
-    if (!hasArrived(cam().position(), CamWantedPosition))
+    if (cam().position() != CamWantedPosition)
         cam().setPosition(
             glided(cam().position(), CamWantedPosition, CardRing::share(CardRing::cameraGlide, frameTime)));
     m_cards.glide(frameTime);
