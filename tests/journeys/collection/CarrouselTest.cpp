@@ -32,6 +32,9 @@ TEST_F(Carrousel, TurnsByGesturesAndArrowsAndOpensFirstAfterARestart)
         tap("flecheGauche");
     expectText("txtUser", "Camille Laurent / 1ère place");
     picture("carrousel");
+    tap("flecheGauche");
+    picture("carrousel-gliding");
+    tap("flecheDroite");
 
     drag({300, 300}, {260, 300});
     expectText("txtEvent", result(first)->eventName);
