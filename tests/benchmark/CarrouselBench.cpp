@@ -27,10 +27,11 @@ TEST_F(CarrouselBench, Turning)
         waitUntil("the cards to rest", [] { return !VelkUICarrousel::find()->cards().isMoving(); });
         turning = work.milliseconds();
     }
+    sleep(0.5);
     const MainThreadWork still(window());
     sleep(2);
     report("carrousel_turn_p99_ms", percentile(turning, 99), "ms");
-    report("carrousel_turn_median_ms", median(turning), "ms");
+    report("carrousel_turn_max_ms", *std::ranges::max_element(turning), "ms");
     report("carrousel_still_frames", still.milliseconds().size(), "frames");
 }
 

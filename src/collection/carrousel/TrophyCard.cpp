@@ -44,16 +44,13 @@ QSizeF cardSize()
     return {nameBox.width(), cardWidth * 5 / 3 + textsHeight};
 }
 
-std::unique_ptr<Node> makeCard(const Velkcup& trophy, const world::Camera& camera, world::World& world,
-                               const CardInk& ink)
+std::unique_ptr<Node> makeCard(const Velkcup& trophy, const QImage& image, const world::Camera& camera,
+                               world::World& world, const CardInk& ink)
 {
     auto card = std::make_unique<Node>("mycmp");
     world.add(*card);
     card->setRotation(cardRotation(camera, trophy.VRot));
 
-    QImage image = trophy.carrouselPicture();
-    if (image.isNull())
-        image = specialPicture(trophy.Name);
     // The picture and the texts under it are centred together on the card's origin.
     const float height = image.isNull() ? 0 : cardWidth * float(image.height()) / float(image.width());
     const float top = (height + textsHeight) / 2;
@@ -75,8 +72,12 @@ void engraveCard(Node& card, const QString& name, const QString& place)
     const std::vector<Node*> texts = textsOf(card);
     if (texts.size() != 2)
         return;
-    texts[0]->setTextValue(name);
-    texts[1]->setTextValue(place);
+    // A text is drawn again after each change, which takes a few milliseconds.
+    const QString values[] = {name, place};
+    for (size_t index = 0; index < texts.size(); ++index) {
+        if (texts[index]->text()->value != values[index])
+            texts[index]->setTextValue(values[index]);
+    }
 }
 
 bool hasPicture(const Node& card)

@@ -17,10 +17,10 @@ constexpr float cardWidth = 0.3f;
 /// What a card with a picture of the usual shape, 3 by 5, takes up.
 QSizeF cardSize();
 
-/// A flat card in the scene: the trophy's carrousel picture, with its sticker set in, over two texts that
-/// the centre card fills. It faces `camera`, turned by the trophy's rotation setting.
-std::unique_ptr<world::Node> makeCard(const Velkcup& trophy, const world::Camera& camera, world::World& world,
-                                      const CardInk& ink);
+/// A flat card in the scene: `picture`, the trophy's carrousel picture with its sticker set in, over two
+/// texts that the centre card fills. It faces `camera`, turned by the trophy's rotation setting.
+std::unique_ptr<world::Node> makeCard(const Velkcup& trophy, const QImage& picture,
+                                      const world::Camera& camera, world::World& world, const CardInk& ink);
 
 /// Writes the participant's name and the place into a card's two texts; a card without exactly two is left
 /// as it is.

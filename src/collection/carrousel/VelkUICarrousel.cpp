@@ -154,31 +154,41 @@ void VelkUICarrousel::turn(int step)
         m_cards.turnRight(cam());
         m_cards.put(Slot::Left, card(eventNum - 1), cam());
     }
-    showCards();
-}
-
-/// The card of the result at that position, the list taken as a ring.
-std::unique_ptr<world::Node> VelkUICarrousel::card(qsizetype position)
-{
-    const VelkEvent& result = *m_results[(position + m_results.size()) % m_results.size()];
-    const QQuickItem& stage = *m_view.item()->parentItem();
-    const CardInk ink{stage.property("nameInk").value<QColor>(), stage.property("placeInk").value<QColor>()};
-    return makeCard(*result.firstTrophy(), cam(), m_world, ink);
-}
-
-/// Only the centre card shows whose result it is, and the place.
-void VelkUICarrousel::engraveCentre()
-{
+    // Only the centre card shows whose result it is, and the place.
     for (const Slot side : {Slot::Left, Slot::Right}) {
         if (world::Node* card = m_cards.card(side))
             engraveCard(*card, {}, {});
     }
-    world::Node* centre = m_cards.card(Slot::Centre);
-    if (!centre)
-        return;
-    const VelkEvent& result = *m_results[eventNum];
-    engraveCard(*centre, (result.firstname + " " + result.lastname).trimmed(),
-                result.resultNumber > 0 ? placeText(result.resultNumber) : QString());
+    showCards();
+}
+
+const VelkEvent& VelkUICarrousel::result(qsizetype position) const
+{
+    return *m_results[(position % m_results.size() + m_results.size()) % m_results.size()];
+}
+
+std::unique_ptr<world::Node> VelkUICarrousel::card(qsizetype position)
+{
+    const Velkcup& trophy = *result(position).firstTrophy();
+    const QQuickItem& stage = *m_view.item()->parentItem();
+    const CardInk ink{stage.property("nameInk").value<QColor>(), stage.property("placeInk").value<QColor>()};
+    return makeCard(trophy, m_pictures.picture(trophy), cam(), m_world, ink);
+}
+
+Routine VelkUICarrousel::settle(Owner)
+{
+    const VelkEvent& current = result(eventNum);
+    const QString name = (current.firstname + " " + current.lastname).trimmed();
+    const QString place = current.resultNumber > 0 ? placeText(current.resultNumber) : QString();
+    for (const QString& placeLine : {QString(), place}) {
+        co_await nextFrame();
+        if (world::Node* centre = m_cards.card(Slot::Centre))
+            engraveCard(*centre, name, placeLine);
+    }
+    const QList<VelkcupPtr> needed{result(eventNum + 2).firstTrophy(), result(eventNum - 2).firstTrophy()};
+    do
+        co_await nextFrame();
+    while (m_pictures.prepare(needed));
 }
 
 Routine VelkUICarrousel::runFrames()
@@ -205,7 +215,7 @@ void VelkUICarrousel::advance(float frameTime)
 
 void VelkUICarrousel::showTexts() const
 {
-    const VelkEvent& result = *m_results[eventNum];
+    const VelkEvent& result = this->result(eventNum);
     txtEvent.setText(result.eventName);
     txtEpreuve.setText(result.epreuve);
     txtUser.setText(userLine(result));
@@ -214,7 +224,9 @@ void VelkUICarrousel::showTexts() const
 
 void VelkUICarrousel::showCards()
 {
-    engraveCentre();
+    m_settling.renew();
+    if (m_cardsMade)
+        settle(m_settling);
     const world::Node* centre = m_cards.card(Slot::Centre);
     DefaultTrophyImg.setShown(!centre || !hasPicture(*centre));
     Q_EMIT cardsChanged();

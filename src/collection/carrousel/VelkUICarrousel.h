@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/carrousel/CardPictures.h"
 #include "collection/carrousel/CardRing.h"
 #include "collection/view/CollectionView.h"
 #include "platform/world/World.h"
@@ -54,8 +55,12 @@ private:
     void turn(int step);
     void showTexts() const;
     void showCards();
+    /// The card of the result at that position, the list taken as a ring.
     std::unique_ptr<world::Node> card(qsizetype position);
-    void engraveCentre();
+    const VelkEvent& result(qsizetype position) const;
+    /// Once the cards stand, one thing a frame: the texts of the centre card, then the pictures of the next
+    /// turns. Each of them takes too long to share a frame with a new card.
+    Routine settle(Owner settling);
     Routine runFrames();
     void advance(float frameTime);
     bool isMoving() const;
@@ -69,6 +74,8 @@ private:
 
     world::World m_world;
     CardRing m_cards;
+    CardPictures m_pictures;
+    Scope m_settling;
     QVector3D CamWantedPosition;
     FrameTicker m_ticker{[this](float frameTime) { advance(frameTime); }};
 
