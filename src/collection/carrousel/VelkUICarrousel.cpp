@@ -65,6 +65,7 @@ void VelkUICarrousel::start()
     connect(view, &QQuickItem::widthChanged, this, fit);
     connect(view, &QQuickItem::heightChanged, this, fit);
     fit();
+    // The sides are reckoned from the camera and the centre from the origin: standing there, they line up.
     cam().setPosition({});
     CamWantedPosition = cam().position();
     runFrames();
