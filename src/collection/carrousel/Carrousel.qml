@@ -3,27 +3,12 @@ import QtQuick.Layouts
 import velkcup.collection
 import velkcup.frame
 import velkcup.kit
+import velkcup.view3d
 
 Page {
     id: page
 
     required property VelkUICarrousel controller
-    // How many places the cards still are from where they are going.
-    property real shift: 0
-
-    component RingCard: TrophyCard {
-        // -1 on the left, 0 in the centre, 1 on the right.
-        required property real place
-        readonly property real distance: Math.abs(place)
-
-        x: (parent.width - width) / 2 + Math.sin(Math.max(-2, Math.min(2, place)) * Math.PI / 4) * parent.width * 0.52
-        y: (parent.height - height) / 2
-        z: -distance
-        width: height * 0.6
-        height: Math.min(parent.height - Theme.large, parent.width)
-        scale: 1 / (1 + 1.3 * distance)
-        opacity: Math.max(0, 1 - 0.5 * distance)
-    }
 
     Surface.dark: true
     title: qsTrId("ListTitle")
@@ -61,13 +46,21 @@ Page {
             onReleased: mouse => page.controller.touchEnded(Qt.point(mouse.x, mouse.y))
             onCanceled: page.controller.touchCancelled()
 
-            Glow { anchors.centerIn: parent; z: -10; width: Math.min(stage.width, stage.height) * 1.1; height: width }
-            RingCard { objectName: "ObjPrec"; place: page.shift - 1 }
-            RingCard { objectName: "ObjNext"; place: page.shift + 1 }
-            RingCard { objectName: "Obj"; place: page.shift }
+            // The colours of the centre card's texts.
+            readonly property color nameInk: Surface.text
+            readonly property color placeInk: Surface.highlight
+
+            Glow { anchors.centerIn: parent; width: Math.min(stage.width, stage.height) * 1.1; height: width }
+            WorldView {
+                objectName: "cam"
+                anchors.fill: parent
+                // The hint stays clear of the centre card's texts.
+                anchors.bottomMargin: openHint.visible ? openHint.height + Theme.tiny : 0
+            }
             Icon { objectName: "DefaultTrophyImg"; anchors.centerIn: parent; glyph: "emoji_events"; size: 140; color: Surface.line }
             Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; anchors.verticalCenterOffset: 110 }
             Hint {
+                id: openHint
                 objectName: "tutoApercu"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
@@ -113,17 +106,6 @@ Page {
             Label { objectName: "noTrophyCatTxt"; width: parent.width; padding: Theme.wide; text: qsTrId("CarrouselEmptyCategory"); role: Label.Heading; centred: true }
         }
     ]
-
-    NumberAnimation { id: glide; target: page; property: "shift"; to: 0; duration: 600; easing.type: Easing.OutCubic }
-    Connections {
-        target: page.controller
-
-        function onTurned(step) {
-            glide.stop();
-            page.shift += step;
-            glide.start();
-        }
-    }
 
     CollectionPopups { controller: page.controller }
 }

@@ -1,11 +1,12 @@
 #include "collection/carrousel/VelkUICarrousel.h"
 
+#include "collection/carrousel/TrophyCard.h"
 #include "collection/list/VelkClickImageTrophy.h"
 #include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUITuto.h"
 #include "frame/state/VelkUser.h"
-#include "trophy/stage/Decoration.h"
+#include "platform/view3d/WorldView.h"
 #include "trophy/stage/Gestures.h"
 #include "trophy/stage/TouchSurface.h"
 
@@ -15,6 +16,9 @@ namespace {
 const SceneRegistration<VelkUICarrousel> scene(VelkParameters::CARROUSEL,
                                                "collection/carrousel/Carrousel.qml");
 
+using Slot = CardRing::Slot;
+
+constexpr char managerName[] = "VelkUICarrouselManager";
 constexpr int holdMilliseconds = 400;
 constexpr double longestTap = 0.3;
 
@@ -26,18 +30,6 @@ QString userLine(const VelkEvent& result)
     return name + " / " + placeText(result.resultNumber);
 }
 
-/// Without a result, the card is hidden.
-void showTrophy(const VelkEventPtr& result, const ui::Picture& card)
-{
-    card.setShown(result != nullptr);
-    if (!result)
-        return;
-    const VelkcupPtr trophy = result->firstTrophy();
-    const QImage special = specialPicture(trophy->Name);
-    card.setImage(special.isNull() ? trophy->carrouselPicture() : special);
-    card.set("angles", trophy->VRot);
-}
-
 Stroke strokeOf(QPointF travel, const QElapsedTimer& sinceStart)
 {
     return {QVector2D(travel) * TouchSurface::pixelsPerPoint, sinceStart.elapsed() / 1000.0};
@@ -45,15 +37,38 @@ Stroke strokeOf(QPointF travel, const QElapsedTimer& sinceStart)
 
 } // namespace
 
-VelkUICarrousel::VelkUICarrousel() : CollectionView("VelkUICarrouselManager")
+VelkUICarrousel::VelkUICarrousel() : CollectionView(managerName)
 {
     m_heldStill.setInterval(holdMilliseconds);
     m_heldStill.callOnTimeout(
         this, [this] { lastDefilPos.x() > root()->width() / 2 ? clickFlecheDroite() : clickFlecheGauche(); });
 }
 
+VelkUICarrousel* VelkUICarrousel::find()
+{
+    return scenes().find<VelkUICarrousel>(managerName);
+}
+
+world::Camera& VelkUICarrousel::cam() const
+{
+    return qobject_cast<view3d::WorldView*>(m_view.item())->camera();
+}
+
 void VelkUICarrousel::start()
 {
+    auto* view = qobject_cast<view3d::WorldView*>(m_view.item());
+    view->setWorld(m_world);
+    const auto fit = [this, view] {
+        if (view->height() > 0)
+            cam().setFieldOfView(fieldOfViewFor(cardSize(), float(view->width() / view->height())));
+    };
+    connect(view, &QQuickItem::widthChanged, this, fit);
+    connect(view, &QQuickItem::heightChanged, this, fit);
+    fit();
+    // The sides are reckoned from the camera and the centre from the origin: standing there, they line up.
+    cam().setPosition({});
+    CamWantedPosition = cam().position();
+    runFrames();
     rebuild(noTrophyTxt);
     showTutorials();
     if (!VelkUser::Instance().GetUserResultsDone)
@@ -100,6 +115,7 @@ void VelkUICarrousel::rebuild(const ui::Object& emptyText)
     });
     eventNum = 0;
     m_cardsMade = false;
+    m_cards.clear();
     showCards();
 
     noTrophyTxt.hide();
@@ -118,6 +134,11 @@ Routine VelkUICarrousel::Create(Owner)
     co_await until([&user] { return user.nbImageTrophyCarrouselLoaded == user.nbTrophyToBeLoaded; });
     loadingCircle.hide();
     m_cardsMade = true;
+    m_cards.put(Slot::Centre, card(eventNum), cam());
+    if (turnable()) {
+        m_cards.put(Slot::Right, card(eventNum + 1), cam());
+        m_cards.put(Slot::Left, card(eventNum - 1), cam());
+    }
     showCards();
 }
 
@@ -127,18 +148,75 @@ void VelkUICarrousel::turn(int step)
         return;
     eventNum = (eventNum + step + m_results.size()) % m_results.size();
     showTexts();
+    if (step > 0) {
+        m_cards.turnLeft(cam());
+        m_cards.put(Slot::Right, card(eventNum + 1), cam());
+    } else {
+        m_cards.turnRight(cam());
+        m_cards.put(Slot::Left, card(eventNum - 1), cam());
+    }
+    // Only the centre card shows whose result it is, and the place.
+    for (const Slot side : {Slot::Left, Slot::Right}) {
+        if (world::Node* card = m_cards.card(side))
+            engraveCard(*card, {}, {});
+    }
     showCards();
-    Q_EMIT turned(step);
 }
 
-VelkEventPtr VelkUICarrousel::neighbour(int step) const
+const VelkEvent& VelkUICarrousel::result(qsizetype position) const
 {
-    return turnable() ? m_results[(eventNum + step + m_results.size()) % m_results.size()] : nullptr;
+    return *m_results[(position % m_results.size() + m_results.size()) % m_results.size()];
+}
+
+std::unique_ptr<world::Node> VelkUICarrousel::card(qsizetype position)
+{
+    const Velkcup& trophy = *result(position).firstTrophy();
+    const QQuickItem& stage = *m_view.item()->parentItem();
+    const CardInk ink{stage.property("nameInk").value<QColor>(), stage.property("placeInk").value<QColor>()};
+    return makeCard(trophy, m_pictures.picture(trophy), cam(), m_world, ink);
+}
+
+Routine VelkUICarrousel::settle(Owner)
+{
+    const VelkEvent& current = result(eventNum);
+    const QString name = (current.firstname + " " + current.lastname).trimmed();
+    const QString place = current.resultNumber > 0 ? placeText(current.resultNumber) : QString();
+    for (const QString& placeLine : {QString(), place}) {
+        co_await nextFrame();
+        if (world::Node* centre = m_cards.card(Slot::Centre))
+            engraveCard(*centre, name, placeLine);
+    }
+    const QList<VelkcupPtr> needed{result(eventNum + 2).firstTrophy(), result(eventNum - 2).firstTrophy()};
+    do
+        co_await nextFrame();
+    while (m_pictures.prepare(needed));
+}
+
+Routine VelkUICarrousel::runFrames()
+{
+    const auto changed = [this] { return isMoving() != (m_ticker.state() == FrameTicker::Running); };
+    while (true) {
+        co_await until(changed);
+        isMoving() ? m_ticker.start() : m_ticker.stop();
+    }
+}
+
+bool VelkUICarrousel::isMoving() const
+{
+    return m_cards.isMoving() || cam().position() != CamWantedPosition;
+}
+
+void VelkUICarrousel::advance(float frameTime)
+{
+    if (cam().position() != CamWantedPosition)
+        cam().setPosition(
+            glided(cam().position(), CamWantedPosition, CardRing::share(CardRing::cameraGlide, frameTime)));
+    m_cards.glide(frameTime);
 }
 
 void VelkUICarrousel::showTexts() const
 {
-    const VelkEvent& result = *m_results[eventNum];
+    const VelkEvent& result = this->result(eventNum);
     txtEvent.setText(result.eventName);
     txtEpreuve.setText(result.epreuve);
     txtUser.setText(userLine(result));
@@ -147,10 +225,11 @@ void VelkUICarrousel::showTexts() const
 
 void VelkUICarrousel::showCards()
 {
-    DefaultTrophyImg.setShown(!m_cardsMade);
-    showTrophy(m_cardsMade ? m_results[eventNum] : nullptr, Obj);
-    showTrophy(neighbour(-1), ObjPrec);
-    showTrophy(neighbour(+1), ObjNext);
+    m_settling.renew();
+    if (m_cardsMade)
+        settle(m_settling);
+    const world::Node* centre = m_cards.card(Slot::Centre);
+    DefaultTrophyImg.setShown(!centre || !hasPicture(*centre));
     Q_EMIT cardsChanged();
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "collection/carrousel/CardPictures.h"
+#include "collection/carrousel/CardRing.h"
 #include "collection/view/CollectionView.h"
+#include "platform/world/World.h"
+#include "trophy/stage/FrameTicker.h"
 #include "trophy/state/VelkEvent.h"
 
 #include <QElapsedTimer>
@@ -8,7 +12,8 @@
 
 namespace velk {
 
-/// The collection as a ring of cards: the current result in the centre, between the previous and the next.
+/// The collection as flat cards in a 3-D scene: the current result in the centre, between the previous and
+/// the next, which stand further back.
 class VelkUICarrousel : public CollectionView {
     Q_OBJECT
     QML_ELEMENT
@@ -17,6 +22,10 @@ class VelkUICarrousel : public CollectionView {
 
 public:
     VelkUICarrousel();
+    static VelkUICarrousel* find();
+
+    const CardRing& cards() const { return m_cards; }
+    world::Camera& cam() const;
 
     void SetCategorieFilter(const QString& cat) override;
     bool turnable() const { return m_cardsMade && m_results.size() > 1; }
@@ -34,8 +43,6 @@ public:
 
 Q_SIGNALS:
     void cardsChanged();
-    /// Each card now stands `step` places further left, and should glide there.
-    void turned(int step);
 
 protected:
     void start() override;
@@ -46,9 +53,17 @@ private:
     Routine rebuildOnceResultsAreRead();
     Routine Create(Owner creation);
     void turn(int step);
-    VelkEventPtr neighbour(int step) const;
     void showTexts() const;
     void showCards();
+    /// The card of the result at that position, the list taken as a ring.
+    std::unique_ptr<world::Node> card(qsizetype position);
+    const VelkEvent& result(qsizetype position) const;
+    /// Once the cards stand, one thing a frame: the texts of the centre card, then the pictures of the next
+    /// turns. Each of them takes too long to share a frame with a new card.
+    Routine settle(Owner settling);
+    Routine runFrames();
+    void advance(float frameTime);
+    bool isMoving() const;
     void showTutorials() const;
 
     /// Those that the filter admits and that have a trophy.
@@ -57,14 +72,19 @@ private:
     bool m_cardsMade = false;
     Scope m_creation;
 
+    world::World m_world;
+    CardRing m_cards;
+    CardPictures m_pictures;
+    Scope m_settling;
+    QVector3D CamWantedPosition;
+    FrameTicker m_ticker{[this](float frameTime) { advance(frameTime); }};
+
     QPointF beganDefilPos;
     QPointF lastDefilPos; ///< Where the finger last came to rest.
     QElapsedTimer beganDefilTime;
     QTimer m_heldStill;
 
-    ui::Picture Obj{this, "Obj"};
-    ui::Picture ObjPrec{this, "ObjPrec"};
-    ui::Picture ObjNext{this, "ObjNext"};
+    ui::Object m_view{this, "cam"};
     ui::Object caption{this, "Caption"};
     ui::Label txtEvent{this, "txtEvent"};
     ui::Label txtEpreuve{this, "txtEpreuve"};

@@ -1,3 +1,4 @@
+#include "collection/carrousel/VelkUICarrousel.h"
 #include "journeys/collection/CollectionJourney.h"
 
 #include <QTest>
@@ -10,7 +11,15 @@ struct Carrousel : CollectionJourney {
     {
         enterAs(demo::participant);
         tap("ImageCarrousel");
-        expectShown("Obj");
+        expectCards();
+    }
+
+    void expectCards()
+    {
+        waitUntil("the centre card", [] {
+            const VelkUICarrousel* carrousel = VelkUICarrousel::find();
+            return carrousel && carrousel->cards().card(CardRing::Slot::Centre);
+        });
     }
 };
 
@@ -23,6 +32,9 @@ TEST_F(Carrousel, TurnsByGesturesAndArrowsAndOpensFirstAfterARestart)
         tap("flecheGauche");
     expectText("txtUser", "Camille Laurent / 1ère place");
     picture("carrousel");
+    tap("flecheGauche");
+    picture("carrousel-gliding");
+    tap("flecheDroite");
 
     drag({300, 300}, {260, 300});
     expectText("txtEvent", result(first)->eventName);
@@ -41,7 +53,7 @@ TEST_F(Carrousel, TurnsByGesturesAndArrowsAndOpensFirstAfterARestart)
     expectScenes({"Carrousel"});
 
     launch();
-    expectShown("Obj");
+    expectCards();
     expectScenes({"Carrousel"});
     tap("flecheGauche");
     tap("Stage");
@@ -62,7 +74,7 @@ TEST_F(Carrousel, ShowsResultsThatAreReadAfterItHasOpened)
 
     user().EventList = results;
     user().GetUserResultsDone = true;
-    expectShown("Obj");
+    expectCards();
     expectHidden("noTrophyTxt");
 }
 
