@@ -96,6 +96,21 @@ TEST_F(Designer, MakesAMedalThatAppearsInTheCustomTab)
     picture("catalogue-custom");
 }
 
+using Catalogue = MedalJourney;
+
+TEST_F(Catalogue, PreviewsAMedalDesignedOutsideAnEventWithAPlaceAndANumber)
+{
+    signIn();
+    openFromMenu("MenuCatalogue");
+    tap("panelPersoOff");
+    tap("plusButton");
+    tap("PanelMedaille");
+    tap(idOf("Soleil", &VelkUser::CatalogTemplateTrophies));
+    tap("Bouton apercu");
+    expectText("TextPlace", "1er / x ");
+    previewThenReturnTo(designer, "designer-preview-alone");
+}
+
 TEST_F(Designer, KeepsItsStickerAcrossModelsAndDropsItOnLeaving)
 {
     tap("PanelMedaille");
