@@ -158,6 +158,8 @@ TEST(Redactor, EmptiesSecretsAndKeepsTheRest)
     EXPECT_EQ(redacted(R"({"password":"cut sho\)"), R"({"password":"")");
     EXPECT_EQ(redacted("open https://site/view?1234&A56&9 now"), "open https://site/view? now");
     EXPECT_EQ(redacted("POST /trials/code/check/ABC"), "POST /trials/code/check/");
+    EXPECT_EQ(redacted("Code = ABC"), "Code = ");
+    EXPECT_EQ(redacted("_GetItems / promoCode=10% off"), "_GetItems / promoCode= off");
 }
 
 TEST_F(Call, AResultUpdateHoldsTheDownloadGateUntilItHasSettled)

@@ -46,6 +46,16 @@ TEST_F(Push, RegistersUntilAcceptedAndUnregistersOnSignOut)
     EXPECT_EQ(requestsOnceIdle(), 4);
 }
 
+TEST_F(Push, AFailedRegistrationIsLoggedAsWhatWhyAndWhere)
+{
+    server.answer(Reply::of(500, "Down"));
+    VelkPushNotification::Register();
+    EXPECT_EQ(requestsOnceIdle(), 1);
+    EXPECT_TRUE(logged("Exception while registering for push notifications: Error"));
+    EXPECT_TRUE(logged("Down"));
+    EXPECT_TRUE(logged("at VelkPushNotification OnTokenReceived"));
+}
+
 TEST_F(Push, ASignOutBeforeTheReplySendsNothingAndLetsTheNextUserRegister)
 {
     server.answer(registered);

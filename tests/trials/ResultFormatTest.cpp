@@ -87,14 +87,17 @@ TEST(ResultRows, ATeamHasOneRowAndItsResultOnlyForThoseWhoMaySeeIt)
         .results_status = 0,
         .use_teams = true,
         .teams = {{.team_number = "1", .team_name = "Hérons"}, {.team_number = "2", .team_name = "Loutres"}}};
-    const auto member = [](const char* id, const char* team) {
-        return VelkTrialUsersData2bis{.user = {.id = id, .registered_by_user_id = "me"},
-                                      .trial_user = {.team_number = team},
-                                      .result = {.rank = 2}};
+    const auto member = [](const char* id, const char* lastName, const char* team, int rank) {
+        return VelkTrialUsersData2bis{
+            .user = {.id = id, .last_name = lastName, .registered_by_user_id = "me"},
+            .trial_user = {.team_number = team},
+            .result = {.rank = rank}};
     };
     ResultRows rows(trial, "me");
     I18n::SetLocale("fr-FR");
-    rows.addParticipants({member("a", "1"), member("b", ""), member("c", "1")});
+    // The row of team 1 is made by its first member by name, Émery.
+    rows.addParticipants(
+        {member("a", "Zola", "1", 3), member("b", "Abel", "", 1), member("c", "Émery", "1", 2)});
     rows.addTeams({{trial.teams[0], {.rank = 2}}, {trial.teams[1], {.rank = 1}}});
 
     QStringList shown;

@@ -7,8 +7,10 @@
 
 namespace velk::drive {
 
-Promise<QString> PlayedGallery::pickImage()
+Promise<QString> PlayedGallery::pickImage(const QString& title, const QString& mimeType)
 {
+    this->title = title;
+    this->mimeType = mimeType;
     m_asked = !m_answer.settled();
     return m_asked ? m_answer : std::exchange(m_answer, {});
 }

@@ -10,9 +10,13 @@ namespace velk::drive {
 
 class PlayedGallery : public Gallery {
 public:
-    Promise<QString> pickImage() override;
+    Promise<QString> pickImage(const QString& title, const QString& mimeType) override;
     /// Answers the open request, or else the next one.
     void pick(const QString& file);
+
+    /// Of the latest request.
+    QString title;
+    QString mimeType;
 
 private:
     Promise<QString> m_answer;

@@ -2,6 +2,7 @@
 
 #include "frame/core/VelkParameters.h"
 #include "platform/async/Routine.h"
+#include "platform/device/Log.h"
 #include "platform/scene/Scenes.h"
 
 namespace velk {
@@ -48,6 +49,10 @@ RegistrationConfiguration registrationFor(const VelkTrialsData& trial, Registrat
     }
     if (form.trialOn)
         form.teams.clear(); // They come with the trial that is chosen.
+    if (form.teamOn) {
+        for (const VelkTeam& team : std::as_const(form.teams))
+            log::info("Team= " + team.team_name);
+    }
 
     form.emailOn = mode != MeRegistration;
     form.emailRequired = mode == PreUserRegistration || mode == NewAccount;

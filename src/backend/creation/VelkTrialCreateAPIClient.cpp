@@ -85,7 +85,7 @@ Promise<VelkCheckCodeResponse> VelkTrialCreateAPIClient::CheckCode(const QString
     return ApiCall(POST, "/trials/code/check/{}", code)
         .token(accessToken)
         .body(VelkCheckCodeBody{VelkParameters::ClientId, VelkParameters::ClientSecret})
-        .log(LogLines::usual("_CheckCode").sending({"Platform={platform}"}))
+        .log(LogLines::usual("_CheckCode").sending({"Platform={platform}", "Code = " + code}))
         .send();
 }
 
@@ -393,7 +393,9 @@ Promise<VelkItemResponse> VelkTrialCreateAPIClient::GetItems(const QString& acce
 {
     return ApiCall(GET, promoCode.isEmpty() ? "/items" : apiPath("/items/{}", promoCode))
         .token(accessToken)
-        .log(saveLog("_GetItems").sending({}).ok({origin("_GetItems") + " / json={reply}"}))
+        .log(saveLog("_GetItems")
+                 .sending({origin("_GetItems") + " / promoCode=" + promoCode})
+                 .ok({origin("_GetItems") + " / json={reply}"}))
         .send();
 }
 

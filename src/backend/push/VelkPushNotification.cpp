@@ -1,15 +1,24 @@
 #include "backend/push/VelkPushNotification.h"
 
+#include "backend/call/VelkConnectionException.h"
 #include "backend/push/VelkNotificationApiClient.h"
 #include "platform/device/Preferences.h"
 
 namespace velk {
 namespace {
 
-auto failureLogger(const QString& refusalText, const QString& errorText)
+/// A refusal in one line; another failure in three: its kind, its message and where it was caught.
+auto failureLogger(const QString& refusalText, const QString& errorText, const QString& where)
 {
     return [=](const Failure& failure) {
-        log::error((failure.as<Refusal>() ? refusalText : errorText) + failure.message());
+        if (const Refusal* refusal = failure.as<Refusal>())
+            return log::error(refusalText + refusal->error_code + " / " + refusal->error_message);
+        const auto* connection = failure.as<VelkConnectionException>();
+        log::error(errorText + (connection
+                                    ? "VelkConnectionException, status " + QString::number(connection->Status)
+                                    : QString("Error")));
+        log::error(failure.message());
+        log::error("at " + where);
     };
 }
 
@@ -44,7 +53,8 @@ void VelkPushNotification::Unregister()
             .then(
                 &self, [](const auto&) { log::info("Unregistered from push notifications"); },
                 failureLogger("Error while unregistering from push notifications: ",
-                              "Exception while unregistering from push notifications: "));
+                              "Exception while unregistering from push notifications: ",
+                              "VelkPushNotification Unregister"));
     }
     service<PushService>().unregisterForRemoteNotifications();
 }
@@ -64,7 +74,8 @@ void VelkPushNotification::OnTokenReceived(const QString& deviceToken, const QSt
     accepted(VelkNotificationApiClient::Instance().Register(deviceToken))
         .then(this, remember,
               failureLogger("Unable to register for push notifications: ",
-                            "Exception while registering for push notifications: "));
+                            "Exception while registering for push notifications: ",
+                            "VelkPushNotification OnTokenReceived"));
 }
 
 void VelkPushNotification::DidReceiveLocalNotificationEvent(const PushNotification&)

@@ -17,7 +17,7 @@ QString priceText(float price)
         return {};
     QLocale locale(I18n::GetLocale());
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return price == 0 ? "Gratuit" : locale.toString(price, 'f', 2) + " €";
+    return price == 0 ? translate("GridFree") : locale.toString(price, 'f', 2) + " €";
 }
 
 } // namespace

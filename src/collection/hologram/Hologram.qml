@@ -37,15 +37,23 @@ Scene {
         View { name: "leftCam"; rotation: 270 }
 
         Rectangle {
+            id: square
             objectName: "Square"
             anchors.centerIn: parent
             width: parent.width * 0.17
             height: width
             color: Theme.clear
             border.color: Surface.text
-            opacity: scene.adjusting ? 1 : 0
 
-            Behavior on opacity { NumberAnimation { duration: scene.adjusting ? 580 : 830 } }
+            Fade { id: fade; target: square }
+            Connections {
+                target: scene.controller
+                function onHideSquareChanged() {
+                    if (scene.adjusting)
+                        square.opacity = 0.3;
+                    fade.run(scene.adjusting);
+                }
+            }
 
             IconButton {
                 objectName: "TapButton"
@@ -70,11 +78,12 @@ Scene {
     Header {
         objectName: "PanelHautGauche"
         width: parent.width
-        visible: scene.adjusting
+        // Its OK goes only as the square has all but faded.
+        visible: scene.adjusting || square.opacity >= 0.1
         color: Theme.clear
-        title: qsTrId("ViewerHologram")
+        title: scene.adjusting ? qsTrId("ViewerHologram") : ""
         titleName: "TxtTitre"
-        leading: RouterIcon { objectName: "PanelRetourHologram"; glyph: "arrow_back"; text: qsTrId("Back") }
+        leading: RouterIcon { objectName: "PanelRetourHologram"; visible: scene.adjusting; glyph: "arrow_back"; text: qsTrId("Back") }
         actions: Button {
             objectName: "ButtonOk"
             compact: true

@@ -26,4 +26,9 @@ bool StopMarker::remove() const
     return m_fileName && service<DataFolder>().remove(*m_fileName);
 }
 
+QString StopMarker::path() const
+{
+    return m_fileName ? service<DataFolder>().path(*m_fileName) : QString();
+}
+
 } // namespace velk

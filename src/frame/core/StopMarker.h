@@ -15,6 +15,8 @@ public:
     bool exists() const;
     bool write() const;
     bool remove() const;
+    /// Where the file is, or none.
+    QString path() const;
 
 private:
     std::optional<QString> m_fileName;

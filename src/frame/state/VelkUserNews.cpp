@@ -99,6 +99,8 @@ void VelkUser::CheckForTrialsWithoutResults()
     const auto offer = [this](const VelkTrialsResponse& reply) {
         const auto trial = std::ranges::find_if_not(reply.data, _GetStopDemand, &VelkTrialsData::id);
         if (trial == reply.data.end()) {
+            if (reply.data.isEmpty())
+                log::warning("VelkUser CheckForTrialsWithoutResults / no trial without results");
             CheckingForNewTrophy = false;
             return;
         }

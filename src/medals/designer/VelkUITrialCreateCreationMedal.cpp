@@ -108,7 +108,11 @@ void VelkUITrialCreateCreationMedal::OnClickPreview()
     if (!medal || medal->id.isEmpty())
         return;
     medal->background_image_id = wizard().currentFondTexture.isNull() ? "" : Velkcup::unsavedBackground;
-    openPreview(*medal, sceneName(), &wizard().currentTrial->trial_type);
+    // Without an event, the medal shows a place over a whole number.
+    const VelkTrialsData& event = *wizard().currentTrial;
+    const bool noEvent = event.id.isEmpty() && event.trial_type.id.isEmpty();
+    const TrialTypeItem wholeNumber{.format = "D"};
+    openPreview(*medal, sceneName(), noEvent ? &wholeNumber : &event.trial_type);
 }
 
 void VelkUITrialCreateCreationMedal::onChangeTrophyName(const QString& name)

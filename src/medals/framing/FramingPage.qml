@@ -92,7 +92,7 @@ Page {
             visible: picture.empty
             glyph: "add_photo_alternate"
             title: qsTrId("FramingEmpty")
-            text: qsTrId("FramingEmptyAdvice")
+            text: page.controller.pngOnly ? qsTrId("FramingEmptyAdvicePng") : qsTrId("FramingEmptyAdviceJpg")
         }
     }
     footer: [

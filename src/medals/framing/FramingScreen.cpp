@@ -1,5 +1,6 @@
 #include "medals/framing/FramingScreen.h"
 
+#include "frame/core/I18n.h"
 #include "platform/device/Gallery.h"
 #include "platform/device/Log.h"
 #include "platform/device/PictureDecoder.h"
@@ -22,7 +23,10 @@ qreal zoomDivisor()
 
 void FramingScreen::LoadPhoto()
 {
-    service<Gallery>().pickImage().then(this, [this](const QString& path) {
+    const bool png = m_kind.pngOnly;
+    const auto picked = service<Gallery>().pickImage(translate(png ? "FramingPickPng" : "FramingPickJpg"),
+                                                     png ? "image/png" : "image/jpg");
+    picked.then(this, [this](const QString& path) {
         if (!path.isEmpty())
             showPicture(path);
     });

@@ -16,6 +16,7 @@ class FramingScreen : public Screen {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(qreal aspect READ aspect CONSTANT)
     Q_PROPERTY(bool round READ round CONSTANT)
+    Q_PROPERTY(bool pngOnly READ pngOnly CONSTANT)
     /// These two are in points, from the window's top-left corner.
     Q_PROPERTY(QSizeF windowSize READ windowSize WRITE setWindowSize NOTIFY placementChanged)
     Q_PROPERTY(QRectF placement READ placement NOTIFY placementChanged)
@@ -26,6 +27,7 @@ public:
         int maximumSize; ///< Of the picture's sides, in pixels.
         qreal aspect;    ///< The window's width over its height.
         bool round = false;
+        bool pngOnly = false; ///< Else the gallery offers JPEG pictures.
     };
 
     explicit FramingScreen(Kind kind) : m_kind(std::move(kind)) {}
@@ -43,6 +45,7 @@ public:
     QString title() const { return m_kind.title; }
     qreal aspect() const { return m_kind.aspect; }
     bool round() const { return m_kind.round; }
+    bool pngOnly() const { return m_kind.pngOnly; }
     QSizeF windowSize() const;
     void setWindowSize(QSizeF size);
     QRectF placement() const;

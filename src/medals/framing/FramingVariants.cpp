@@ -122,7 +122,7 @@ void useAsMedalSticker(const VelkStickerInfo& stored, const QImage& picture)
 
 class VelkUIphotoPastilleCadrage : public FramingScreen {
 public:
-    VelkUIphotoPastilleCadrage() : FramingScreen({translate("FramingSticker"), 2048, 1, true}) {}
+    VelkUIphotoPastilleCadrage() : FramingScreen({translate("FramingSticker"), 2048, 1, true, true}) {}
 
     void quitterPhotoCadrage() override { scenes().load(VelkParameters::TRIAL_CREATE_MEDAL_CREATION); }
 

@@ -44,9 +44,13 @@ QQmlEngine* engineOf(const QQuickWindow& window)
 
 } // namespace
 
-Promise<QString> FileDialog::open(const QString& folder, const QString& nameFilter)
+Promise<QString> FileDialog::open(const QString& folder, const QString& nameFilter, const QString& title)
 {
-    return show({{"currentFolder", QUrl::fromLocalFile(folder)}, {"nameFilters", QStringList{nameFilter}}});
+    QVariantMap properties{{"currentFolder", QUrl::fromLocalFile(folder)},
+                           {"nameFilters", QStringList{nameFilter}}};
+    if (!title.isEmpty())
+        properties.insert("title", title);
+    return show(properties);
 }
 
 Promise<QString> FileDialog::save(const QString& suggestedPath)

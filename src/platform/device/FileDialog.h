@@ -13,7 +13,7 @@ class FileDialog : public QObject {
     Q_OBJECT
 
 public:
-    static Promise<QString> open(const QString& folder, const QString& nameFilter);
+    static Promise<QString> open(const QString& folder, const QString& nameFilter, const QString& title = {});
     static Promise<QString> save(const QString& suggestedPath);
 
     /// One of the standard folders, or the home folder when the user has no such folder.

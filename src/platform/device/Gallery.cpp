@@ -7,11 +7,20 @@
 namespace velk {
 namespace {
 
+QString nameFilter(const QString& mimeType)
+{
+    if (mimeType == "image/png")
+        return "PNG (*.png *.PNG)";
+    if (mimeType == "image/jpg")
+        return "JPEG (*.jpg *.jpeg *.JPG *.JPEG)";
+    return "PNG, JPEG (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)";
+}
+
 class DesktopGallery : public Gallery {
-    Promise<QString> pickImage() override
+    Promise<QString> pickImage(const QString& title, const QString& mimeType) override
     {
         return FileDialog::open(FileDialog::userFolder(QStandardPaths::PicturesLocation),
-                                "PNG, JPEG (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)");
+                                nameFilter(mimeType), title);
     }
 };
 

@@ -12,8 +12,9 @@ public:
     static std::unique_ptr<Gallery> makeDefault();
     virtual ~Gallery() = default;
 
-    /// The chosen picture's path; empty when the user cancels.
-    virtual Promise<QString> pickImage() = 0;
+    /// The chosen picture's path; empty when the user cancels. `mimeType` narrows the choice: "image/png" or
+    /// "image/jpg".
+    virtual Promise<QString> pickImage(const QString& title, const QString& mimeType) = 0;
 };
 
 } // namespace velk

@@ -12,8 +12,9 @@ QString redacted(QString text)
         R"re((?:"(?:[^"\\]++|\\.?)*+"?|[^,}\]\s]+))re",
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression codeInUrl(R"re((https?://[^\s"?]*+\?|/code/check/|/items/)[^\s"\\]+)re");
+    static const QRegularExpression codeInLine(R"re((\bCode = |\bpromoCode=)\S+)re");
 
-    return text.replace(secretMember, R"(\1"")").replace(codeInUrl, R"(\1)");
+    return text.replace(secretMember, R"(\1"")").replace(codeInUrl, R"(\1)").replace(codeInLine, R"(\1)");
 }
 
 } // namespace velk

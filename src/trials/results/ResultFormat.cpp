@@ -25,8 +25,10 @@ ResultFormat::Kind ResultFormat::kind() const
 
 QString ResultFormat::getFormatResult(bool withPrefixAndSuffix) const
 {
-    const TrialTypeItem shape{.format = pattern(), .prefix = m_type.prefix, .suffix = m_type.suffix};
-    return TrialHelper::ToDisplayableFormat(&shape, withPrefixAndSuffix);
+    // From the format alone, whatever the mode; the blank stands even without a suffix.
+    const TrialTypeItem shape{.format = pattern()};
+    const QString core = TrialHelper::ToDisplayableFormat(&shape, false);
+    return withPrefixAndSuffix ? m_type.prefix + core + " " + m_type.suffix : core;
 }
 
 /// A stored text may hold the prefix or the suffix already.

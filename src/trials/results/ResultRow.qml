@@ -16,6 +16,7 @@ Card {
     required property string result
     required property bool awarded
     required property bool mistyped
+    required property bool timeEntered
     readonly property ListView list: ListView.view
 
     function startEditing() {
@@ -76,7 +77,7 @@ Card {
             kind: Field.Decimal
             font.pixelSize: row.mistyped && text === "" ? Theme.captionSize : Theme.bodySize
             placeholder: row.mistyped ? row.controller.mistypedPlaceholder : row.controller.placeholder
-            placeholderColor: row.mistyped ? Surface.alert : Surface.muted
+            placeholderColor: row.mistyped ? Surface.alert : row.timeEntered ? Surface.highlight : Surface.muted
             onEditingStarted: {
                 text = row.controller.onSelectSaisieResultat(row.key);
                 filter = row.controller.filter;

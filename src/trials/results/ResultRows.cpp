@@ -47,6 +47,19 @@ QList<int> numberOrders(const QStringList& numbers)
     return orders;
 }
 
+/// An entry without an account has no name, and comes first.
+QList<const VelkTrialUsersData2bis*> byName(const QList<const VelkTrialUsersData2bis*>& entries)
+{
+    QStringList names;
+    for (const VelkTrialUsersData2bis* entry : entries)
+        names << entry->user.last_name + " " + entry->user.first_name;
+    const QList<int> places = alphabeticalPlaces(names);
+    QList<const VelkTrialUsersData2bis*> sorted(entries.size());
+    for (qsizetype index = 0; index < entries.size(); ++index)
+        sorted[places[index]] = entries[index];
+    return sorted;
+}
+
 } // namespace
 
 void PanelUser::setResult(const QString& text)
@@ -82,6 +95,7 @@ void ResultRows::addParticipants(const QList<VelkTrialUsersData2bis>& entries)
     QSet<QString> listed;
     QSet<QString> teams;
     QSet<QString> listedTeams;
+    QList<const VelkTrialUsersData2bis*> shown;
     for (const VelkTrialUsersData2bis& entry : entries) {
         const QString& id = entry.hasAccount() ? entry.user.id : entry.pre_user.id;
         const QString& team = entry.hasAccount() ? entry.trial_user.team_number : entry.pre_user.team_number;
@@ -90,8 +104,11 @@ void ResultRows::addParticipants(const QList<VelkTrialUsersData2bis>& entries)
             continue;
         listed << id;
         listedTeams << team;
-        addParticipant(entry);
+        shown << &entry;
     }
+    // A team's row, and so its result, comes from its first member by name.
+    for (const VelkTrialUsersData2bis* entry : byName(shown))
+        addParticipant(*entry);
     teams.remove("");
     listedTeams.remove("");
     lineCount = int(teamExist ? teams.size() : entries.size());

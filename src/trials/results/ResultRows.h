@@ -24,6 +24,7 @@ struct PanelUser {
     QString result; ///< As shown.
     bool awarded = false;
     bool mistyped = false;
+    bool timeEntered = false; ///< A time field was left here: its placeholder takes the accent.
 
     QString nameKey;
     QString resultKey;

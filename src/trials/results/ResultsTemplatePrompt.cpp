@@ -19,6 +19,19 @@ StopMarker stopDemand(const QString& trialId)
     return StopMarker(trialId, "R");
 }
 
+void setStopDemand(const QString& trialId, bool stop)
+{
+    if (trialId.isEmpty())
+        return;
+    const StopMarker marker = stopDemand(trialId);
+    const QString label =
+        QString("VelkUIUserTrialUserList ") + (stop ? "_StoreStopDemand" : "_deleteStopDemand");
+    if (stop ? marker.write() : marker.remove())
+        log::info(label + " | " + marker.path());
+    else
+        log::error(label + " | Error Exception: " + marker.path());
+}
+
 } // namespace
 
 void ResultsTemplatePrompt::offer()
@@ -45,7 +58,7 @@ void ResultsTemplatePrompt::hide() const
 
 void ResultsTemplatePrompt::onClickCroix3Choices()
 {
-    noDemand.isOn() ? stopDemand(m_trial.id).write() : stopDemand(m_trial.id).remove();
+    setStopDemand(m_trial.id, noDemand.isOn());
     hide();
 }
 

@@ -30,6 +30,7 @@ VelkUITrialUsersList::VelkUITrialUsersList()
                                                            {"result", &PanelUser::result},
                                                            {"awarded", &PanelUser::awarded},
                                                            {"mistyped", &PanelUser::mistyped},
+                                                           {"timeEntered", &PanelUser::timeEntered},
                                                        }
 {
 }
@@ -38,16 +39,18 @@ void VelkUITrialUsersList::start()
 {
     scrollViewObject.setModel(&iUserList);
     const bool severalRaces = readContext();
-    if (!severalRaces && !CurrentTrial.id.isEmpty())
-        showTrial();
-    if (SetupDisplay() && severalRaces)
+    // The distribution status is known before the participants are asked for.
+    const bool mayLoadRaces = SetupDisplay();
+    if (severalRaces && mayLoadRaces)
         GetChildsTrials({translate("NoTrialFound"), translate("NoConnexion...")});
+    else if (!severalRaces && !CurrentTrial.id.isEmpty())
+        showTrial();
 }
 
 /// False when the races must not be loaded.
 bool VelkUITrialUsersList::SetupDisplay()
 {
-    footer.setShown(privateFlow() || wizard().FromDisplayOwnEvents || wizard().FromCreatePublicTrial);
+    footer.setShown(privateFlow() || wizard().FromDisplayOwnEvents);
     toggleCalculePlace.setShown(!privateFlow());
     if (privateFlow() || !wizard().FromDisplayOwnEvents || CurrentTrial.id.isEmpty())
         return true;
@@ -63,10 +66,8 @@ bool VelkUITrialUsersList::isDistributionPaid()
         log::error("VelkUITrialUsersList | Get trial info failed. TrialId : " + CurrentTrial.id);
         return false;
     }
-    if (!status.value().data) {
-        m_prompt.hide();
+    if (!status.value().data)
         PanelNoPayment.show();
-    }
     return status.value().data;
 }
 
@@ -83,7 +84,9 @@ void VelkUITrialUsersList::showTrial()
     toggleCalculePlace.setOn(true);
     loadingCircle3.hide();
     BoutonAide.setShown(CurrentTrial.trial_type.result_assignment_mode != "None");
-    m_prompt.offer();
+    // The prompt would hide that the distribution is not paid for.
+    if (!PanelNoPayment.shown())
+        m_prompt.offer();
     GetUsers();
 }
 
@@ -197,13 +200,20 @@ void VelkUITrialUsersList::formatSaisieResultat(int key)
 void VelkUITrialUsersList::finishEdit()
 {
     const std::optional<Edit> edit = std::exchange(m_edit, std::nullopt);
-    // A text without a value, such as a lone place, stays as long as nothing is typed over it.
-    if (!edit || (!edit->typed && edit->value.isEmpty()))
+    if (!edit)
         return;
-    const bool isTypedTime = edit->typed && m_format.kind() == ResultFormat::Kind::Time;
-    const std::optional<QString> value = isTypedTime ? m_format.completedTime(edit->value) : edit->value;
+    const bool isTime = m_format.kind() == ResultFormat::Kind::Time;
+    // A text without a value, such as a lone place, stays as long as nothing is typed over it.
+    const bool keepsText = !edit->typed && edit->value.isEmpty();
+    if (keepsText && !isTime)
+        return;
+    const std::optional<QString> value =
+        edit->typed && isTime ? m_format.completedTime(edit->value) : edit->value;
     iUserList.update([&edit](const PanelUser& row) { return row.key == edit->key; },
                      [&](PanelUser& row) {
+                         row.timeEntered = isTime;
+                         if (keepsText)
+                             return;
                          row.mistyped = !value;
                          row.setResult(m_format.shownValue(value.value_or("")));
                      });

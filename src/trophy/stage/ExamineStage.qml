@@ -20,10 +20,14 @@ Scene {
         id: canvas
         objectName: "canvasTrophy"
         anchors.fill: parent
-        enabled: !scene.screen.hideCanvas
-        opacity: scene.screen.hideCanvas ? 0 : 1
+        // Fading away, it still takes taps until it has all but gone.
+        enabled: !scene.screen.hideCanvas || opacity > 0
 
-        Behavior on opacity { NumberAnimation { duration: scene.screen.hideCanvas ? 380 : 830 } }
+        Fade { id: fade; target: canvas; fallPerFrame: 0.04; cutOff: 0.1 }
+        Connections {
+            target: scene.screen
+            function onHideCanvasChanged() { fade.run(!scene.screen.hideCanvas); }
+        }
 
         LoadingError { y: stage.focusY - height / 2 }
     }

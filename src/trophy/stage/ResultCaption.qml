@@ -15,6 +15,8 @@ ColumnLayout {
 
     Label {
         objectName: "TextEvent"
+        // The event's name keeps the stage's colour on a light background too.
+        Surface.dark: true
         role: Label.Title
         font.pixelSize: text.length > 30 ? 20 : 24
         color: Surface.highlight

@@ -66,6 +66,7 @@ VelkcupPtr Velkcup::FromDataReader(const Trophy& MyReader, int cpt, const QStrin
     trophy->Id = cpt;
     trophy->skybox = MyReader.skybox;
     trophy->Label = MyReader.name;
+    trophy->Price = MyReader.price;
     readFiles(*trophy, MyReader.file);
     readPlacement(*trophy, MyReader);
 

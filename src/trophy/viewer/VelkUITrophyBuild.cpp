@@ -73,7 +73,9 @@ void VelkUITrophy::writeCaption()
     txtPlace.setText(placeLine(*m_event));
     logoOfficiel.setShown(m_event->certified);
     PanelModifyResult.setShown(m_event->isResultEditable);
-    m_explanation.setShown(txtPlace.text().isEmpty());
+    // Once told how to correct a result, the user keeps the explanation for the next ones.
+    if (txtPlace.text().isEmpty())
+        m_explanation.show();
 }
 
 void VelkUITrophy::GraveTrophy(world::Node& object) const

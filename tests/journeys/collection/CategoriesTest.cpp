@@ -81,6 +81,7 @@ TEST_F(Categories, ACustomOneIsCreatedFilledFilteredOnAndDeleted)
     picture("filter-crosses");
     tap(categoryId("Montagne") + "/CroixSuppression");
     expectText("Txtetesvoussur", "Êtes-vous sûr de vouloir supprimer la catégorie Montagne ?");
+    EXPECT_EQ(item("CanvasDeleteTuto/PanelOpacite")->property("color").value<QColor>().alpha(), 0);
     picture("category-delete");
     tap("CanvasDeleteTuto/Confirm");
     expectHidden("CroixSuppression");

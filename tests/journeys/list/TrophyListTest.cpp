@@ -89,6 +89,7 @@ TEST_F(TrophyList, ThePlainGridsShowTheSameTrophies)
     picture("grid-collection");
     open("Catalogue");
     expectShown("IC," + QString::number(result(0)->number));
+    expectText("IC," + QString::number(result(0)->number) + "/TextPrice", "Gratuit");
     picture("grid-catalogue");
 }
 

@@ -1,6 +1,7 @@
 #include "journeys/medals/MedalJourney.h"
 #include "journeys/support/Pixels.h"
 
+#include "drive/PlayedDevices.h"
 #include "frame/core/VelkParameters.h"
 #include "medals/designer/MedalDesign.h"
 
@@ -64,6 +65,7 @@ TEST_F(Designer, MakesAMedalThatAppearsInTheCustomTab)
     saveAs("Lumière");
     tap("panelSaisieIncomplete/Close");
     frame("PhotoFond", Qt::darkGreen);
+    EXPECT_EQ(dynamic_cast<const drive::PlayedGallery&>(service<Gallery>()).mimeType, "image/jpg");
     tap("Bouton apercu");
     previewThenReturnTo(designer, "designer-preview");
     EXPECT_GT(pixelsLike(lastPreview, isMagenta), 300);
@@ -94,6 +96,21 @@ TEST_F(Designer, MakesAMedalThatAppearsInTheCustomTab)
     expectTextContains(idOf("Lumière"), "Lumière");
     expectTextContains("PanelTextTrophiesLoaded", "2 sur 2");
     picture("catalogue-custom");
+}
+
+using Catalogue = MedalJourney;
+
+TEST_F(Catalogue, PreviewsAMedalDesignedOutsideAnEventWithAPlaceAndANumber)
+{
+    signIn();
+    openFromMenu("MenuCatalogue");
+    tap("panelPersoOff");
+    tap("plusButton");
+    tap("PanelMedaille");
+    tap(idOf("Soleil", &VelkUser::CatalogTemplateTrophies));
+    tap("Bouton apercu");
+    expectText("TextPlace", "1er / x ");
+    previewThenReturnTo(designer, "designer-preview-alone");
 }
 
 TEST_F(Designer, KeepsItsStickerAcrossModelsAndDropsItOnLeaving)
@@ -135,6 +152,9 @@ TEST_F(Designer, KeepsItsStickerAcrossModelsAndDropsItOnLeaving)
 TEST_F(Designer, PutsBackAnOwnStickerWhoseDeletionIsRefused)
 {
     frame("NewPastille", Qt::magenta);
+    const auto& gallery = dynamic_cast<const drive::PlayedGallery&>(service<Gallery>());
+    EXPECT_EQ(gallery.title, "Sélectionnez une image PNG");
+    EXPECT_EQ(gallery.mimeType, "image/png");
     const QString tile = "PA," + wizard().templateStickerId;
     tap("CataloguePastilles");
     expectTiles(1);

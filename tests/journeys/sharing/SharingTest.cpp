@@ -171,8 +171,12 @@ TEST_F(Sharing, TheHologramShowsFourMirroredViewsAndGivesTheViewerBack)
 
     tap("sliderDist");
     EXPECT_NEAR(qobject_cast<view3d::WorldView*>(item("leftCam"))->camera().position().x(), -0.825, 0.02);
+    const QQuickItem* square = item("Square");
+    const QQuickItem* ok = item("ButtonOk");
     tap("TapButton");
     expectHidden("sliderDist");
+    waitUntil("OK to go", [ok] { return !ok->isVisible(); });
+    EXPECT_LT(square->opacity(), 0.1);
     tap("top");
     tap("PanelRetourHologram");
     expectScenes({"Trophy"});

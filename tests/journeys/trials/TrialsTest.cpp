@@ -67,7 +67,13 @@ TEST_F(Trials, TypedTimesSurviveFailuresAndReachTheWinner)
 {
     const QString winner = rowOf(demo::runner) + "/InputFieldScore1";
     openResults(demo::raceDay);
+    const auto placeholderColour = [this, &winner] {
+        return item(winner)->property("placeholderColor").value<QColor>().name();
+    };
+    const QString untouched = placeholderColour();
+    tap(winner);
     tap("FiltreDossard");
+    EXPECT_NE(placeholderColour(), untouched);
     type(winner, "0035\n0070\n003612\n");
     expectText(winner, "00:35:00");
     picture("results-typing");
@@ -92,6 +98,20 @@ TEST_F(Trials, TypedTimesSurviveFailuresAndReachTheWinner)
     expectText("TxtNbreTropheesSupprimes", "Aucun trophée ne sera annulé");
     launchSignedIn(demo::runner.email);
     wait("Remise");
+}
+
+TEST_F(Trials, AnUnpaidDistributionIsToldBeforeTheParticipantsAreAskedFor)
+{
+    openOwn(demo::unpaidEvent, "PanelResultats");
+    expectShown("PanelNoPayment");
+    expectHidden("Panel3Choix");
+    expectShown("Footer");
+    expectRequest("GET", "/users/forResults");
+    QStringList reads;
+    for (const Standin::Request& request : server.requests("GET"))
+        if (request.path.endsWith("/results/status") || request.path.endsWith("/users/forResults"))
+            reads << request.path.section('/', -2);
+    EXPECT_EQ(reads, (QStringList{"results/status", "users/forResults"}));
 }
 
 TEST_F(Trials, UnsavedResultsGuardRacesTabsAndBack)

@@ -76,8 +76,11 @@ TEST_F(Viewer, FollowsTheFingersAndTeachesThemOnce)
 
     pinch(0.3);
     EXPECT_EQ(viewer().modeUI, ViewMode::Normal);
+    const QQuickItem* controls = item("canvasTrophy");
     tapAt(at(0.5, 0.6));
     EXPECT_EQ(viewer().modeUI, ViewMode::Examine);
+    waitUntil("the controls to go", [controls] { return !controls->isEnabled(); });
+    EXPECT_EQ(controls->opacity(), 0);
     tap("canvasRetourExaminer");
     tap("Icone Examiner");
     EXPECT_EQ(viewer().modeUI, ViewMode::Examine);
@@ -87,6 +90,8 @@ TEST_F(Viewer, SwipesThroughTheFilterAndKeepsOneTrophyAlive)
 {
     signIn();
     view(bordeaux);
+    const auto eventColour = [this] { return item("TextEvent")->property("color").value<QColor>().name(); };
+    const QString onStage = eventColour();
     swipeToNext();
     awaitTrophy(vercors);
     picture("sticker");
@@ -107,6 +112,7 @@ TEST_F(Viewer, SwipesThroughTheFilterAndKeepsOneTrophyAlive)
 
     view("Slalom des Écrins");
     EXPECT_TRUE(viewer().blackIcons);
+    EXPECT_EQ(eventColour(), onStage);
     picture("light-background");
     view("Six Heures de Fontainebleau");
     viewer().exhibit.turn({0, 180, 0}, viewer().cam());
@@ -122,9 +128,14 @@ TEST_F(Viewer, SwipesThroughTheFilterAndKeepsOneTrophyAlive)
 TEST_F(Viewer, CorrectsTheResultOnShowEvenAfterASort)
 {
     signIn();
+    event(biarritz)->isResultEditable = true;
+    event(biarritz)->resultNumber = 0;
+    event(biarritz)->resultTxt.clear();
     view(biarritz);
+    expectShown("Explanation");
     swipeToNext();
     awaitTrophy(annecy);
+    expectShown("Explanation");
     std::ranges::reverse(user().EventList);
 
     tap("PanelModifyResult");

@@ -19,6 +19,7 @@ protected:
     void SetUp() override
     {
         folder().write("photo.png", "picture");
+        folder().write("photo.jpg", "picture");
         qputenv("HOME", folder().root().toUtf8());
         qunsetenv("XDG_CONFIG_HOME");
         m_engine.loadData("import QtQuick; Window { width: 414; height: 736; visible: true }");
@@ -43,9 +44,17 @@ protected:
     QQuickWindow* m_window = nullptr;
 };
 
-TEST_F(DesktopDialogs, TheGalleryAnswersTheChosenFile)
+TEST_F(DesktopDialogs, TheGalleryOffersThePicturesOfTheAskedTypeAndAnswersTheChosenOne)
 {
-    const auto chosen = service<Gallery>().pickImage();
+    const auto chosen = service<Gallery>().pickImage("Select a PNG image", "image/png");
+    const auto rows = [this](const QString& name) {
+        const auto isFile = [&name](const QQuickItem* item) {
+            return item->property("file").toUrl().fileName() == name;
+        };
+        return findItems(m_window->contentItem(), isFile, Look::Shown).size();
+    };
+    ASSERT_TRUE(test::eventually([&] { return rows("photo.png") > 0; }));
+    EXPECT_EQ(rows("photo.jpg"), 0);
     press(Qt::Key_Return);
     ASSERT_TRUE(test::eventually([&] { return chosen.settled(); }));
     EXPECT_EQ(chosen.value(), folder().path("photo.png"));
