@@ -5,6 +5,9 @@ import velkcup.kit
 
 // Names the category in force, and opens the filter panel. The scene's controller is a CategoryFilterHost.
 TappableCard {
+    // The catalogue keeps a filter of its own.
+    property bool catalogue: false
+
     objectName: "PanelFiltreCategories"
     Layout.fillWidth: false
     Layout.maximumWidth: 160
@@ -14,7 +17,7 @@ TappableCard {
     contentItem: Label {
         id: label
         objectName: "TextFiltreCategories"
-        text: VelkClickImageCategorie.labelText()
+        text: VelkClickImageCategorie.labelText(catalogue)
         role: Label.Strong
         font.pixelSize: 14
         lines: 1
