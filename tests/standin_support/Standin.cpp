@@ -97,6 +97,12 @@ void Standin::fault(const QString& method, const QString& path, const QString& m
              QJsonObject{{"method", method}, {"path", path}, {"mode", mode}, {"times", times}});
 }
 
+void Standin::refuse(const QString& method, const QString& path, const QString& errorCode)
+{
+    exchange("POST", "/_control/fault",
+             QJsonObject{{"method", method}, {"path", path}, {"mode", "refuse"}, {"error_code", errorCode}});
+}
+
 void Standin::faultOperation(const QString& operation, const QString& mode, int times)
 {
     exchange("POST", "/_control/fault",

@@ -33,6 +33,8 @@ public:
     /// The next `times` requests whose path and query contain `path` meet `mode`: "drop", "500", "refuse" or
     /// "garbage" (none is carried out), or "delay" (answered a second late). An empty method stands for any.
     void fault(const QString& method, const QString& path, const QString& mode, int times = 1);
+    /// Refuses the next such request with this error code.
+    void refuse(const QString& method, const QString& path, const QString& errorCode);
     /// The same for the requests that take one route, such as "PATCH /trials/update/{}".
     void faultOperation(const QString& operation, const QString& mode, int times = 1);
     /// Such requests are carried out at once, but not answered before `clearFaults`.

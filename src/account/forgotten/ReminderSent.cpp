@@ -9,20 +9,13 @@
 namespace velk {
 namespace {
 
-QString failureLabel(const Failure& error, bool bySms)
-{
-    if (!bySms)
-        return translate("EmailSendFailure...");
-    return errorMessageOf(error).error_code == "CODE_NOT_FOUND" ? translate("SmsCodeSendFailure...")
-                                                                : translate("SmsSendFailure...");
-}
-
 class VelkUIMotdepasse2 : public ReminderSent {
     Promise<VelkEmptyResponse> send(const QString& address, bool bySms, const QString& phone) override
     {
         return VelkUserApiClient::Instance().PostPasswordForgotten(address, !bySms, bySms, phone);
     }
     QString emailSentLabel() const override { return translate("ReSendingEmail..."); }
+    QString smsFailedLabel(const Failure&) const override { return translate("SmsSendFailure..."); }
     void ButtonBack() override { scenes().load(VelkParameters::PASSWORD1); }
 };
 
@@ -32,6 +25,11 @@ class VelkUICodeOublie : public ReminderSent {
         return VelkUserApiClient::Instance().PostCodeForgotten(address, !bySms, bySms, bySms ? phone : "");
     }
     QString emailSentLabel() const override { return translate("SendingEmail..."); }
+    QString smsFailedLabel(const Failure& error) const override
+    {
+        return errorMessageOf(error).error_code == "CODE_NOT_FOUND" ? translate("SmsCodeSendFailure...")
+                                                                    : translate("SmsSendFailure...");
+    }
     void ButtonBack() override
     {
         if (service<Preferences>().text(VelkParameters::CodeOublieOrigin) == VelkParameters::INSCRIPTION_1)
@@ -88,7 +86,7 @@ void ReminderSent::sendOnce(bool bySms)
             [this, &button, bySms](const Failure& error) {
                 // The message may have left all the same, so a retry does not send another.
                 reportFailure(error, this, bySms ? "ButtonEnvoyerSms" : "ButtonRenvoyerEmail", [] {});
-                button.setText(failureLabel(error, bySms));
+                button.setText(bySms ? smsFailedLabel(error) : translate("EmailSendFailure..."));
             });
 }
 

@@ -24,6 +24,7 @@ protected:
     void start() override;
     virtual Promise<VelkEmptyResponse> send(const QString& address, bool bySms, const QString& phone) = 0;
     virtual QString emailSentLabel() const = 0;
+    virtual QString smsFailedLabel(const Failure& error) const = 0;
 
 private:
     void sendOnce(bool bySms);

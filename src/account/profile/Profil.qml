@@ -214,4 +214,5 @@ Page {
         onCancelled: visible = false
     }
     FailurePopup { objectName: "NotSaved"; text: qsTrId("ProfileNotSaved"); onClosed: visible = false }
+    FailurePopup { objectName: "NotSent"; text: qsTrId("ProfileNotSent"); onClosed: visible = false }
 }

@@ -145,7 +145,16 @@ void VelkUIProfil::emailChangeFailed(const Failure& error, const QString& addres
     accepted(VelkUserApiClient::Instance().PostUserEmailChangeResend(accessToken()))
         .always(this, [this] { m_emailBusy.hide(); })
         .then(
-            this, [this](const auto&) { showEmailConfirmation(); }, report);
+            this, [this](const auto&) { showEmailConfirmation(); },
+            [this, report](const Failure& failure) {
+                report(failure);
+                resendFailed(failure);
+            });
+}
+
+void VelkUIProfil::resendFailed(const Failure& error)
+{
+    m_notSent.setShown(!isConnectionLost(error));
 }
 
 void VelkUIProfil::showEmailConfirmation()
@@ -163,10 +172,11 @@ void VelkUIProfil::BlocEmailConfirmationSendMail()
     accepted(VelkUserApiClient::Instance().PostUserEmailChangeResend(accessToken()))
         .always(this, [this] { m_resendBusy.hide(); })
         .then(
-            this, [this](const auto&) { TxtResend.setText(translate("ProfileResend") + " ...OK"); },
+            this, [this](const auto&) { TxtResend.setText(TxtResend.text() + " ...OK"); },
             [this](const Failure& error) {
                 reportFailure(error, this, "BlocEmailConfirmationSendMail",
                               [this] { BlocEmailConfirmationSendMail(); });
+                resendFailed(error);
             });
 }
 

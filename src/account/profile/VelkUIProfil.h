@@ -39,6 +39,8 @@ private:
     void update(const Fields& changes);
     void emailChangeFailed(const Failure& error, const QString& address);
     void showEmailConfirmation();
+    /// A lost connection has its own retry; any other failure says that nothing was sent.
+    void resendFailed(const Failure& error);
     void passwordChangeFailed(const Failure& error);
 
     ui::Label prenomNom{this, "prenomNom"};
@@ -48,6 +50,7 @@ private:
     ui::Picture ProfilImage{this, "ProfilImage"};
     ui::Object CanvasPhoto{this, "CanvasPhoto"};
     ui::Object m_notSaved{this, "NotSaved"};
+    ui::Object m_notSent{this, "NotSent"};
 
     ui::Object CanvasInfoPerso{this, "CanvasInfoPerso"};
     ui::Field RName{this, "RName"};       ///< The last name.

@@ -87,7 +87,7 @@ void VelkUIUserRegistration::onClickPreUser(int index)
     suggestOption(genderfield, genderOption(person.gender));
     suggestText(lastnamefield, person.last_name);
     suggestText(firstnamefield, person.first_name);
-    suggestText(birthdayfield, VelkUIHelp::GetDate(person.birthdate).remove('/'));
+    suggestText(birthdayfield, VelkUIHelp::GetBirthDate(person.birthdate).remove('/'));
     suggestText(emailfield, person.email);
     suggestText(bibfield, person.bib_number);
     suggestText(info1field, person.info1);

@@ -58,7 +58,7 @@ Routine VelkUICategoriesFiltre::land(QString categoryId, QString name)
 {
     co_await Delay(m_flightMilliseconds);
     VelkUser::Instance().CurrentCategory = CategoryChanges::find(categoryId);
-    VelkClickImageCategorie::applyFilter(categoryId, name);
+    VelkClickImageCategorie::filterHost(categoryId, name);
     unloadScene();
 }
 

@@ -9,12 +9,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velk::VelkUIHelp {
 namespace {
 
-/// A date without a zone mark is held as UTC, where every written time exists.
-QDateTime readDate(const QString& text)
+struct Written {
+    QDate day;
+    QTime time;
+    QString zone; ///< Empty when the text carries no zone mark.
+};
+
+std::optional<Written> readWritten(const QString& text)
 {
     static const QRegularExpression shape(
         R"(^(\d{4}-\d\d?-\d\d?|\d\d?[/.-]\d\d?[/.-]\d{4})(?:[ T](\d\d?:\d\d)(?::\d\d(?:[.,]\d+)?)? ?(Z|[+-]\d\d:?\d\d)?)?$)");
@@ -24,10 +30,20 @@ QDateTime readDate(const QString& text)
     const QDate day = QDate::fromString(written, written.indexOf('-') == 4 ? "yyyy-M-d" : "d-M-yyyy");
     const QTime time = parts.hasCaptured(2) ? QTime::fromString(parts.captured(2), "H:mm") : QTime(0, 0);
     if (!day.isValid() || !time.isValid())
+        return std::nullopt;
+    return Written{day, time, parts.captured(3)};
+}
+
+/// A date without a zone mark is held as UTC, where every written time exists.
+QDateTime readDate(const QString& text)
+{
+    const auto written = readWritten(text);
+    if (!written)
         return {};
-    if (!parts.hasCaptured(3))
-        return {day, time, Qt::UTC};
-    const QString iso = day.toString(Qt::ISODate) + 'T' + time.toString(Qt::ISODate) + parts.captured(3);
+    if (written->zone.isEmpty())
+        return {written->day, written->time, Qt::UTC};
+    const QString iso =
+        written->day.toString(Qt::ISODate) + 'T' + written->time.toString(Qt::ISODate) + written->zone;
     return QDateTime::fromString(iso, Qt::ISODate).toTimeZone(service<Clock>().timeZone());
 }
 
@@ -86,6 +102,12 @@ QString GetDate(const QString& date)
 {
     const QDateTime read = readDate(date);
     return read.isValid() ? read.toString("dd/MM/yyyy") : "";
+}
+
+QString GetBirthDate(const QString& date)
+{
+    const auto written = readWritten(date);
+    return written ? written->day.toString("dd/MM/yyyy") : "";
 }
 
 QString GetTime(const QString& date)

@@ -9,28 +9,48 @@
 namespace velk {
 namespace {
 
-QString shownLabel()
+QString labelFor(const QString& categoryId, const QString& categoryName)
 {
-    const VelkUser& user = VelkUser::Instance();
-    return (user.selectedCatId.isEmpty() ? translate("AllCategories") : user.selectedCatTxt) + " ▼";
+    return (categoryId.isEmpty() ? translate("AllCategories") : categoryName) + " ▼";
 }
 
-void select(const QString& categoryId, const QString& categoryName)
+QString catalogueCategoryName(const QString& categoryId)
 {
-    VelkUser& user = VelkUser::Instance();
-    user.selectedCatId = categoryId;
-    user.selectedCatTxt = categoryName;
-    if (auto* host = scenes().find<CategoryFilterHost>())
-        host->SetCategorieFilter(categoryId);
+    const auto& categories = VelkUser::Instance().CatalogCategoriesForFilter;
+    const auto found = std::ranges::find(categories, categoryId, &VelkUserCategoryInfo::id);
+    return found == categories.end() ? QString() : found->name;
+}
+
+/// The catalogue's filter lives in the catalogue; the collection's waits unchanged in the user state.
+void select(bool catalogue, const QString& categoryId, const QString& categoryName)
+{
+    if (!catalogue) {
+        VelkUser& user = VelkUser::Instance();
+        user.selectedCatId = categoryId;
+        user.selectedCatTxt = categoryName;
+    }
+    auto* host = scenes().find<CategoryFilterHost>();
+    if (!host || host->filtersCatalogue() != catalogue)
+        return;
+    host->SetCategorieFilter(categoryId);
     if (QQuickItem* label = scenes().findObject(VelkClickImageCategorie::labelName))
-        ui::Label(label).setText(shownLabel());
+        ui::Label(label).setText(labelFor(categoryId, categoryName));
+}
+
+bool hostFiltersCatalogue()
+{
+    const auto* host = scenes().find<CategoryFilterHost>();
+    return host && host->filtersCatalogue();
 }
 
 } // namespace
 
-QString VelkClickImageCategorie::labelText() const
+QString VelkClickImageCategorie::labelText(bool catalogue)
 {
-    return shownLabel();
+    const VelkUser& user = VelkUser::Instance();
+    if (catalogue)
+        return labelFor(user.catalogueCatId, catalogueCategoryName(user.catalogueCatId));
+    return labelFor(user.selectedCatId, user.selectedCatTxt);
 }
 
 void VelkClickImageCategorie::togglePanel()
@@ -44,17 +64,22 @@ void VelkClickImageCategorie::togglePanel()
 
 void VelkClickImageCategorie::applyFilter(const QString& categoryId, const QString& categoryName)
 {
-    select(categoryId, categoryName);
+    select(false, categoryId, categoryName);
 }
 
 void VelkClickImageCategorie::clearFilter()
 {
-    select("", "");
+    select(false, "", "");
+}
+
+void VelkClickImageCategorie::filterHost(const QString& categoryId, const QString& categoryName)
+{
+    select(hostFiltersCatalogue(), categoryId, categoryName);
 }
 
 void VelkClickImageCategorie::supprimerFiltre()
 {
-    clearFilter();
+    filterHost("", "");
     scenes().unload(SceneNames::CATEGORIES_FILTER);
 }
 

@@ -9,12 +9,14 @@ namespace velk {
 struct CategoryFilterHost {
     /// An empty id shows all. The user state already holds the new filter.
     virtual void SetCategorieFilter(const QString& categoryId) = 0;
+    /// The catalogue narrows its own tiles by catalogue categories, and leaves the collection's filter alone.
+    virtual bool filtersCatalogue() const { return false; }
 
 protected:
     ~CategoryFilterHost() = default;
 };
 
-/// The category filter: the handler of its label, and the only writer of the user's selection.
+/// The category filter: the handler of its label, and the only writer of the user's selections.
 class VelkClickImageCategorie : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,14 +25,16 @@ class VelkClickImageCategorie : public QObject {
 public:
     static constexpr const char* labelName = "TextFiltreCategories";
 
-    Q_INVOKABLE QString labelText() const;
+    Q_INVOKABLE static QString labelText(bool catalogue);
     /// Opens the filter panel over the active scene, or closes it.
     Q_INVOKABLE void togglePanel();
 
-    /// Keeps the filter for the hosts to come, and applies it to the one that is open.
+    /// Keeps the collection's filter for the views to come, and applies it to the one that is open.
     static void applyFilter(const QString& categoryId, const QString& categoryName);
     static void clearFilter();
-    /// Clears the filter and closes the panel.
+    /// Narrows the screen under the panel: the catalogue by its own filter, else the collection.
+    static void filterHost(const QString& categoryId, const QString& categoryName);
+    /// Clears the filter of the screen under the panel, and closes the panel.
     Q_INVOKABLE static void supprimerFiltre();
 };
 

@@ -54,6 +54,7 @@ void VelkUser::resetUser()
     GetUserResultsDone = CheckingForNewTrophy = false;
     selectedCatId = "";
     selectedCatTxt = "";
+    catalogueCatId.clear();
     deleteEventList();
     CatalogCategories.clear();
     CatalogStickers.removeIf([](const Sticker& sticker) { return !sticker.standard; });

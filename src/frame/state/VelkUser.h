@@ -143,6 +143,7 @@ public:
     // Categories
     QString selectedCatId = "";
     QString selectedCatTxt = ""; ///< The chosen category's name.
+    QString catalogueCatId;      ///< The catalogue's own filter, held for it while its preview is open.
     QList<VelkCatalogCategoryInfo> CatalogCategories;
     QList<VelkUserCategoryInfo> CatalogCategoriesForFilter;
     QList<VelkUserCategoryInfo> UserCategories;

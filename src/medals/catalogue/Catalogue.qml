@@ -24,7 +24,7 @@ TilePage {
     onBackClicked: controller.Return()
 
     filters: [
-        CategoryFilterLabel { visible: page.controller.standardTab && !page.controller.offering },
+        CategoryFilterLabel { catalogue: true; visible: page.controller.standardTab && !page.controller.offering },
         Label {
             objectName: "PanelTextTrophiesLoaded"
             visible: !page.controller.standardTab && page.count > 0

@@ -22,16 +22,6 @@ int mode()
     return VelkTrialsManager::Instance().CatalogueActionOnClickTrophy;
 }
 
-/// The selected category, unless it is one of the collection's, which means nothing here.
-QString selectedCatalogueCategory()
-{
-    const VelkUser& user = VelkUser::Instance();
-    if (std::ranges::count(user.CatalogCategoriesForFilter, user.selectedCatId, &VelkUserCategoryInfo::id) ==
-        0)
-        VelkClickImageCategorie::clearFilter();
-    return user.selectedCatId;
-}
-
 } // namespace
 
 VelkUITrialCatalogue::VelkUITrialCatalogue()
@@ -69,7 +59,10 @@ void VelkUITrialCatalogue::start()
     TileScreen::start();
     m_pages.records().clear();
     Title.setText(translate(mode() == Browse ? "CatalogueEventsTitle" : "CatalogueTrophiesTitle"));
-    categoryFilterId = selectedCatalogueCategory();
+    // Back from a preview, the filter is the one it left with. Offering hides the filter.
+    categoryFilterId = std::exchange(VelkUser::Instance().catalogueCatId, {});
+    if (offering())
+        categoryFilterId.clear();
     watch(m_pages);
     connect(&m_pages, &TrophyPages::pictureLoaded, this, [this](const Trophy& trophy) {
         _InstanciateTrophy(trophy);
@@ -115,8 +108,11 @@ void VelkUITrialCatalogue::onClickTile(const QString& trophyId)
 
 void VelkUITrialCatalogue::onClickTrophyPreview(const QString& trophyId)
 {
-    if (const TrophyPtr trophy = m_pages.find(trophyId))
-        openPreview(*trophy, sceneName());
+    const TrophyPtr trophy = m_pages.find(trophyId);
+    if (!trophy)
+        return;
+    VelkUser::Instance().catalogueCatId = categoryFilterId;
+    openPreview(*trophy, sceneName());
 }
 
 void VelkUITrialCatalogue::onClickSelectTrophy(const QString& trophyId)
@@ -146,7 +142,6 @@ void VelkUITrialCatalogue::onClickPlus()
 
 void VelkUITrialCatalogue::Return()
 {
-    VelkClickImageCategorie::clearFilter();
     const auto& preferences = service<Preferences>();
     const QString collection = VelkParameters::Start().FirstScenePreference;
     if (std::exchange(VelkUser::Instance().OfferingTrophy, false))

@@ -28,6 +28,7 @@ public:
 
     void goBack() override { Return(); }
     void SetCategorieFilter(const QString& categoryId) override { SetCategoryFilter(categoryId); }
+    bool filtersCatalogue() const override { return true; }
     void hideBlocLoading() override { blocLoading.hide(); }
     bool loading() const override { return m_pages.running(); }
 

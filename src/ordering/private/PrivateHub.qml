@@ -54,4 +54,11 @@ HubPage {
             onClicked: page.controller.onClickRecap()
         }
     }
+
+    FailurePopup {
+        objectName: "NameNotSaved"
+        title: qsTrId("WizardSaveFailed")
+        text: qsTrId("WizardSaveFailedAdvice")
+        onClosed: visible = false
+    }
 }

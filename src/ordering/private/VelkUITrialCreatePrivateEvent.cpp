@@ -22,7 +22,9 @@ void VelkUITrialCreatePrivateEvent::open(const QString& SceneToOpen)
 
 void VelkUITrialCreatePrivateEvent::onClickLaunchTrial()
 {
-    saveNameThen([this] { LaunchTrial(false); });
+    // A new event has no id to launch until it is stored, and the launch's mails carry the name: the dry run
+    // waits for the save, and a failed save says so.
+    saveNameThen([this] { LaunchTrial(false); }, [this] { nameNotSaved.show(); });
 }
 
 void VelkUITrialCreatePrivateEvent::onClickReturn()
@@ -33,7 +35,7 @@ void VelkUITrialCreatePrivateEvent::onClickReturn()
         clickReturnCallback(true);
 }
 
-void VelkUITrialCreatePrivateEvent::saveNameThen(std::function<void()> next)
+void VelkUITrialCreatePrivateEvent::saveNameThen(std::function<void()> next, std::function<void()> failed)
 {
     if (busy())
         return;
@@ -45,10 +47,10 @@ void VelkUITrialCreatePrivateEvent::saveNameThen(std::function<void()> next)
         return next();
     setBusy(true);
     wizard().currentTrial->event_name = name;
-    wizard().save(wizard().currentTrial).then(this, [this, next](bool saved) {
+    wizard().save(wizard().currentTrial).then(this, [this, next, failed](bool saved) {
         setBusy(false);
         if (!saved)
-            return;
+            return failed ? failed() : void();
         PanelRecap.show();
         next();
     });

@@ -30,13 +30,14 @@ protected:
 private:
     void open(const QString& SceneToOpen);
     void onClickReturn();
-    /// Does `next` once the name has passed its check and, when it changed, is stored.
-    void saveNameThen(std::function<void()> next);
+    /// Does `next` once the name has passed its check and, when it changed, is stored; else `failed`, if any.
+    void saveNameThen(std::function<void()> next, std::function<void()> failed = {});
 
     bool ValueChanged = false;
     ui::Field eventName{this, "eventName"};
     ui::Label nameError{this, "eventName/PanelLigneIncorrect"};
     ui::Object PanelRecap{this, "PanelRecap"};
+    ui::Object nameNotSaved{this, "NameNotSaved"};
 };
 
 } // namespace velk

@@ -54,7 +54,16 @@ void VelkUICommunicate::GetStats(const QString& trialId)
                     ChildsStatsbyTrialId.insert(trialId, reply.data);
                 ShowStats();
             },
-            [this](const Failure& error) { reportFailure(error, this, "GetStats", [this] { refresh(); }); });
+            [this, trialId](const Failure& error) {
+                m_failedIds.insert(trialId);
+                reportFailure(error, this, "GetStats", [this] { retryFailedStats(); });
+            });
+}
+
+void VelkUICommunicate::retryFailedStats()
+{
+    for (const QString& trialId : std::exchange(m_failedIds, {}))
+        GetStats(trialId);
 }
 
 void VelkUICommunicate::moveRace(int step)

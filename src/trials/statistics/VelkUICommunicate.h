@@ -3,6 +3,8 @@
 #include "trials/common/TrialBand.h"
 #include "trials/statistics/Histogram.h"
 
+#include <QSet>
+
 namespace velk {
 
 /// How far a trial has reached its audience: five counters and a chart, for each race or for their sum.
@@ -30,6 +32,8 @@ private:
     static constexpr int allRaces = -1;
 
     void GetStats(const QString& trialId);
+    /// Reads again only the counters that failed; one retry covers all the races that went unanswered.
+    void retryFailedStats();
     void moveRace(int step);
     void initializeCategorie();
     /// Draws the trials on show once all their counters are in.
@@ -40,6 +44,7 @@ private:
     int categorieNumber = allRaces;
     QStringList m_shownIds;
     QHash<QString, VelkUIStat> ChildsStatsbyTrialId;
+    QSet<QString> m_failedIds;
     int m_pending = 0;
     QVariantList m_counts;
     QVariantList m_bars;

@@ -75,7 +75,7 @@ void VelkUITrialCreateOrgaInfo::suggest(const QList<VelkUsersResponseData>& user
     QStringList labels;
     for (const VelkUsersResponseData& user : std::as_const(preOrganizersList)) {
         const QString label =
-            user.last_name + " " + user.first_name + " " + VelkUIHelp::GetDate(user.birthdate);
+            user.last_name + " " + user.first_name + " " + VelkUIHelp::GetBirthDate(user.birthdate);
         labels << (labels.contains(label) ? "" : label);
     }
     setProperty("suggestions", labels);

@@ -36,6 +36,20 @@ TEST(Helpers, DatesAreReadAsWrittenUnlessTheyCarryAZone)
         EXPECT_EQ(GetDate(text) + ' ' + GetTime(text), shown);
 }
 
+TEST(Helpers, BirthDatesAreTheDayWrittenInEveryZone)
+{
+    service<Clock>().setTimeZone(QTimeZone("America/New_York"));
+    const std::pair<QString, QString> cases[] = {
+        {"1990-07-14T00:00:00Z", "14/07/1990"},
+        {"1990-07-14 00:00:00.000+02:00", "14/07/1990"},
+        {"1990-07-14 00:00:00.000", "14/07/1990"},
+        {"14/07/1990", "14/07/1990"},
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(GetBirthDate(text), shown) << text.toStdString();
+}
+
 TEST(Helpers, TextCleanUp)
 {
     EXPECT_EQ(RemoveDiacritics("Élève ça 한"), "Eleve ca 한");

@@ -144,7 +144,9 @@ TEST_F(Codes, APasswordReminderIsOnlyAnnouncedOnceTheServerHasAnswered)
     tap("EnvoyerSMS");
     type("InputPhoneNumber", "0611223344");
     picture("password-sms");
+    server.refuse("POST", "/passwords/forgotten", "CODE_NOT_FOUND");
     tap("blocPhone/Confirm");
+    expectText("EnvoyerSMS", "Le SMS n’a pas pu partir.");
     const QJsonValue sent = expectRequest("POST", "/passwords/forgotten", 5).json();
     EXPECT_EQ(sent["send_by_sms"], true);
     EXPECT_EQ(sent["phone_number"], "0611223344");

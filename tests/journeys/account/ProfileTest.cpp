@@ -118,15 +118,25 @@ TEST_F(Profile, APendingAddressIsConfirmedAgainUnlessThatIsRefused)
     expectShown("REmailError2");
     changeEmail("cam@example.org");
     tap("TxtResend");
-    expectTextContains("TxtResend", " ...OK");
+    expectText("TxtResend", "Renvoyer le message ...OK");
+    tap("TxtResend");
+    expectText("TxtResend", "Renvoyer le message ...OK ...OK");
     picture("profile-email-sent");
+    server.fault("POST", "resend", "refuse");
+    tap("TxtResend");
+    expectShown("NotSent");
+    picture("profile-email-not-sent");
+    tap("NotSent/Close");
+    expectText("TxtResend", "Renvoyer le message ...OK ...OK");
     tap("CanvasEmailConfirmation/Close");
     expectText("email", "cam@example.org");
 
     tap("showEmail");
     server.fault("POST", "resend", "refuse");
     changeEmail("cam@example.org");
+    expectShown("NotSent");
     EXPECT_FALSE(shown("CanvasEmailConfirmation"));
+    tap("NotSent/Close");
     tap("CanvasEmail/Confirm");
     expectShown("CanvasEmailConfirmation");
 }

@@ -5,7 +5,21 @@
 namespace velk::test {
 namespace {
 
-using Catalogue = MedalJourney;
+struct Catalogue : MedalJourney {
+    /// Taps a category of the panel, once it has slid in.
+    void filterBy(const QString& categoryId)
+    {
+        tap("PanelFiltreCategories");
+        waitUntil("the panel", [this] { return item("PanelCategories")->property("hiddenPart") == 0; });
+        tap(categoryId);
+    }
+    QString catalogueCategory(const QString& name)
+    {
+        const auto& categories = VelkUser::Instance().CatalogCategoriesForFilter;
+        waitUntil("the categories", [&] { return !categories.isEmpty(); });
+        return std::ranges::find(categories, name, &VelkUserCategoryInfo::name)->id;
+    }
+};
 
 TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
 {
@@ -34,20 +48,53 @@ TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
     tap("PanelLoupeRecherche");
     expectTiles(demo::catalogueSize);
 
-    tap("PanelFiltreCategories");
-    const auto& categories = VelkUser::Instance().CatalogCategoriesForFilter;
-    waitUntil("the categories", [&] { return !categories.isEmpty(); });
-    tap(std::ranges::find(categories, QString("Natation"), &VelkUserCategoryInfo::name)->id);
+    filterBy(catalogueCategory("Natation"));
     expectScenes({"TrialCatalogue"});
     expectTiles(16);
     tap(idOf("Coupe d'or Bassin"));
     previewThenReturnTo("TrialCatalogue", "catalogue-preview");
     EXPECT_EQ(VelkcupManager::Instance().TrophyToDisplayDTO->catalog_name, "Coupe d'or Bassin");
     expectTiles(16);
+    expectText("TextFiltreCategories", "Natation ▼");
 
     tap("Back");
     expectScenes({"TrophyList"});
     expectText("TextFiltreCategories", "Toutes ▼");
+}
+
+TEST_F(Catalogue, FiltersItselfAndNotTheCollectionLeftByTheMenu)
+{
+    signIn(demo::participant);
+    const int shown = tileCount();
+    openFromMenu("MenuCatalogue");
+    filterBy(catalogueCategory("Cyclisme"));
+    expectText("TextFiltreCategories", "Cyclisme ▼");
+    tap("ImageMenuCatalogue");
+    tap("MenuTrophies");
+    expectScenes({"TrophyList"});
+    expectText("TextFiltreCategories", "Toutes ▼");
+    waitUntil("the whole collection", [&] { return tileCount() >= shown; });
+    openFromMenu("MenuCatalogue");
+    expectText("TextFiltreCategories", "Toutes ▼");
+    expectTiles(demo::catalogueSize);
+}
+
+TEST_F(Catalogue, LeavesTheCarrouselItsOwnFilter)
+{
+    signIn(demo::participant);
+    tap("ImageCarrousel");
+    const auto& mine = VelkUser::Instance().UserCategories;
+    filterBy(std::ranges::find(mine, QString("Mes exploits"), &VelkUserCategoryInfo::name)->id);
+    expectText("TextFiltreCategories", "Mes exploits ▼");
+    openFromMenu("MenuCatalogue");
+    expectText("TextFiltreCategories", "Toutes ▼");
+    expectTiles(demo::catalogueSize);
+    filterBy(catalogueCategory("Natation"));
+    expectTiles(16);
+    tap("Back");
+    expectScenes({"Carrousel"});
+    expectText("TextFiltreCategories", "Mes exploits ▼");
+    expectText("txtEvent", "Trail du Vercors");
 }
 
 TEST_F(Catalogue, HasNoCustomTabForAnEventThatOrderedNothing)

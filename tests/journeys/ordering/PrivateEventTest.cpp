@@ -109,8 +109,10 @@ TEST_F(PrivateEvent, LaunchesOnlyAfterItsNameIsSavedAndSurvivesARefusedDeletion)
     type("eventName", "Boules du dimanche");
     server.fault("PATCH", "/trials/update/", "500");
     tap("PanelLancerEvent");
-    idle();
+    expectShown("NameNotSaved");
     EXPECT_THAT(server.requests("POST", "/launch/"), testing::IsEmpty());
+    picture("private-hub-not-saved");
+    tap("NameNotSaved/Close");
     tap("PanelLancerEvent");
     expectTextContains("BlocEventMail", "3 mails vont être envoyés à vos invités.");
     tap("BlocEventMail/Confirm");

@@ -191,9 +191,23 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
 
 TEST_F(Trials, StatisticsAreSummedOrPerRaceAndAnOwnEventIsDeleted)
 {
+    const QJsonObject bothKinds{{"open_trials", true}, {"closed_trials", true}};
+    const QString lastRace = server
+                                 .data(demo::organiser.email, "POST",
+                                       QString("/trials/search/") + demo::multiRaceEvent.id, bothKinds)
+                                 .toArray()
+                                 .last()["id"]
+                                 .toString();
+    server.fault("GET", "/trials/statistics/" + lastRace, "drop", Standin::always);
     openOwn(demo::multiRaceEvent, "ButtonCommuniquer");
+    wait("NoConnexion");
+    idle();
+    server.clearFaults();
+    server.clearRequests();
+    tap("ButtonRetry");
     expectText("TrialChilds", "Toutes les épreuves");
     expectText("inscrits", "18");
+    EXPECT_EQ(server.requests("GET", "/trials/statistics/").size(), 1);
     picture("statistics");
     tap("PreviousRace");
     expectText("inscrits", "6");

@@ -14,6 +14,7 @@ void Faults::add(const Json& order)
                         {"path", text(order, "path")},
                         {"operation", text(order, "operation")},
                         {"mode", text(order, "mode")},
+                        {"error_code", order.value("error_code", std::string("FAULT"))},
                         {"times", order.value("times", 1)},
                         {"milliseconds", order.value("milliseconds", 1000)},
                         {"clearings", m_clearings}});

@@ -162,7 +162,7 @@ void Server::handle(const httplib::Request& request, httplib::Response& response
     const std::string operation = operationOf(request, m_router);
     const Json fault = isWatched(request) ? m_faults.take(request.method, request.target, operation) : Json();
     const std::string& mode = text(fault, "mode");
-    send(answer(request, operation, mode), request, response);
+    send(answer(request, operation, fault), request, response);
     if (mode == "drop")
         dropConnection(request);
     else if (mode == "garbage")
@@ -171,13 +171,14 @@ void Server::handle(const httplib::Request& request, httplib::Response& response
         m_faults.wait(fault);
 }
 
-Reply Server::answer(const httplib::Request& request, const std::string& operation, const std::string& fault)
+Reply Server::answer(const httplib::Request& request, const std::string& operation, const Json& fault)
 {
     const std::lock_guard lock(m_mutex);
+    const std::string& mode = text(fault, "mode");
     if (isWatched(request))
-        m_requests.push_back(describe(request, operation, fault));
-    if (!fault.empty() && fault != "delay")
-        return refused({"FAULT", "The server was told to fail", fault == "500" ? 500 : 200});
+        m_requests.push_back(describe(request, operation, mode));
+    if (!mode.empty() && mode != "delay")
+        return refused({text(fault, "error_code"), "The server was told to fail", mode == "500" ? 500 : 200});
     try {
         Reply reply = isControl(request) ? control(request) : dispatch(request, m_router, m_db);
         m_db.save();

@@ -25,7 +25,7 @@ public:
 
 private:
     void handle(const httplib::Request& request, httplib::Response& response);
-    Reply answer(const httplib::Request& request, const std::string& operation, const std::string& fault);
+    Reply answer(const httplib::Request& request, const std::string& operation, const Json& fault);
     Reply control(const httplib::Request& request);
     Reply reportProblem(const httplib::Request& request, const Malformed& problem);
 
