@@ -2,6 +2,7 @@
 #include "backend/results/ResultRecords.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SystemInfo.h"
+#include "trophy/state/MedalPicture.h"
 #include "trophy/state/TrialHelper.h"
 #include "trophy/state/VelkTrialsManager.h"
 #include "trophy/state/VelkcupManager.h"
@@ -19,6 +20,28 @@ Trophy recordAt(const QString& root, const QString& stem, int faces = 2)
             .side_count = faces,
             .scale = {1, 1, 1},
             .background = {.url = root + "/Backgrounds/lagoon-Ios.glb", .version = 1}};
+}
+
+QImage filled(QColor colour, int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+TEST(MedalPicture, AStickerInAPlaceOfItsOwnHidesTheUsualSeat)
+{
+    bundle::Picture medal{.name = "medal", .image = filled(Qt::blue, 40), .size = {40, 40}};
+    medal.children.push_back({.name = "pastille", .image = filled(Qt::green, 40), .size = {40, 40}});
+    medal.children.push_back({.name = "pastilleSprite", .size = {10, 10}});
+    const auto shared = std::make_shared<const bundle::Picture>(medal);
+    const QImage sticker = filled(Qt::red, 8);
+
+    const QImage card = medalPicture({}, shared, sticker, "pastilleSprite");
+    EXPECT_EQ(card.pixelColor(20, 20), QColor(Qt::red));
+    EXPECT_EQ(card.pixelColor(2, 2), QColor(Qt::blue));
+    // The seat itself takes the sticker as before.
+    EXPECT_EQ(medalPicture({}, shared, sticker).pixelColor(2, 2), QColor(Qt::red));
 }
 
 TEST_F(Reading, UnpacksSponsorsAndSurvivesWhatIsUnreadable)

@@ -57,7 +57,10 @@ Page {
                 // The hint stays clear of the centre card's texts.
                 anchors.bottomMargin: openHint.visible ? openHint.height + Theme.tiny : 0
             }
-            Icon { objectName: "DefaultTrophyImg"; anchors.centerIn: parent; glyph: "emoji_events"; size: 140; color: Surface.line }
+            Icon { id: placeholder; objectName: "DefaultTrophyImg"; anchors.centerIn: parent; glyph: "emoji_events"; size: 140; color: Surface.line }
+            // An empty collection says so right under its placeholder.
+            Label { objectName: "noTrophyTxt"; anchors.top: placeholder.bottom; width: parent.width; padding: Theme.wide; text: qsTrId("CarrouselEmpty"); role: Label.Heading; centred: true }
+            Label { objectName: "noTrophyCatTxt"; anchors.top: placeholder.bottom; width: parent.width; padding: Theme.wide; text: qsTrId("CarrouselEmptyCategory"); role: Label.Heading; centred: true }
             Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; anchors.verticalCenterOffset: 110 }
             Hint {
                 id: openHint
@@ -68,11 +71,11 @@ Page {
             }
         },
         Item {
+            objectName: "Caption"
             Layout.fillWidth: true
             implicitHeight: 196
 
             RowLayout {
-                objectName: "Caption"
                 anchors.centerIn: parent
                 width: Math.min(parent.width, Theme.readableWidth) - 2 * Theme.medium
                 spacing: Theme.small
@@ -102,8 +105,6 @@ Page {
                     onClicked: page.controller.clickFlecheDroite()
                 }
             }
-            Label { objectName: "noTrophyTxt"; width: parent.width; padding: Theme.wide; text: qsTrId("CarrouselEmpty"); role: Label.Heading; centred: true }
-            Label { objectName: "noTrophyCatTxt"; width: parent.width; padding: Theme.wide; text: qsTrId("CarrouselEmptyCategory"); role: Label.Heading; centred: true }
         }
     ]
 

@@ -68,7 +68,7 @@ void VelkUICarrousel::start()
     // The sides are reckoned from the camera and the centre from the origin: standing there, they line up.
     cam().setPosition({});
     CamWantedPosition = cam().position();
-    runFrames();
+    m_ticker.runWhile([this] { return isMoving(); });
     rebuild(noTrophyTxt);
     showTutorials();
     if (!VelkUser::Instance().GetUserResultsDone)
@@ -190,15 +190,6 @@ Routine VelkUICarrousel::settle(Owner)
     do
         co_await nextFrame();
     while (m_pictures.prepare(needed));
-}
-
-Routine VelkUICarrousel::runFrames()
-{
-    const auto changed = [this] { return isMoving() != (m_ticker.state() == FrameTicker::Running); };
-    while (true) {
-        co_await until(changed);
-        isMoving() ? m_ticker.start() : m_ticker.stop();
-    }
 }
 
 bool VelkUICarrousel::isMoving() const

@@ -61,7 +61,6 @@ private:
     /// Once the cards stand, one thing a frame: the texts of the centre card, then the pictures of the next
     /// turns. Each of them takes too long to share a frame with a new card.
     Routine settle(Owner settling);
-    Routine runFrames();
     void advance(float frameTime);
     bool isMoving() const;
     void showTutorials() const;

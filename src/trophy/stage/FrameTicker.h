@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/async/Routine.h"
+
 #include <QAbstractAnimation>
 
 #include <functional>
@@ -12,6 +14,10 @@ public:
     explicit FrameTicker(std::function<void(float)> tick) : m_tick(std::move(tick)) {}
 
     int duration() const override { return -1; }
+
+    /// Runs whenever `moving` holds and stops once it does not, for as long as the ticker lives: a still
+    /// screen draws no frames.
+    Routine runWhile(std::function<bool()> moving);
 
 protected:
     void updateCurrentTime(int milliseconds) override
@@ -27,5 +33,14 @@ private:
     std::function<void(float)> m_tick;
     int m_previous = 0;
 };
+
+inline Routine FrameTicker::runWhile(std::function<bool()> moving)
+{
+    const auto changed = [this, &moving] { return moving() != (state() == Running); };
+    while (true) {
+        co_await until(changed);
+        moving() ? start() : stop();
+    }
+}
 
 } // namespace velk

@@ -31,7 +31,7 @@ world::Camera& StageScreen::cam() const
 
 void StageScreen::start()
 {
-    runFrames();
+    m_ticker.runWhile([this] { return isMoving(); });
 }
 
 void StageScreen::stop()
@@ -40,15 +40,6 @@ void StageScreen::stop()
     clearStage();
     backdrop.clear();
     service<world::World>().setLighting(world::Lighting::Studio);
-}
-
-Routine StageScreen::runFrames()
-{
-    const auto changed = [this] { return isMoving() != (m_ticker.state() == FrameTicker::Running); };
-    while (true) {
-        co_await until(changed);
-        isMoving() ? m_ticker.start() : m_ticker.stop();
-    }
 }
 
 bool StageScreen::isMoving() const

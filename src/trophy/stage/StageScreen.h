@@ -55,7 +55,6 @@ protected:
     ui::Label txtPlace{this, "TextPlace"};
 
 private:
-    Routine runFrames();
     Routine loadTrophy(VelkcupPtr trophy, Promise<bool> placed);
     Routine loadBackground(VelkcupPtr trophy, Promise<bool> shown);
     void clearStage();

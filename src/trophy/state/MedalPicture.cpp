@@ -23,7 +23,11 @@ QImage medalPicture(const QImage& plain, const PicturePtr& medal, const QImage& 
     const QString key = QString("%1 %2 %3").arg(medal->image.cacheKey()).arg(sticker.cacheKey()).arg(place);
     if (const QImage* known = images.object(key))
         return *known;
-    const QImage composed = medal->withImage(place, sticker).flattened();
+    bundle::Picture withSticker = medal->withImage(place, sticker);
+    // A sticker set in a place of its own stands in for the medal's usual seat.
+    if (bundle::Picture* seat = withSticker.child(u"pastille"); seat && place != u"pastille")
+        seat->shown = false;
+    const QImage composed = withSticker.flattened();
     images.insert(key, new QImage(composed), composed.sizeInBytes());
     return composed;
 }

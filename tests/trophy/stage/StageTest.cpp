@@ -1,6 +1,7 @@
 #include "platform/device/SystemInfo.h"
 #include "platform/service/Service.h"
 #include "support/Support.h"
+#include "trophy/stage/FrameTicker.h"
 #include "trophy/stage/Gestures.h"
 
 namespace velk {
@@ -137,6 +138,27 @@ TEST_F(Stage, ATapLeavesExaminingAndADoubleTapAlsoResets)
     stroke({0, 0}, 4.2, 4.3);
     EXPECT_EQ(viewMode, ViewMode::Normal);
     EXPECT_EQ(exhibit.zoom(), 1);
+}
+
+TEST(FrameTicker, TicksWhileSomethingMovesAndRestsOnceItStops)
+{
+    float travel = 0.1f; // seconds of movement left
+    int ticks = 0;
+    FrameTicker ticker([&](float frameTime) {
+        ++ticks;
+        travel = std::max(0.0f, travel - frameTime);
+    });
+    ticker.runWhile([&] { return travel > 0; });
+    EXPECT_TRUE(
+        test::eventually([&] { return travel == 0 && ticker.state() == QAbstractAnimation::Stopped; }));
+    EXPECT_GT(ticks, 0);
+
+    // A new movement starts it again.
+    const int before = ticks;
+    travel = 0.05f;
+    EXPECT_TRUE(
+        test::eventually([&] { return travel == 0 && ticker.state() == QAbstractAnimation::Stopped; }));
+    EXPECT_GT(ticks, before);
 }
 
 } // namespace
