@@ -94,6 +94,27 @@ TEST_F(Trials, TypedTimesSurviveFailuresAndReachTheWinner)
     wait("Remise");
 }
 
+TEST_F(Trials, ReadsTooLateForTheDistributionAreALostConnectionAndTheRetryReadsThem)
+{
+    server.hold("GET", "/results/status");
+    openOwn(demo::unpaidEvent, "PanelResultats");
+    wait("NoConnexion");
+    EXPECT_FALSE(shown("Panel3Choix") || shown("PanelNoPayment"));
+    server.clearFaults();
+    tap("ButtonRetry");
+    expectShown("PanelNoPayment");
+    EXPECT_FALSE(shown("Panel3Choix"));
+
+    openResults(demo::raceDay);
+    server.hold("GET", "/trials/trophies/");
+    tap("ButtonValider");
+    wait("NoConnexion");
+    EXPECT_FALSE(shown("PanelDistributionImpossible2") || shown("PanelEchecDeDistribution"));
+    server.clearFaults();
+    tap("ButtonRetry");
+    expectShown("PanelDistributionReussie");
+}
+
 TEST_F(Trials, UnsavedResultsGuardRacesTabsAndBack)
 {
     openResults(demo::multiRaceEvent);
