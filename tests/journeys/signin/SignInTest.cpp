@@ -116,6 +116,7 @@ TEST_F(SignIn, AnOfflineStartWaitsBehindOneOverlayUntilTheServerIsBack)
     server.stop();
     launch();
     expectScenes({"Demarrage", "NoConnexion"});
+    expectText("ErrorMessage", "No Internet Connection ; server response status is : 0");
     tap("ButtonRetry");
     idle();
     expectScenes({"Demarrage", "NoConnexion"});
