@@ -63,6 +63,23 @@ TEST_F(Trials, ATrialIsFoundByItsCodeAndJoined)
     expectText(of(demo::openEvent, "ButtonJeParticipe"), "Je participe déjà");
 }
 
+TEST_F(Trials, ACodeTypedDuringASearchIsSearchedOnceAfterIt)
+{
+    openMenuItem(demo::newcomer, "MenuTrials");
+    tap("tutoEvent");
+    idle();
+    server.clearRequests();
+    server.hold("POST", "/trials/search");
+    type("codeHaut", "LOI");
+    typeKeys("RE");
+    server.clearFaults();
+    idle();
+    QStringList codes;
+    for (const Standin::Request& search : server.requests("POST", "/trials/search"))
+        codes << search.json()["code"].toString();
+    EXPECT_EQ(codes, QStringList({"LOI", "LOIRE"}));
+}
+
 TEST_F(Trials, TypedTimesSurviveFailuresAndReachTheWinner)
 {
     const QString winner = rowOf(demo::runner) + "/InputFieldScore1";
