@@ -16,11 +16,6 @@ namespace {
 const SceneRegistration<VelkUIInscription1> scene(VelkParameters::INSCRIPTION_1,
                                                   "account/signin/Inscription1.qml");
 
-Promise<VelkEmailResponse> lookUp(const QString& address)
-{
-    return accepted(VelkUserApiClient::Instance().GetEmailExist(address));
-}
-
 } // namespace
 
 void VelkUIInscription1::start()
@@ -36,6 +31,15 @@ void VelkUIInscription1::start()
     }
     if (!m_signingUp)
         onEndEditEmail();
+}
+
+Promise<VelkEmailResponse> VelkUIInscription1::lookUp(const QString& address)
+{
+    if (!m_lookUp || m_lookUp->settled() || address != m_lookedUp) {
+        m_lookedUp = address;
+        m_lookUp = accepted(VelkUserApiClient::Instance().GetEmailExist(address));
+    }
+    return *m_lookUp;
 }
 
 void VelkUIInscription1::setSigningUp(bool signingUp)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/signin/SignInScreen.h"
+#include "backend/users/UserRecords.h"
 
 namespace velk {
 
@@ -42,8 +43,13 @@ private:
     void sendForgottenCode(const QString& address);
     /// Runs `action` when the typed address has an account, and marks the address otherwise.
     void withKnownAddress(std::function<void(const QString&)> action);
+    /// Whether the address has an account. A tap that also ends the typing of the address shares the
+    /// question still in flight for it.
+    Promise<VelkEmailResponse> lookUp(const QString& address);
 
     bool m_signingUp = false;
+    QString m_lookedUp;
+    std::optional<Promise<VelkEmailResponse>> m_lookUp;
     Scope m_lookCheck;
     Scope m_recovery;
 
