@@ -35,11 +35,8 @@ void VelkUIInscription1::start()
 
 Promise<VelkEmailResponse> VelkUIInscription1::lookUp(const QString& address)
 {
-    if (!m_lookUp || m_lookUp->settled() || address != m_lookedUp) {
-        m_lookedUp = address;
-        m_lookUp = accepted(VelkUserApiClient::Instance().GetEmailExist(address));
-    }
-    return *m_lookUp;
+    return m_lookUp.share(address,
+                          [&] { return accepted(VelkUserApiClient::Instance().GetEmailExist(address)); });
 }
 
 void VelkUIInscription1::setSigningUp(bool signingUp)

@@ -2,6 +2,7 @@
 
 #include "account/signin/SignInScreen.h"
 #include "backend/users/UserRecords.h"
+#include "platform/async/InFlight.h"
 
 namespace velk {
 
@@ -43,13 +44,11 @@ private:
     void sendForgottenCode(const QString& address);
     /// Runs `action` when the typed address has an account, and marks the address otherwise.
     void withKnownAddress(std::function<void(const QString&)> action);
-    /// Whether the address has an account. A tap that also ends the typing of the address shares the
-    /// question still in flight for it.
+    /// Whether the address has an account.
     Promise<VelkEmailResponse> lookUp(const QString& address);
 
     bool m_signingUp = false;
-    QString m_lookedUp;
-    std::optional<Promise<VelkEmailResponse>> m_lookUp;
+    InFlight<VelkEmailResponse> m_lookUp;
     Scope m_lookCheck;
     Scope m_recovery;
 
