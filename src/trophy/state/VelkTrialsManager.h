@@ -53,6 +53,8 @@ public:
     /// Saves `CurrentTrialTrophy` once it has both a trophy and a range.
     Promise<bool> _UpdateCurrentTrialTrophy(bool loadScene, const QString& sceneName);
 
+    /// The trials of an event, labelled. Blocks unless cached, and is settled when it returns.
+    Promise<QList<VelkTrialsData>> childrenOf(const QString& parentTrialId);
     /// These block unless the children are cached. None when no child has the order `ChildrenOrder`.
     std::optional<VelkTrialsData> _GetChildToDisplay(const QString& parentTrialId);
     QString _GetChildToDisplayId(const QString& parentTrialId);
@@ -81,7 +83,6 @@ Q_SIGNALS:
 
 private:
     QString trialOnDisplay(const QString& trialId);
-    Promise<QList<VelkTrialsData>> childrenOf(const QString& parentTrialId);
     std::optional<VelkTrialsData> childInOrder(const QList<VelkTrialsData>& children);
     Promise<TrialTrophies> readTrialTrophies(const QString& trialId);
     Promise<bool> save(const VelkTrialTrophy& before, bool loadScene, const QString& sceneName);

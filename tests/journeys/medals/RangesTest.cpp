@@ -195,6 +195,21 @@ TEST_F(Ranges, ReadTooLateAreALostConnectionAndNeverAnEmptyList)
                                   : QString(event.id);
         expectText("TrophyCount", QString("Trophées (%1)").arg(stored(trial).size()));
     }
+
+    // The wizard's own list of the trophies asks once, and the retry once more.
+    const QString children = QString("/trials/search/") + demo::twoRaceDraft.id;
+    edit(demo::twoRaceDraft);
+    idle();
+    VelkTrialsManager::Instance().forgetChildren(demo::twoRaceDraft.id);
+    server.clearRequests();
+    server.hold("POST", children);
+    tap("PanelAttribution");
+    expectScenes({attribution, "NoConnexion"});
+    EXPECT_EQ(server.requests("POST", children).size(), 1);
+    server.clearFaults();
+    tap("ButtonRetry");
+    expectShown("1/TextPlace");
+    EXPECT_EQ(server.requests("POST", children).size(), 2);
 }
 
 } // namespace
