@@ -188,6 +188,7 @@ TEST_F(Ranges, ReadTooLateAreALostConnectionAndNeverAnEmptyList)
         openTrophiesOf(event, lateRead);
         expectHidden("TrophyCount");
         EXPECT_FALSE(shown("ImageTrophyModel"));
+        picture("trial-medals-unread");
         server.clearFaults();
         tap("ButtonRetry");
         const QString trial = VelkTrialsManager::Instance().CurrentTrial->children_trials_count > 0
