@@ -156,8 +156,8 @@ TEST_F(Trophies, FailedTrialOperationsLeaveTheListAsItWas)
         return eventually([&] { return done.settled(); }) && done.value();
     };
     server.fault("GET", "/trials/trophies/", "500");
-    EXPECT_EQ(trials.GetTrialTrophies(trial).size(), 1);
-    const TrialTrophies entries = trials.GetTrialTrophies(trial);
+    EXPECT_FALSE(trials.GetTrialTrophies(trial).succeeded());
+    const TrialTrophies entries = trials.GetTrialTrophies(trial).value();
     ASSERT_GT(entries.size(), 2);
     EXPECT_EQ(entries.last()->id, "new");
 

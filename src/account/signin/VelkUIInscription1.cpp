@@ -16,11 +16,6 @@ namespace {
 const SceneRegistration<VelkUIInscription1> scene(VelkParameters::INSCRIPTION_1,
                                                   "account/signin/Inscription1.qml");
 
-Promise<VelkEmailResponse> lookUp(const QString& address)
-{
-    return accepted(VelkUserApiClient::Instance().GetEmailExist(address));
-}
-
 } // namespace
 
 void VelkUIInscription1::start()
@@ -36,6 +31,12 @@ void VelkUIInscription1::start()
     }
     if (!m_signingUp)
         onEndEditEmail();
+}
+
+Promise<VelkEmailResponse> VelkUIInscription1::lookUp(const QString& address)
+{
+    return m_lookUp.share(address,
+                          [&] { return accepted(VelkUserApiClient::Instance().GetEmailExist(address)); });
 }
 
 void VelkUIInscription1::setSigningUp(bool signingUp)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "account/signin/SignInScreen.h"
+#include "backend/users/UserRecords.h"
+#include "platform/async/InFlight.h"
 
 namespace velk {
 
@@ -42,8 +44,11 @@ private:
     void sendForgottenCode(const QString& address);
     /// Runs `action` when the typed address has an account, and marks the address otherwise.
     void withKnownAddress(std::function<void(const QString&)> action);
+    /// Whether the address has an account.
+    Promise<VelkEmailResponse> lookUp(const QString& address);
 
     bool m_signingUp = false;
+    InFlight<VelkEmailResponse> m_lookUp;
     Scope m_lookCheck;
     Scope m_recovery;
 

@@ -35,7 +35,12 @@ QString VelkConnectionManager::AccessToken()
 
 void VelkConnectionManager::refresh()
 {
-    const auto report = [this](const Failure& error) { reportFailure(error, this, "AccessToken"); };
+    m_lostRefresh.reset();
+    const auto report = [this](const Failure& error) {
+        if (isConnectionLost(error))
+            m_lostRefresh = error;
+        reportFailure(error, this, "AccessToken");
+    };
     const auto store = [this, report](const VelkConnectionResponse& reply) {
         // A refusal in a 200 reply ends the session like one with an error status.
         if (!reply.is_success || !StoreTokens(reply.data))

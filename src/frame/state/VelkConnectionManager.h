@@ -1,8 +1,11 @@
 #pragma once
 
 #include "frame/core/SingletonClass.h"
+#include "platform/async/Failure.h"
 
 #include <QDateTime>
+
+#include <optional>
 
 namespace velk {
 
@@ -18,6 +21,8 @@ public:
     bool StoreTokens(const VelkConnectionData& connectionData);
     /// For sign-out: drops both tokens.
     void forgetTokens();
+    /// Why the last refresh got no answer; none once one has succeeded.
+    const std::optional<Failure>& lostRefresh() const { return m_lostRefresh; }
 
     bool _IsAccessTokenExpired() const;
     QString _GetRefreshToken() const;
@@ -31,6 +36,7 @@ private:
 
     QString _AccessToken;
     QDateTime _ExpirationDate;
+    std::optional<Failure> m_lostRefresh;
 };
 
 /// Short for `VelkConnectionManager::Instance().AccessToken()`.

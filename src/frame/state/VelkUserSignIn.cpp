@@ -1,4 +1,3 @@
-#include "backend/call/VelkConnectionException.h"
 #include "backend/results/VelkUserResultsAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
 #include "frame/core/VelkParameters.h"
@@ -31,9 +30,9 @@ void VelkUser::GetUserInfoSequence(const QString& sceneToOpen)
     // A refresh that found no network leaves no token, and each call would refresh again by itself: the
     // sequence waits behind the overlay, whose retry starts it anew. A refused refresh has signed out.
     if (accessToken().isEmpty()) {
-        if (LoggedIn)
-            reporting("GetUserInfo", [=, this] { GetUserInfoSequence(sceneToOpen); })(
-                VelkConnectionException("No access token"));
+        const auto& lost = VelkConnectionManager::Instance().lostRefresh();
+        if (LoggedIn && lost)
+            reporting("GetUserInfo", [=, this] { GetUserInfoSequence(sceneToOpen); })(*lost);
         return;
     }
     GetUserInfo(sceneToOpen);

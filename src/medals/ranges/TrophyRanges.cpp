@@ -1,6 +1,7 @@
 #include "medals/ranges/TrophyRanges.h"
 
 #include "frame/core/VelkParameters.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "medals/catalogue/Preview.h"
 #include "medals/ranges/PlaceRange.h"
 #include "platform/device/Preferences.h"
@@ -69,7 +70,21 @@ void TrophyRanges::show(const VelkTrialsData& trial, bool editable)
 
 void TrophyRanges::_DisplayTrialTrophies()
 {
-    const TrialTrophies entries = trials().GetTrialTrophies(m_trial.id);
+    trials()
+        .GetTrialTrophies(m_trial.id)
+        .then(
+            this, [this](const TrialTrophies& entries) { showEntries(entries); },
+            [this](const Failure& error) {
+                // A list that did not come is not an empty one: it shows nothing until the retry reads it.
+                m_read = false;
+                m_rows.reset({});
+                Q_EMIT changed();
+                reportFailure(error, this, "_DisplayTrialTrophies", [this] { _DisplayTrialTrophies(); });
+            });
+}
+
+void TrophyRanges::showEntries(const TrialTrophies& entries)
+{
     const bool keepsLastTrophy =
         !m_trial.launched_trial.id.isEmpty() && std::ranges::count_if(entries, hasTrophy) == 1;
     QList<Row> rows;
@@ -85,6 +100,7 @@ void TrophyRanges::_DisplayTrialTrophies()
                     .trophyId = entry->trophy.id};
     }
     m_rows.reset(rows);
+    m_read = true;
     Q_EMIT changed();
     _LoadTrophiesBundle(Owner{m_pictureLoad.renew()}, entries);
 }

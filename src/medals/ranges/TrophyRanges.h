@@ -20,8 +20,11 @@ public:
 
     /// Blocks unless the list is cached. For an event with trials, it shows the one on display.
     void show(const VelkTrialsData& trial, bool editable);
-    /// The placeholder is not counted.
-    int count() const { return std::max(m_rows.rowCount() - 1, 0); }
+    /// The placeholder is not counted. None while the list could not be read.
+    std::optional<int> count() const
+    {
+        return m_read ? std::optional(std::max(m_rows.rowCount() - 1, 0)) : std::nullopt;
+    }
     RangeChooser* chooser() { return &m_chooser; }
 
     Q_INVOKABLE void OnTrophyClick(const QString& trialTrophyId);
@@ -44,6 +47,7 @@ private:
     };
 
     void _DisplayTrialTrophies();
+    void showEntries(const TrialTrophies& entries);
     Routine _LoadTrophiesBundle(Owner, TrialTrophies entries);
     TrialTrophyPtr select(const QString& trialTrophyId) const;
 
@@ -57,6 +61,7 @@ private:
         {"picture", &Row::picture}, {"hasTrophy", &Row::hasTrophy}, {"deletable", &Row::deletable}};
     VelkTrialsData m_trial;
     bool m_editable = false;
+    bool m_read = false;
     Scope m_pictureLoad;
 };
 

@@ -2,6 +2,7 @@
 
 #include "backend/trials/VelkTrialHelper.h"
 #include "frame/core/VelkParameters.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "platform/device/Preferences.h"
 
 namespace velk {
@@ -16,7 +17,8 @@ TrialPtr trialOnDisplay(const QString& eventId)
 {
     VelkTrialsManager& trials = VelkTrialsManager::Instance();
     std::optional<VelkTrialsData> child = trials._GetChildToDisplay(eventId);
-    if (!child) {
+    // Trials held from an earlier read may lack one created since; a read that failed is not repeated.
+    if (!child && trials.ChildrenTrialsByParentId.contains(eventId)) {
         trials.forgetChildren(eventId);
         child = trials._GetChildToDisplay(eventId);
     }
@@ -47,6 +49,14 @@ void VelkUITrialCreateAttributionMedals::fill()
     // The trials manager picks the trial on display by these two.
     service<Preferences>().setInteger(VelkParameters::TrialChildsCount, event->children_trials_count);
     service<Preferences>().setText(VelkParameters::TrialId, event->id);
+    if (event->children_trials_count > 0) {
+        // Blocks unless held. Trials that did not come leave the section empty behind the overlay.
+        const auto children = VelkTrialsManager::Instance().childrenOf(event->id);
+        if (!children.succeeded()) {
+            EditResult.setEnabled(false);
+            return reportFailure(children.failure(), this, "fill", [this] { fill(); });
+        }
+    }
     m_shown = event->children_trials_count > 0 ? trialOnDisplay(event->id) : event;
     fillTrials();
     EditResult.setEnabled(m_shown != nullptr);

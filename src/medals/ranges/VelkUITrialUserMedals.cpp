@@ -30,7 +30,10 @@ void VelkUITrialUserMedals::start()
 
 void VelkUITrialUserMedals::_DisplayTrialInfos() const
 {
-    TrophyCount.setText(translate("MedalsTrophyCount", QString::number(m_ranges.count())));
+    const std::optional<int> count = m_ranges.count();
+    TrophyCount.setShown(count.has_value());
+    if (count)
+        TrophyCount.setText(translate("MedalsTrophyCount", QString::number(*count)));
     if (m_band.showCurrentTrial()) {
         m_band.showLabel(VelkTrialsManager::Instance().ChildNameToDisplay);
         m_band.showDate(spelledDate(VelkTrialsManager::Instance().ChildDateToDisplay));

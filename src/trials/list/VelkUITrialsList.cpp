@@ -196,7 +196,12 @@ void VelkUITrialsList::clearCodeFilter()
     OnCodeChange();
 }
 
-Routine VelkUITrialsList::codeModified(bool showErrorMessage)
+void VelkUITrialsList::codeModified(bool showErrorMessage)
+{
+    searchAfterTheOneInFlight(Owner{m_nextSearch.renew()}, showErrorMessage);
+}
+
+Routine VelkUITrialsList::searchAfterTheOneInFlight(Owner, bool showErrorMessage)
 {
     co_await until([this] { return GetTrialsByCodeFinished; });
     if (codeHaut.text().size() < shortestCode)

@@ -66,7 +66,9 @@ private:
 
     Routine HideTuto();
     void finishTutorial();
-    Routine codeModified(bool showErrorMessage);
+    /// The latest call replaces a search that still waits for the one in flight.
+    void codeModified(bool showErrorMessage);
+    Routine searchAfterTheOneInFlight(Owner, bool showErrorMessage);
     void GetTrialsByCode(const QString& code, bool showErrorMessage);
     void SetCodeFilter(const QString& code);
     void setCodeApplied(bool applied);
@@ -89,6 +91,7 @@ private:
     bool m_ownMode;
     bool m_codeApplied = false;
     bool GetTrialsByCodeFinished = true;
+    Scope m_nextSearch;
 
     RegistrationDone m_registrationDone{this};
     ui::Label TitleText{this, "Title"};

@@ -64,6 +64,9 @@ bool VelkUITrialUsersList::isDistributionPaid()
         VelkTrialsAPIClient::Instance().GetTrialResultDistributionSatus(accessToken(), CurrentTrial.id));
     if (!status.succeeded()) {
         log::error("VelkUITrialUsersList | Get trial info failed. TrialId : " + CurrentTrial.id);
+        // Unknown is not paid: no prompt leads to a distribution, and the retry opens the screen anew.
+        m_prompt.hide();
+        reportFailure(status.failure(), this, "isDistributionPaid", [this] { scenes().load(sceneName()); });
         return false;
     }
     if (!status.value().data)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/core/I18n.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "kit/controls/InputFilter.h"
 #include "platform/scene/RowModel.h"
 #include "trials/common/TrialScreen.h"
@@ -82,7 +83,8 @@ private:
     void ShowPanelsUser(SortKey order);
     void finishEdit();
 
-    bool hasTrophies() const;
+    void failedDistribution(const Failure& error, const QString& operation,
+                            const VelkErrorHandler::Operation& retry);
     VelkTrialUserScoreBody scoresBody(bool confirmed);
     void SetScores(bool fromContinuerButton);
     void showPreview(const VelkUserResultsData2& counts) const;

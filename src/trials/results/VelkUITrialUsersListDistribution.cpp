@@ -18,7 +18,15 @@ void VelkUITrialUsersList::ButtonValider()
     if (type.id.isEmpty() || (type.format.isEmpty() && type.result_assignment_mode != "None")) {
         log::warning("Le trial n'a pas de type, impossible de distribuer les médailles ");
         PanelDistributionImpossible1.show();
-    } else if (!hasTrophies()) {
+        return;
+    }
+    // Blocks, so the answer is known on the next line.
+    const auto trophies =
+        accepted(VelkTrialsAPIClient::Instance().GetTrialTrophies(accessToken(), CurrentTrial.id));
+    if (!trophies.succeeded()) {
+        log::error(trophies.failure().message());
+        failedDistribution(trophies.failure(), "ButtonValider", [this] { ButtonValider(); });
+    } else if (trophies.value().data.isEmpty()) {
         log::warning("Le trial n'a pas de médailles affectée, impossible de distribuer les médailles ");
         PanelDistributionImpossible2.show();
     } else if (!InputResultPermitted()) {
@@ -28,13 +36,12 @@ void VelkUITrialUsersList::ButtonValider()
     }
 }
 
-bool VelkUITrialUsersList::hasTrophies() const
+/// A lost connection has its overlay, whose retry runs `retry`; any other failure has the screen's panel.
+void VelkUITrialUsersList::failedDistribution(const Failure& error, const QString& operation,
+                                              const VelkErrorHandler::Operation& retry)
 {
-    const auto trophies =
-        accepted(VelkTrialsAPIClient::Instance().GetTrialTrophies(accessToken(), CurrentTrial.id));
-    if (!trophies.succeeded())
-        log::error(trophies.failure().message());
-    return trophies.succeeded() && !trophies.value().data.isEmpty();
+    reportFailure(error, m_load.get(), operation, retry);
+    PanelEchecDeDistribution.setShown(!isConnectionLost(error));
 }
 
 void VelkUITrialUsersList::onDistributionReussie()
@@ -66,10 +73,9 @@ void VelkUITrialUsersList::SetScores(bool fromContinuerButton)
         fromContinuerButton ? showDistributed(reply.data) : showPreview(reply.data);
     };
     const auto fail = [this, fromContinuerButton](const Failure& error) {
-        reportFailure(error, m_load.get(), "SetScores",
-                      [this, fromContinuerButton] { SetScores(fromContinuerButton); });
         log::error("VelkUITrialUsersList - PostTrialResults | error : " + error.message());
-        PanelEchecDeDistribution.setShown(!isConnectionLost(error));
+        failedDistribution(error, "SetScores",
+                           [this, fromContinuerButton] { SetScores(fromContinuerButton); });
     };
     const auto hasData = [](const VelkUserResults2Response& reply) { return reply.hasData; };
 

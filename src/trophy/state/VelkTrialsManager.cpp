@@ -65,26 +65,28 @@ void VelkTrialsManager::SetCurrentTrial(const VelkTrialsData& trial)
     ChildrenOrder = 1;
 }
 
-QList<VelkTrialsData> VelkTrialsManager::childrenOf(const QString& parentTrialId)
+Promise<QList<VelkTrialsData>> VelkTrialsManager::childrenOf(const QString& parentTrialId)
 {
+    using Children = Promise<QList<VelkTrialsData>>;
     if (ChildrenTrialsByParentId.contains(parentTrialId))
-        return ChildrenTrialsByParentId.value(parentTrialId);
-    QList<VelkTrialsData> children;
-    accepted(VelkTrialsAPIClient::Instance().GetChildrenTrials(accessToken(), {}, parentTrialId))
-        .then(
-            this, [&](const VelkTrialsResponse& reply) { children = reply.data; }, logFailure);
-
+        return Children::resolved(ChildrenTrialsByParentId.value(parentTrialId));
+    const auto reply =
+        accepted(VelkTrialsAPIClient::Instance().GetChildrenTrials(accessToken(), {}, parentTrialId));
+    if (!reply.succeeded()) {
+        logFailure(reply.failure());
+        return Children::rejected(reply.failure());
+    }
+    QList<VelkTrialsData> children = reply.value().data;
     const QStringList labels = VelkUIHelp::GetSubtrialsNamesToDisplay(children);
     for (qsizetype i = 0; i < children.size(); ++i)
         children[i].subname = labels[i];
     if (!children.isEmpty())
         ChildrenTrialsByParentId.insert(parentTrialId, children);
-    return children;
+    return Children::resolved(children);
 }
 
-std::optional<VelkTrialsData> VelkTrialsManager::_GetChildToDisplay(const QString& parentTrialId)
+std::optional<VelkTrialsData> VelkTrialsManager::childInOrder(const QList<VelkTrialsData>& children)
 {
-    const QList<VelkTrialsData> children = childrenOf(parentTrialId);
     if (ChildrenOrder == 0 || ChildrenOrder > childCount())
         ChildrenOrder = 1;
     const auto child = std::ranges::find(children, ChildrenOrder, &VelkTrialsData::order);
@@ -93,6 +95,12 @@ std::optional<VelkTrialsData> VelkTrialsManager::_GetChildToDisplay(const QStrin
     ChildNameToDisplay = child->subname;
     ChildDateToDisplay = child->date;
     return *child;
+}
+
+std::optional<VelkTrialsData> VelkTrialsManager::_GetChildToDisplay(const QString& parentTrialId)
+{
+    const auto children = childrenOf(parentTrialId);
+    return childInOrder(children.succeeded() ? children.value() : QList<VelkTrialsData>());
 }
 
 QString VelkTrialsManager::_GetChildToDisplayId(const QString& parentTrialId)
@@ -106,30 +114,41 @@ QString VelkTrialsManager::trialOnDisplay(const QString& trialId)
     return childCount() > 0 ? _GetChildToDisplayId(trialId) : trialId;
 }
 
-std::optional<TrialTrophies> VelkTrialsManager::readTrialTrophies(const QString& trialId)
+Promise<TrialTrophies> VelkTrialsManager::readTrialTrophies(const QString& trialId)
 {
+    using Entries = Promise<TrialTrophies>;
     if (TrialTrophiesByTrialId.contains(trialId))
-        return TrialTrophiesByTrialId.value(trialId);
-    if (trialId.isEmpty())
-        return {};
+        return Entries::resolved(arranged(TrialTrophiesByTrialId.value(trialId), trialId));
+    // Without a trial on display there is nothing to read, and nothing to keep but the row that adds one.
+    if (trialId.isEmpty()) {
+        m_unreadTrials.insert(trialId);
+        return Entries::resolved(arranged({}, trialId));
+    }
     const auto reply = accepted(VelkTrialsAPIClient::Instance().GetTrialTrophies(accessToken(), trialId),
                                 [](const VelkTrialTrophiesResponse& answer) { return answer.hasData; });
     if (!reply.succeeded()) {
         logFailure(reply.failure());
-        return {};
+        m_unreadTrials.insert(trialId);
+        return Entries::rejected(reply.failure());
     }
-    return reply.value().data.isEmpty() ? _PresetTrialTrophyList() : entriesOf(reply.value().data);
+    const TrialTrophies read =
+        reply.value().data.isEmpty() ? _PresetTrialTrophyList() : entriesOf(reply.value().data);
+    return Entries::resolved(arranged(read, trialId));
 }
 
-TrialTrophies VelkTrialsManager::GetTrialTrophies(const QString& trialId)
+Promise<TrialTrophies> VelkTrialsManager::GetTrialTrophies(const QString& trialId)
 {
-    const QString id = trialOnDisplay(trialId);
-    const auto read = readTrialTrophies(id);
-    const TrialTrophies entries = arranged(read.value_or(TrialTrophies()), id);
-    if (read)
-        SetTrialTrophies(id, entries);
-    else
-        m_unreadTrials.insert(id);
+    QString id = trialId;
+    if (childCount() > 0) {
+        const auto children = childrenOf(trialId);
+        if (!children.succeeded())
+            return Promise<TrialTrophies>::rejected(children.failure());
+        const auto child = childInOrder(children.value());
+        id = child ? child->id : QString();
+    }
+    const auto entries = readTrialTrophies(id);
+    if (entries.succeeded() && !id.isEmpty())
+        SetTrialTrophies(id, entries.value());
     return entries;
 }
 

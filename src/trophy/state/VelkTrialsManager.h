@@ -34,8 +34,9 @@ public:
 
     void SetCurrentTrial(const VelkTrialsData& trial);
 
-    /// By range, the placeholder last. Blocks unless cached. After a failed read, the placeholder alone.
-    TrialTrophies GetTrialTrophies(const QString& trialId);
+    /// By range, the placeholder last. Blocks unless cached, and is settled when it returns: it fails when
+    /// the trophies, or the trials of the event, could not be read.
+    Promise<TrialTrophies> GetTrialTrophies(const QString& trialId);
     /// From the cache of that very trial.
     TrialTrophyPtr GetTrialTrophy(const QString& trialId, const QString& trialTrophyId) const;
     void SetTrialTrophies(const QString& trialId, const TrialTrophies& trophies);
@@ -52,6 +53,8 @@ public:
     /// Saves `CurrentTrialTrophy` once it has both a trophy and a range.
     Promise<bool> _UpdateCurrentTrialTrophy(bool loadScene, const QString& sceneName);
 
+    /// The trials of an event, labelled. Blocks unless cached, and is settled when it returns.
+    Promise<QList<VelkTrialsData>> childrenOf(const QString& parentTrialId);
     /// These block unless the children are cached. None when no child has the order `ChildrenOrder`.
     std::optional<VelkTrialsData> _GetChildToDisplay(const QString& parentTrialId);
     QString _GetChildToDisplayId(const QString& parentTrialId);
@@ -80,8 +83,8 @@ Q_SIGNALS:
 
 private:
     QString trialOnDisplay(const QString& trialId);
-    QList<VelkTrialsData> childrenOf(const QString& parentTrialId);
-    std::optional<TrialTrophies> readTrialTrophies(const QString& trialId);
+    std::optional<VelkTrialsData> childInOrder(const QList<VelkTrialsData>& children);
+    Promise<TrialTrophies> readTrialTrophies(const QString& trialId);
     Promise<bool> save(const VelkTrialTrophy& before, bool loadScene, const QString& sceneName);
     Promise<bool> send(const TrialTrophyPtr& entry, const VelkTrialTrophy& before);
 

@@ -98,7 +98,9 @@ Promise<bool> VelkUITrialCreateCommuinication::lookUpAccount(const QString& mail
         conclude(false, "");
         return known;
     }
-    accepted(VelkUserApiClient::Instance().GetUserByEmail(accessToken(), mail))
+    m_accountLookUp
+        .share(mail,
+               [&] { return accepted(VelkUserApiClient::Instance().GetUserByEmail(accessToken(), mail)); })
         .then(
             this,
             [conclude](const GetUserByEmailResponse& reply) {

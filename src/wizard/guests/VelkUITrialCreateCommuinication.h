@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/users/UserRecords.h"
+#include "platform/async/InFlight.h"
 #include "wizard/guests/TrialChoice.h"
 #include "wizard/section/WizardSection.h"
 
@@ -50,6 +52,7 @@ private:
 
     std::optional<VelkTrialsData> trialToShow;
     bool MailsSending = false;
+    InFlight<GetUserByEmailResponse> m_accountLookUp;
     TrialChoice m_choice{this};
 
     ui::Object PanelTextInfo{this, "PanelTextInfo"};

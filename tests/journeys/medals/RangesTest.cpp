@@ -22,14 +22,22 @@ struct Ranges : MedalJourney {
         tap(idOf(name));
         expectScenes({attribution});
     }
-    void openTrophiesOf(const demo::Event& event)
+    /// With `lateRead`, the requests whose path holds it are answered only after the app has given up on
+    /// them, and the screen opens under "NoConnexion".
+    void openTrophiesOf(const demo::Event& event, const QString& lateRead = {})
     {
         signIn();
         tap("ImageMenu");
         tap("MenuCreate");
         tap("PublicEvent");
+        if (!lateRead.isEmpty()) {
+            // The list reads the trials of its events too.
+            idle();
+            server.hold("", lateRead);
+        }
         tap(QString("PT,%1/PanelMedailles").arg(event.id));
-        expectScenes({"TrialUserMedals"});
+        expectScenes(lateRead.isEmpty() ? QStringList{"TrialUserMedals"}
+                                        : QStringList{"TrialUserMedals", "NoConnexion"});
     }
     /// Saving sends `trial` as it was read, but for the editing of results that the user switched.
     void expectSavedWithResultsSwitched(const VelkTrialsData& trial)
@@ -168,6 +176,41 @@ TEST_F(Ranges, OfATrialWrapAroundItsRacesAndRespectRights)
     tap("ImageTrophyModel");
     tap("PanelPreview");
     previewThenReturnTo("TrialUserMedals", "trial-medals-preview");
+}
+
+TEST_F(Ranges, ReadTooLateAreALostConnectionAndNeverAnEmptyList)
+{
+    const std::pair<demo::Event, QString> cases[] = {
+        {demo::raceDay, "/trials/trophies/"},
+        {demo::multiRaceEvent, QString("/trials/search/") + demo::multiRaceEvent.id}};
+    for (const auto& [event, lateRead] : cases) {
+        SCOPED_TRACE(lateRead.toStdString());
+        openTrophiesOf(event, lateRead);
+        expectHidden("TrophyCount");
+        EXPECT_FALSE(shown("ImageTrophyModel"));
+        picture("trial-medals-unread");
+        server.clearFaults();
+        tap("ButtonRetry");
+        const QString trial = VelkTrialsManager::Instance().CurrentTrial->children_trials_count > 0
+                                  ? VelkTrialsManager::Instance()._GetChildToDisplayId(event.id)
+                                  : QString(event.id);
+        expectText("TrophyCount", QString("Trophées (%1)").arg(stored(trial).size()));
+    }
+
+    // The wizard's own list of the trophies asks once, and the retry once more.
+    const QString children = QString("/trials/search/") + demo::twoRaceDraft.id;
+    edit(demo::twoRaceDraft);
+    idle();
+    VelkTrialsManager::Instance().forgetChildren(demo::twoRaceDraft.id);
+    server.clearRequests();
+    server.hold("POST", children);
+    tap("PanelAttribution");
+    expectScenes({attribution, "NoConnexion"});
+    EXPECT_EQ(server.requests("POST", children).size(), 1);
+    server.clearFaults();
+    tap("ButtonRetry");
+    expectShown("1/TextPlace");
+    EXPECT_EQ(server.requests("POST", children).size(), 2);
 }
 
 } // namespace

@@ -48,6 +48,23 @@ TEST_F(SignIn, ByEmailThenSilentlyUntilTheTokenIsRevoked)
     expectText("REmail", demo::participant.email);
 }
 
+TEST_F(SignIn, ATapThatEndsTheAddressAsksOnceWhetherItIsKnown)
+{
+    launch();
+    tap("ConnexionButton");
+    for (const char* button : {"ButtonNext", "MdpOublie"}) {
+        SCOPED_TRACE(button);
+        type("RPassword", "p");
+        type("REmail", demo::participant.email);
+        idle();
+        server.clearRequests();
+        tap(button);
+        idle();
+        EXPECT_EQ(server.requests("GET", "/email_exists/").size(), 1);
+        open("Inscription1");
+    }
+}
+
 TEST_F(SignIn, AForgottenPasswordIsMailedToTheAddressTyped)
 {
     launch();
@@ -116,6 +133,7 @@ TEST_F(SignIn, AnOfflineStartWaitsBehindOneOverlayUntilTheServerIsBack)
     server.stop();
     launch();
     expectScenes({"Demarrage", "NoConnexion"});
+    expectText("ErrorMessage", "No Internet Connection ; server response status is : 0");
     tap("ButtonRetry");
     idle();
     expectScenes({"Demarrage", "NoConnexion"});

@@ -17,8 +17,9 @@ void Sweep::signIn()
 {
     launch();
     tap("ConnexionButton");
-    type("REmail", demo::participant.email);
+    // The tap on the button also ends the typing of the address.
     type("RPassword", demo::password);
+    type("REmail", demo::participant.email);
     tap("ButtonNext");
     wait("TrophyList");
 }
@@ -146,6 +147,22 @@ void Sweep::results()
     tap("PanelDistributionReussie/Confirm");
     tap("PanelDistributionDone/Close");
     expectShown(winner.section('/', 0, 0) + "/Medailledistribuee");
+}
+
+/// The tabs of two trials whose opening reads and waits: an unpaid one's results, an event's trophies.
+void Sweep::trialTabs()
+{
+    launchSignedIn(demo::organiser.email);
+    tap("ImageMenu");
+    tap("MenuCreate");
+    tap("PublicEvent");
+    tap(rowOf(demo::unpaidEvent, "PanelResultats"));
+    tap("PanelNoPayment/Close");
+    tap("PanelMedailles");
+    expectShown("TrophyCount");
+    tap("imageRetour");
+    tap(rowOf(demo::multiRaceEvent, "PanelMedailles"));
+    expectShown("TrophyCount");
 }
 
 } // namespace velk::test

@@ -114,8 +114,11 @@ QList<Standin::Request> Sweep::run(Script script)
     server.reset();
     QDir(folder.path()).removeRecursively();
     QDir().mkpath(folder.path());
+    // The HTTP client sends a read dropped on a reused connection again, on each connection it holds: to
+    // fail, a dropped read must stay dropped.
+    const bool resent = m_fault && m_fault->mode == "drop" && m_fault->operation.startsWith("GET ");
     if (m_fault)
-        server.faultOperation(m_fault->operation, m_fault->mode);
+        server.faultOperation(m_fault->operation, m_fault->mode, resent ? Standin::always : 1);
     options.locale = m_locale;
     options.patience = m_patience;
     options.beforeAction = [this] { noticeFault(); };
@@ -179,9 +182,10 @@ void Sweep::expectNoRepeat(const QList<Standin::Request>& requests) const
 {
     QSet<QString> sent;
     for (const Standin::Request& request : requests) {
-        const QString key = request.method + ' ' + request.path + ' ' + request.body;
-        if (!changesThings(request))
+        // The HTTP client itself sends a read again when its connection drops.
+        if (!changesThings(request) && request.fault == "drop")
             continue;
+        const QString key = request.method + ' ' + request.path + ' ' + request.body;
         if (sent.contains(key))
             ADD_FAILURE() << "Sent twice without an action between, before action " << m_action << ": "
                           << key.toStdString();

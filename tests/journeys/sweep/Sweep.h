@@ -12,7 +12,8 @@ struct Fault {
     QString mode;
 };
 
-/// Replays journeys from a fresh server and app, clean or with one operation failing once, and checks at
+/// Replays journeys from a fresh server and app, clean or with one operation failing once (a dropped read
+/// for the rest of the replay), and checks at
 /// every action of the user's what a person relies on: what was refused is never shown as done, nothing is
 /// sent twice without an action between, and once the journey can go no further some control leads on.
 class Sweep : public CrossRoleJourney {
@@ -34,6 +35,7 @@ public:
     void order();
     void wizardSave();
     void results();
+    void trialTabs();
     void crossRole() { acrossRoles(); }
 
 private:

@@ -15,7 +15,7 @@ const NamedJourney journeys[] = {
     {"SignIn", &Sweep::signIn},       {"SignUp", &Sweep::signUp},         {"Collection", &Sweep::collection},
     {"Award", &Sweep::award},         {"Profile", &Sweep::profile},       {"JoinByCode", &Sweep::joinByCode},
     {"Order", &Sweep::order},         {"WizardSave", &Sweep::wizardSave}, {"Results", &Sweep::results},
-    {"CrossRole", &Sweep::crossRole},
+    {"TrialTabs", &Sweep::trialTabs}, {"CrossRole", &Sweep::crossRole},
 };
 
 const char* const modes[] = {"drop", "500", "refuse", "garbage"};

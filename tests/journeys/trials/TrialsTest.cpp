@@ -63,6 +63,23 @@ TEST_F(Trials, ATrialIsFoundByItsCodeAndJoined)
     expectText(of(demo::openEvent, "ButtonJeParticipe"), "Je participe déjà");
 }
 
+TEST_F(Trials, ACodeTypedDuringASearchIsSearchedOnceAfterIt)
+{
+    openMenuItem(demo::newcomer, "MenuTrials");
+    tap("tutoEvent");
+    idle();
+    server.clearRequests();
+    server.hold("POST", "/trials/search");
+    type("codeHaut", "LOI");
+    typeKeys("RE");
+    server.clearFaults();
+    idle();
+    QStringList codes;
+    for (const Standin::Request& search : server.requests("POST", "/trials/search"))
+        codes << search.json()["code"].toString();
+    EXPECT_EQ(codes, QStringList({"LOI", "LOIRE"}));
+}
+
 TEST_F(Trials, TypedTimesSurviveFailuresAndReachTheWinner)
 {
     const QString winner = rowOf(demo::runner) + "/InputFieldScore1";
@@ -112,6 +129,27 @@ TEST_F(Trials, AnUnpaidDistributionIsToldBeforeTheParticipantsAreAskedFor)
         if (request.path.endsWith("/results/status") || request.path.endsWith("/users/forResults"))
             reads << request.path.section('/', -2);
     EXPECT_EQ(reads, (QStringList{"results/status", "users/forResults"}));
+}
+
+TEST_F(Trials, ReadsTooLateForTheDistributionAreALostConnectionAndTheRetryReadsThem)
+{
+    server.hold("GET", "/results/status");
+    openOwn(demo::unpaidEvent, "PanelResultats");
+    wait("NoConnexion");
+    EXPECT_FALSE(shown("Panel3Choix") || shown("PanelNoPayment"));
+    server.clearFaults();
+    tap("ButtonRetry");
+    expectShown("PanelNoPayment");
+    EXPECT_FALSE(shown("Panel3Choix"));
+
+    openResults(demo::raceDay);
+    server.hold("GET", "/trials/trophies/");
+    tap("ButtonValider");
+    wait("NoConnexion");
+    EXPECT_FALSE(shown("PanelDistributionImpossible2") || shown("PanelEchecDeDistribution"));
+    server.clearFaults();
+    tap("ButtonRetry");
+    expectShown("PanelDistributionReussie");
 }
 
 TEST_F(Trials, UnsavedResultsGuardRacesTabsAndBack)

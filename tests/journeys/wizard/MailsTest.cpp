@@ -73,6 +73,10 @@ TEST_F(Mails, APrivateEventIsSentFromAnAccount)
     idle();
     tap("BoutonOK");
     idle();
+    type("OrganizerMail", "nobody@example.com");
+    tap("BoutonOK");
+    idle();
+    EXPECT_EQ(server.requests("GET", "/users/search/nobody%40example.com").size(), 1);
     EXPECT_THAT(server.requests("POST", config), testing::IsEmpty());
 
     type("OrganizerMail", demo::timekeeper.email);
