@@ -65,6 +65,7 @@ bool VelkUITrialUsersList::isDistributionPaid()
     if (!status.succeeded()) {
         log::error("VelkUITrialUsersList | Get trial info failed. TrialId : " + CurrentTrial.id);
         // Unknown is not paid: no prompt leads to a distribution, and the retry opens the screen anew.
+        m_statusUnread = true;
         m_prompt.hide();
         reportFailure(status.failure(), this, "isDistributionPaid", [this] { scenes().load(sceneName()); });
         return false;
@@ -88,7 +89,7 @@ void VelkUITrialUsersList::showTrial()
     loadingCircle3.hide();
     BoutonAide.setShown(CurrentTrial.trial_type.result_assignment_mode != "None");
     // The prompt would hide that the distribution is not paid for.
-    if (!PanelNoPayment.shown())
+    if (!PanelNoPayment.shown() && !m_statusUnread)
         m_prompt.offer();
     GetUsers();
 }

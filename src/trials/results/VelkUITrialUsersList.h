@@ -96,6 +96,8 @@ private:
     std::optional<Edit> m_edit;
     SortKey m_sortKey = ByName;
     bool valueChanged = false;
+    /// The distribution status could not be read: no prompt may lead to a distribution.
+    bool m_statusUnread = false;
     Action redir;
 
     ResultsTemplatePrompt m_prompt{this, CurrentTrial};

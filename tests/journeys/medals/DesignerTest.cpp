@@ -98,9 +98,9 @@ TEST_F(Designer, MakesAMedalThatAppearsInTheCustomTab)
     picture("catalogue-custom");
 }
 
-using Catalogue = MedalJourney;
+using DesignerAlone = MedalJourney;
 
-TEST_F(Catalogue, PreviewsAMedalDesignedOutsideAnEventWithAPlaceAndANumber)
+TEST_F(DesignerAlone, PreviewsAMedalDesignedOutsideAnEventWithAPlaceAndANumber)
 {
     signIn();
     openFromMenu("MenuCatalogue");
