@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import velkcup.frame
@@ -32,53 +34,64 @@ Page {
             implicitHeight: 3 * Theme.controlHeight + Theme.tapTarget + 3 * Theme.medium
 
             Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; visible: false }
-            ColumnLayout {
+            Deferred {
                 objectName: "boutonsInscription"
                 width: parent.width
-                visible: false
-                spacing: Theme.medium
 
-                Button {
-                    objectName: "SinscrireButton"
-                    text: qsTrId("StartWithCode")
-                    glyph: "dialpad"
-                    onClicked: page.controller.SinscrireButton()
-                }
-                Button {
-                    objectName: "Inscription1Button"
-                    kind: Button.Secondary
-                    text: qsTrId("StartSignUp")
-                    onClicked: page.controller.Inscription1Button()
+                sourceComponent: ColumnLayout {
+                    width: parent.width
+                    spacing: Theme.medium
+
+                    Button {
+                        objectName: "SinscrireButton"
+                        text: qsTrId("StartWithCode")
+                        glyph: "dialpad"
+                        onClicked: page.controller.SinscrireButton()
+                    }
+                    Button {
+                        objectName: "Inscription1Button"
+                        kind: Button.Secondary
+                        text: qsTrId("StartSignUp")
+                        onClicked: page.controller.Inscription1Button()
+                    }
                 }
             }
-            ColumnLayout {
+            Deferred {
                 objectName: "boutonsConnexion"
                 anchors.bottom: parent.bottom
                 width: parent.width
-                visible: false
-                spacing: Theme.medium
 
-                Button {
-                    objectName: "ConnexionButton"
-                    kind: Button.Secondary
-                    text: qsTrId("StartSignIn")
-                    onClicked: page.controller.ConnexionButton()
-                }
-                Button {
-                    objectName: "DemoButton"
-                    kind: Button.Quiet
-                    text: qsTrId("StartDemo")
-                    onClicked: page.controller.DemoButton()
+                sourceComponent: ColumnLayout {
+                    width: parent.width
+                    spacing: Theme.medium
+
+                    Button {
+                        objectName: "ConnexionButton"
+                        kind: Button.Secondary
+                        text: qsTrId("StartSignIn")
+                        onClicked: page.controller.ConnexionButton()
+                    }
+                    Button {
+                        objectName: "DemoButton"
+                        kind: Button.Quiet
+                        text: qsTrId("StartDemo")
+                        onClicked: page.controller.DemoButton()
+                    }
                 }
             }
         }
     }
 
     Dimmer { objectName: "CanvasOpacite"; visible: false; onClicked: page.controller.hideOpacite() }
-    FailurePopup {
+    Deferred {
         objectName: "CanvasNoBddAccess"
-        title: qsTrId("ServiceUnavailable")
-        text: qsTrId("ServiceUnavailableAdvice")
-        onClosed: page.controller.hideNoBddAccess()
+        anchors.fill: parent
+        z: 10
+
+        sourceComponent: FailurePopup {
+            title: qsTrId("ServiceUnavailable")
+            text: qsTrId("ServiceUnavailableAdvice")
+            onClosed: page.controller.hideNoBddAccess()
+        }
     }
 }
