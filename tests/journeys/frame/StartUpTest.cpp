@@ -5,6 +5,10 @@
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/Preferences.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace velk::test {
 namespace {
@@ -25,6 +29,17 @@ TEST_F(StartUp, OffersTheWaysInWithoutAToken)
     expectShown("SinscrireButton");
     EXPECT_FALSE(shown("loadingCircle"));
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// They are held while the first frame is drawn, and written once then.
+TEST_F(StartUp, WritesItsPreferencesOnceItShows)
+{
+    launch();
+    expectShown("SinscrireButton");
+    const QJsonObject stored =
+        QJsonDocument::fromJson(service<DataFolder>().read(Preferences::fileName).value_or("")).object();
+    EXPECT_EQ(stored["LanchUserInfoSequence"], "false");
+    EXPECT_EQ(stored["CollectionMode"], "TrophyList");
 }
 
 TEST_F(StartUp, SurvivesADataFolderThatCannotBeWritten)
