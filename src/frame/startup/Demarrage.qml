@@ -33,7 +33,12 @@ Page {
             Layout.fillWidth: true
             implicitHeight: 3 * Theme.controlHeight + Theme.tapTarget + 3 * Theme.medium
 
-            Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; visible: false }
+            Deferred {
+                objectName: "loadingCircle"
+                anchors.centerIn: parent
+
+                sourceComponent: Spinner {}
+            }
             Deferred {
                 objectName: "boutonsInscription"
                 width: parent.width
