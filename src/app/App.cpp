@@ -36,12 +36,14 @@ void finishAfterFirstFrame(QQuickWindow& window)
 {
     QObject::connect(&service<AppLifeCycle>(), &AppLifeCycle::paused, &window,
                      [] { service<Preferences>().save(); });
+    const auto finish = [&window] {
+        service<Preferences>().save();
+        window.setIcon(QIcon(":/qt/qml/velkcup/kit/base/logo.svg"));
+    };
+    // Behind what else waits for the first frame, which neither the disk nor the icon hold up.
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
-        [&window] {
-            service<Preferences>().save();
-            window.setIcon(QIcon(":/qt/qml/velkcup/kit/base/logo.svg"));
-        },
+        [&window, finish] { QTimer::singleShot(0, &window, finish); },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
