@@ -1,9 +1,7 @@
 #include "platform/device/LocationService.h"
 
 #include "platform/device/Log.h"
-
-#include <QCoreApplication>
-#include <QLibrary>
+#include "platform/service/Module.h"
 
 namespace velk {
 namespace {
@@ -31,10 +29,10 @@ using OpenLocation = LocationService* (*)();
 
 std::unique_ptr<LocationService> LocationService::makeDefault()
 {
-    QLibrary library(QCoreApplication::applicationDirPath() + "/velkcup-location");
-    if (auto open = reinterpret_cast<OpenLocation>(library.resolve("velkOpenLocation")))
-        return std::unique_ptr<LocationService>(open());
-    log::error("Location | no location module: " + library.errorString());
+    const ModuleEntry module = moduleEntry("velkcup-location", "velkOpenLocation");
+    if (module.function)
+        return std::unique_ptr<LocationService>(reinterpret_cast<OpenLocation>(module.function)());
+    log::error("Location | no location module: " + module.error);
     return std::make_unique<NoLocation>();
 }
 

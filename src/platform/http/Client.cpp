@@ -1,9 +1,8 @@
 #include "platform/http/Client.h"
 
 #include "platform/http/Engine.h"
+#include "platform/service/Module.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
 #include <QTimer>
 
 namespace velk::http {
@@ -11,19 +10,9 @@ namespace {
 
 constexpr std::chrono::milliseconds BlockingTimeout(4500);
 
-struct Module {
-    OpenEngine open = nullptr;
-    QString error;
-};
-
-/// Loaded once, from beside the program, and never unloaded.
-const Module& transferModule()
+const ModuleEntry& transferModule()
 {
-    static const Module module = [] {
-        QLibrary library(QCoreApplication::applicationDirPath() + "/velkcup-http");
-        auto open = reinterpret_cast<OpenEngine>(library.resolve("velkOpenHttpEngine"));
-        return open ? Module{open, {}} : Module{nullptr, library.errorString()};
-    }();
+    static const ModuleEntry module = moduleEntry("velkcup-http", "velkOpenHttpEngine");
     return module;
 }
 
@@ -35,8 +24,8 @@ Client::~Client() = default;
 
 Engine* Client::engine()
 {
-    if (!m_engine && transferModule().open)
-        m_engine.reset(transferModule().open());
+    if (!m_engine && transferModule().function)
+        m_engine.reset(reinterpret_cast<OpenEngine>(transferModule().function)());
     return m_engine.get();
 }
 
