@@ -7,6 +7,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Preferences.h"
 
+#include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -14,6 +15,16 @@ namespace velk::test {
 namespace {
 
 using StartUp = Journey;
+
+bool isEmbedded(const QString& family)
+{
+    // Ids count up from 0 and are not reused.
+    for (int id = 0; id < 64; ++id) {
+        if (QFontDatabase::applicationFontFamilies(id).contains(family))
+            return true;
+    }
+    return false;
+}
 
 TEST_F(StartUp, OffersTheWaysInWithoutAToken)
 {
@@ -40,6 +51,18 @@ TEST_F(StartUp, WritesItsPreferencesOnceItShows)
         QJsonDocument::fromJson(service<DataFolder>().read(Preferences::fileName).value_or("")).object();
     EXPECT_EQ(stored["LanchUserInfoSequence"], "false");
     EXPECT_EQ(stored["CollectionMode"], "TrophyList");
+}
+
+TEST_F(StartUp, LeavesTheSerifToTheFirstDiploma)
+{
+    launch();
+    expectShown("SinscrireButton");
+    EXPECT_TRUE(isEmbedded("Material Icons"));
+    EXPECT_TRUE(isEmbedded("Inter"));
+    EXPECT_FALSE(isEmbedded("EB Garamond"));
+    open("Documents");
+    expectScenes({"Documents"});
+    EXPECT_TRUE(isEmbedded("EB Garamond"));
 }
 
 TEST_F(StartUp, SurvivesADataFolderThatCannotBeWritten)
