@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import velkcup.frame
@@ -42,47 +40,15 @@ Page {
             Deferred {
                 objectName: "boutonsInscription"
                 width: parent.width
-
-                sourceComponent: ColumnLayout {
-                    width: parent.width
-                    spacing: Theme.medium
-
-                    Button {
-                        objectName: "SinscrireButton"
-                        text: qsTrId("StartWithCode")
-                        glyph: "dialpad"
-                        onClicked: page.controller.SinscrireButton()
-                    }
-                    Button {
-                        objectName: "Inscription1Button"
-                        kind: Button.Secondary
-                        text: qsTrId("StartSignUp")
-                        onClicked: page.controller.Inscription1Button()
-                    }
-                }
+                source: Qt.resolvedUrl("SignUpButtons.qml")
+                properties: ({ controller: page.controller })
             }
             Deferred {
                 objectName: "boutonsConnexion"
                 anchors.bottom: parent.bottom
                 width: parent.width
-
-                sourceComponent: ColumnLayout {
-                    width: parent.width
-                    spacing: Theme.medium
-
-                    Button {
-                        objectName: "ConnexionButton"
-                        kind: Button.Secondary
-                        text: qsTrId("StartSignIn")
-                        onClicked: page.controller.ConnexionButton()
-                    }
-                    Button {
-                        objectName: "DemoButton"
-                        kind: Button.Quiet
-                        text: qsTrId("StartDemo")
-                        onClicked: page.controller.DemoButton()
-                    }
-                }
+                source: Qt.resolvedUrl("SignInButtons.qml")
+                properties: ({ controller: page.controller })
             }
         }
     }
@@ -92,11 +58,7 @@ Page {
         objectName: "CanvasNoBddAccess"
         anchors.fill: parent
         z: 10
-
-        sourceComponent: FailurePopup {
-            title: qsTrId("ServiceUnavailable")
-            text: qsTrId("ServiceUnavailableAdvice")
-            onClosed: page.controller.hideNoBddAccess()
-        }
+        source: Qt.resolvedUrl("NoServicePopup.qml")
+        properties: ({ controller: page.controller })
     }
 }
