@@ -114,7 +114,8 @@ endfunction()
 
 function(velk_link_modules target)
     get_property(modules GLOBAL PROPERTY VELK_QML_MODULES)
-    velk_link_whole(${target} ${modules})
+    # The 3-D module calls into the world, all of which each program therefore holds.
+    velk_link_whole(${target} ${modules} velk_world)
     # The video encoder is loaded from beside the program.
     add_dependencies(${target} velkcup-mp4)
 endfunction()

@@ -4,9 +4,11 @@
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkStyleManager.h"
 #include "frame/state/VelkConnectionManager.h"
-#include "kit/base/Fonts.h"
+#include "platform/device/AppLifeCycle.h"
+#include "platform/device/Preferences.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/scene/Scenes.h"
+#include "platform/world/Typefaces.h"
 
 #include <QIcon>
 #include <QQmlComponent>
@@ -28,23 +30,43 @@ void returnLargeBlocksToTheSystem()
 #endif
 }
 
+/// What the first frame need not wait for: the start's preferences, written once and held until then, and
+/// the window's icon, which loads the image plugins.
+void finishAfterFirstFrame(QQuickWindow& window)
+{
+    QObject::connect(&service<AppLifeCycle>(), &AppLifeCycle::paused, &window,
+                     [] { service<Preferences>().save(); });
+    const auto finish = [&window] {
+        service<Preferences>().save();
+        window.setIcon(QIcon(":/qt/qml/velkcup/kit/base/logo.svg"));
+    };
+    // Behind what else waits for the first frame, which neither the disk nor the icon hold up.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&window, finish] { QTimer::singleShot(0, &window, finish); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 } // namespace
 
 App::App(const QString& firstScene, QSize size)
 {
     returnLargeBlocksToTheSystem();
     installFonts();
+    service<Preferences>().hold();
     VelkParameters::Start();
     VelkStyleManager::Instance();
     VelkConnectionManager::Instance();
     QObject::connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged,
                      m_engine.get(), &QQmlEngine::retranslate);
     openWindow(size);
+    finishAfterFirstFrame(*m_window);
     scenes().load(firstScene);
 }
 
 App::~App()
 {
+    service<Preferences>().save();
     scenes().closeAll();
     m_window.reset();
     m_engine.reset();
@@ -62,7 +84,6 @@ void App::openWindow(QSize size)
 
     for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})
         QObject::connect(m_window.get(), resized, [this] { measureScreen(); });
-    m_window->setIcon(QIcon(":/qt/qml/velkcup/kit/base/logo.svg"));
     m_window->resize(size);
     measureScreen();
     m_window->show();

@@ -31,54 +31,34 @@ Page {
             Layout.fillWidth: true
             implicitHeight: 3 * Theme.controlHeight + Theme.tapTarget + 3 * Theme.medium
 
-            Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; visible: false }
-            ColumnLayout {
+            Deferred {
+                objectName: "loadingCircle"
+                anchors.centerIn: parent
+
+                sourceComponent: Spinner {}
+            }
+            Deferred {
                 objectName: "boutonsInscription"
                 width: parent.width
-                visible: false
-                spacing: Theme.medium
-
-                Button {
-                    objectName: "SinscrireButton"
-                    text: qsTrId("StartWithCode")
-                    glyph: "dialpad"
-                    onClicked: page.controller.SinscrireButton()
-                }
-                Button {
-                    objectName: "Inscription1Button"
-                    kind: Button.Secondary
-                    text: qsTrId("StartSignUp")
-                    onClicked: page.controller.Inscription1Button()
-                }
+                source: Qt.resolvedUrl("SignUpButtons.qml")
+                properties: ({ controller: page.controller })
             }
-            ColumnLayout {
+            Deferred {
                 objectName: "boutonsConnexion"
                 anchors.bottom: parent.bottom
                 width: parent.width
-                visible: false
-                spacing: Theme.medium
-
-                Button {
-                    objectName: "ConnexionButton"
-                    kind: Button.Secondary
-                    text: qsTrId("StartSignIn")
-                    onClicked: page.controller.ConnexionButton()
-                }
-                Button {
-                    objectName: "DemoButton"
-                    kind: Button.Quiet
-                    text: qsTrId("StartDemo")
-                    onClicked: page.controller.DemoButton()
-                }
+                source: Qt.resolvedUrl("SignInButtons.qml")
+                properties: ({ controller: page.controller })
             }
         }
     }
 
     Dimmer { objectName: "CanvasOpacite"; visible: false; onClicked: page.controller.hideOpacite() }
-    FailurePopup {
+    Deferred {
         objectName: "CanvasNoBddAccess"
-        title: qsTrId("ServiceUnavailable")
-        text: qsTrId("ServiceUnavailableAdvice")
-        onClosed: page.controller.hideNoBddAccess()
+        anchors.fill: parent
+        z: 10
+        source: Qt.resolvedUrl("NoServicePopup.qml")
+        properties: ({ controller: page.controller })
     }
 }

@@ -6,6 +6,8 @@
 
 #include <QJsonDocument>
 
+#include <utility>
+
 namespace velk {
 
 Preferences::Preferences()
@@ -54,12 +56,27 @@ void Preferences::setFlag(const QString& key, bool value)
     setText(key, value ? "True" : "False");
 }
 
+void Preferences::hold()
+{
+    m_holding = true;
+}
+
+void Preferences::save()
+{
+    m_holding = false;
+    if (std::exchange(m_unsaved, false))
+        service<DataFolder>().write(fileName, QJsonDocument(m_values).toJson(),
+                                    DataFolder::Access::OwnerOnly);
+}
+
 void Preferences::store(const QString& key, const QJsonValue& value)
 {
     if (m_values.value(key) == value)
         return;
     m_values.insert(key, value);
-    service<DataFolder>().write(fileName, QJsonDocument(m_values).toJson(), DataFolder::Access::OwnerOnly);
+    m_unsaved = true;
+    if (!m_holding)
+        save();
 }
 
 } // namespace velk

@@ -5,8 +5,8 @@
 
 namespace velk {
 
-/// Small values kept between runs, in one file of the data folder. Every change is saved at once; when
-/// saving fails, the values still hold for this run.
+/// Small values kept between runs, in one file of the data folder. Every change is saved at once, unless
+/// changes are held; when saving fails, the values still hold for this run.
 class Preferences {
 public:
     static constexpr const char* fileName = "preferences.json";
@@ -25,10 +25,17 @@ public:
     bool flag(const QString& key) const;
     void setFlag(const QString& key, bool value);
 
+    /// Keeps changes in memory until `save`, so that a burst of them costs one write to the disk.
+    void hold();
+    /// Writes what is held, if anything has changed, and saves every change at once again.
+    void save();
+
 private:
     void store(const QString& key, const QJsonValue& value);
 
     QJsonObject m_values;
+    bool m_holding = false;
+    bool m_unsaved = false;
 };
 
 } // namespace velk

@@ -1,34 +1,14 @@
 #include "platform/video/Mp4File.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include "platform/service/Module.h"
 
 namespace velk::video {
-namespace {
-
-struct Module {
-    OpenEncoder open = nullptr;
-    QString error;
-};
-
-/// Loaded once, from beside the program, and never unloaded.
-const Module& encoderModule()
-{
-    static const Module module = [] {
-        QLibrary library(QCoreApplication::applicationDirPath() + "/velkcup-mp4");
-        auto open = reinterpret_cast<OpenEncoder>(library.resolve("velkOpenMp4Encoder"));
-        return open ? Module{open, {}} : Module{nullptr, library.errorString()};
-    }();
-    return module;
-}
-
-} // namespace
 
 Mp4File::Mp4File(const QString& path, const Format& format)
 {
-    const Module& module = encoderModule();
-    if (module.open)
-        m_encoder.reset(module.open(path, format));
+    static const ModuleEntry module = moduleEntry("velkcup-mp4", "velkOpenMp4Encoder");
+    if (module.function)
+        m_encoder.reset(reinterpret_cast<OpenEncoder>(module.function)(path, format));
     else
         m_error = "no video encoder: " + module.error;
 }

@@ -1,7 +1,7 @@
 #include "platform/view3d/WorldView.h"
 
 #include "platform/service/Service.h"
-#include "platform/view3d/Stage.h"
+#include "platform/view3d/Quick3d.h"
 
 namespace velk::view3d {
 
@@ -35,8 +35,9 @@ void WorldView::updatePolish()
     if (!m_world || !isVisible())
         return;
     if (!m_stage || m_stage->isWornOut())
-        m_stage = std::make_unique<Stage>(*qmlEngine(this), *this);
-    m_stage->mirror(*m_world, m_camera);
+        m_stage = openStage(*qmlEngine(this), *this);
+    if (m_stage)
+        m_stage->mirror(*m_world, m_camera);
 }
 
 void WorldView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -8,7 +8,7 @@
 
 namespace velk::view3d {
 
-class Stage;
+class Mirror;
 
 /// Shows a world through a camera of its own, over whatever lies behind the item. It takes no input, and
 /// draws again only after a change. Several views may show one world.
@@ -33,7 +33,7 @@ protected:
 private:
     world::Camera m_camera;
     QPointer<world::World> m_world;
-    std::unique_ptr<Stage> m_stage;
+    std::unique_ptr<Mirror> m_stage;
 };
 
 } // namespace velk::view3d

@@ -1,5 +1,7 @@
 #include "platform/world/Text.h"
 
+#include "platform/world/Typefaces.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +19,8 @@ constexpr int mostCharacters = 1000;
 
 QFont fontOf(const Text& text)
 {
+    if (text.serif)
+        installSerif();
     QFont font(text.serif ? "EB Garamond" : "Inter");
     font.setPixelSize(em);
     font.setHintingPreference(QFont::PreferNoHinting);

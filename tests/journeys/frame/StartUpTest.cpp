@@ -5,11 +5,26 @@
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/Preferences.h"
+
+#include <QFontDatabase>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace velk::test {
 namespace {
 
 using StartUp = Journey;
+
+bool isEmbedded(const QString& family)
+{
+    // Ids count up from 0 and are not reused.
+    for (int id = 0; id < 64; ++id) {
+        if (QFontDatabase::applicationFontFamilies(id).contains(family))
+            return true;
+    }
+    return false;
+}
 
 TEST_F(StartUp, OffersTheWaysInWithoutAToken)
 {
@@ -25,6 +40,29 @@ TEST_F(StartUp, OffersTheWaysInWithoutAToken)
     expectShown("SinscrireButton");
     EXPECT_FALSE(shown("loadingCircle"));
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// They are held while the first frame is drawn, and written once then.
+TEST_F(StartUp, WritesItsPreferencesOnceItShows)
+{
+    launch();
+    expectShown("SinscrireButton");
+    const QJsonObject stored =
+        QJsonDocument::fromJson(service<DataFolder>().read(Preferences::fileName).value_or("")).object();
+    EXPECT_EQ(stored["LanchUserInfoSequence"], "false");
+    EXPECT_EQ(stored["CollectionMode"], "TrophyList");
+}
+
+TEST_F(StartUp, LeavesTheSerifToTheFirstDiploma)
+{
+    launch();
+    expectShown("SinscrireButton");
+    EXPECT_TRUE(isEmbedded("Material Icons"));
+    EXPECT_TRUE(isEmbedded("Inter"));
+    EXPECT_FALSE(isEmbedded("EB Garamond"));
+    open("Documents");
+    expectScenes({"Documents"});
+    EXPECT_TRUE(isEmbedded("EB Garamond"));
 }
 
 TEST_F(StartUp, SurvivesADataFolderThatCannotBeWritten)

@@ -46,6 +46,22 @@ TEST_F(Storage, PreferencesOutliveARestartAndACorruptFile)
     EXPECT_FALSE(preferences.has("other") || preferences.flag("other"));
 }
 
+TEST_F(Storage, HeldPreferencesAreWrittenOnceSavedAndLaterOnesAtOnce)
+{
+    service<Preferences>().hold();
+    service<Preferences>().setText("first", "1");
+    service<Preferences>().setFlag("second", true);
+    EXPECT_FALSE(folder().read(Preferences::fileName));
+
+    service<Preferences>().save();
+    service<Preferences>().setInteger("third", 3);
+    restart();
+    const auto& preferences = service<Preferences>();
+    EXPECT_EQ(preferences.text("first"), "1");
+    EXPECT_TRUE(preferences.flag("second"));
+    EXPECT_EQ(preferences.integer("third"), 3);
+}
+
 TEST_F(Storage, AnUnwritableFolderIsLoggedAndPreferencesHoldForTheRun)
 {
     folder().write("file", "");

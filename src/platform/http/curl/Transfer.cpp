@@ -1,4 +1,4 @@
-#include "platform/http/Transfer.h"
+#include "platform/http/curl/Transfer.h"
 
 #include <QUrl>
 

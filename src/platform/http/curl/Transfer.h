@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/async/Promise.h"
 #include "platform/http/Message.h"
 
 #include <curl/curl.h>
 
 namespace velk::http {
 
-/// One request as libcurl sees it, running for as long as this object lives. Private to the client.
+/// One request as libcurl sees it, running for as long as this object lives. Private to the engine.
 class Transfer {
 public:
     Transfer(CURLM* multi, Request request);
@@ -16,8 +15,6 @@ public:
 
     CURL* handle() const { return m_handle; }
     Response response(CURLcode result) const;
-
-    const Promise<Response> promise;
 
 private:
     void setLimits();

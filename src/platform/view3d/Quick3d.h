@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/world/Camera.h"
+#include "platform/world/World.h"
+
+#include <memory>
+
+QT_FORWARD_DECLARE_CLASS(QQmlEngine)
+QT_FORWARD_DECLARE_CLASS(QQuickItem)
+
+namespace velk::view3d {
+
+/// A Quick 3D scene that fills an item and mirrors a world: see `Stage`.
+class Mirror {
+public:
+    virtual ~Mirror() = default;
+    virtual void mirror(const world::World& world, const world::Camera& camera) = 0;
+    virtual void awaitFrameEnd() const = 0;
+    virtual bool isWornOut() const = 0;
+};
+
+/// Draws a world into images, without a window: see `OffscreenView`.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    virtual QImage render(const world::World& world, const world::Camera& camera) = 0;
+};
+
+/// What the 3-D module makes. It is a module of its own, loaded when the first 3-D view opens, because Quick
+/// 3D and its libraries would otherwise be loaded, and searched for every symbol, at each start. Each gives
+/// null when the module cannot be loaded.
+std::unique_ptr<Mirror> openStage(QQmlEngine& engine, QQuickItem& parent);
+std::unique_ptr<Painter> openPainter(QSize pixels, const QColor& background);
+
+/// The module's entries, `velkOpenStage` and `velkOpenPainter`.
+using OpenStage = Mirror* (*)(QQmlEngine& engine, QQuickItem& parent);
+using OpenPainter = Painter* (*)(QSize pixels, const QColor& background);
+
+} // namespace velk::view3d

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace velk {
+
+/// Registers the embedded typefaces, serif aside, and makes Inter the default one.
+void installFonts();
+
+/// Registers the serif, which only diplomas and some engravings use, the first time one needs it.
+void installSerif();
+
+} // namespace velk
