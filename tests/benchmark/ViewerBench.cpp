@@ -1,6 +1,7 @@
 #include "benchmark/BareView.h"
 #include "benchmark/FrameMeters.h"
 #include "journeys/support/ViewerJourney.h"
+#include "platform/service/Service.h"
 
 #include <QDir>
 
@@ -53,19 +54,34 @@ struct ViewerBench : test::ViewerJourney {
     }
 };
 
-// While the trophy turns by itself. The two views take turns, three times.
+/// What the viewer's world shows beside the trophy: its background.
+std::vector<world::Node*> backgroundOf(const Exhibit& exhibit)
+{
+    std::vector<world::Node*> shown;
+    for (world::Node* root : service<world::World>().roots()) {
+        if (root->isShownInHierarchy() && std::ranges::count(exhibit.nodes(), root) == 0)
+            shown.push_back(root);
+    }
+    return shown;
+}
+
+// While the trophy turns by itself. The views take turns, three times.
 TEST_F(ViewerBench, FrameCost)
 {
     signIn();
     view("Semi-marathon de Bordeaux");
-    const BareView bare(viewer().exhibit.nodes(), viewer().cam());
-    QList<double> app, plain;
+    const BareView bare(viewer().exhibit.nodes(), backgroundOf(viewer().exhibit), viewer().cam());
+    QList<double> app, plain, aliased;
     for (int round = 0; round < 3; ++round) {
         app << frameCost(window(), bare.window());
         plain << frameCost(bare.window(), window());
+        bare.setAntialiased(false);
+        aliased << frameCost(bare.window(), window());
+        bare.setAntialiased(true);
     }
     report("viewer_frame_ms", median(app), "ms");
     report("viewer_bare_frame_ms", median(plain), "ms");
+    report("viewer_aa_ms", median(plain) - median(aliased), "ms");
     report("viewer_frame_ratio", median(app) / median(plain), "x");
 }
 
