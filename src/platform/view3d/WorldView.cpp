@@ -17,8 +17,10 @@ WorldView::~WorldView() = default;
 void WorldView::releaseResources()
 {
     // The stage's view frees its nodes as it leaves the window, right after this.
-    if (m_stage)
-        m_stage->awaitFrameEnd();
+    for (const auto& stage : {&m_stage, &m_back}) {
+        if (*stage)
+            (*stage)->awaitFrameEnd();
+    }
 }
 
 void WorldView::setWorld(world::World& world)
@@ -36,7 +38,26 @@ void WorldView::updatePolish()
         return;
     if (!m_stage || m_stage->isWornOut())
         m_stage = std::make_unique<Stage>(*qmlEngine(this), *this);
-    m_stage->mirror(*m_world, m_camera);
+    world::Node* backdrop = m_world->backdrop();
+    if (backdrop && !backdrop->isShownInHierarchy())
+        backdrop = nullptr;
+    std::vector<world::Node*> others = m_world->roots();
+    std::erase(others, backdrop);
+    m_stage->mirror(others, m_world->lighting(), m_camera);
+    mirrorBackdrop(backdrop);
+}
+
+void WorldView::mirrorBackdrop(world::Node* backdrop)
+{
+    const bool wasCovered = isCovered();
+    if (!backdrop)
+        m_back.reset();
+    else if (!m_back || m_back->isWornOut())
+        m_back = std::make_unique<Stage>(*qmlEngine(this), *this, true);
+    if (m_back)
+        m_back->mirror({backdrop}, m_world->lighting(), m_camera);
+    if (isCovered() != wasCovered)
+        Q_EMIT coveredChanged();
 }
 
 void WorldView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
