@@ -144,6 +144,11 @@ void Stage::mirror(const std::vector<world::Node*>& roots, world::Lighting light
     });
 }
 
+void Stage::setShown(bool shown) const
+{
+    m_view->setProperty("visible", shown);
+}
+
 bool Stage::isWornOut() const
 {
     constexpr size_t mostDiscarded = 250;

@@ -24,6 +24,7 @@ public:
     /// Returns once the render thread, if there is one, has finished the frame that it is drawing. Qt 6.4
     /// frees a view's nodes on this thread, even while the render thread is walking them.
     void awaitFrameEnd() const;
+    void setShown(bool shown) const;
 
     /// Quick 3D 6.4 keeps some 13 kB for each surface it ever drew, until a window's last view is destroyed.
     /// True once that adds up to enough to be worth a new stage.

@@ -49,14 +49,16 @@ void WorldView::updatePolish()
 
 void WorldView::mirrorBackdrop(world::Node* backdrop)
 {
-    const bool wasCovered = isCovered();
-    if (!backdrop)
-        m_back.reset();
-    else if (!m_back || m_back->isWornOut())
+    // Kept while there is none, so that the next one costs no new scene.
+    if (backdrop && (!m_back || m_back->isWornOut()))
         m_back = std::make_unique<Stage>(*qmlEngine(this), *this, true);
-    if (m_back)
-        m_back->mirror({backdrop}, m_world->lighting(), m_camera);
-    if (isCovered() != wasCovered)
+    if (m_back) {
+        m_back->mirror(backdrop ? std::vector{backdrop} : std::vector<world::Node*>{}, m_world->lighting(),
+                       m_camera);
+        m_back->setShown(backdrop);
+    }
+    const bool covered = backdrop != nullptr;
+    if (std::exchange(m_covered, covered) != covered)
         Q_EMIT coveredChanged();
 }
 

@@ -26,7 +26,7 @@ public:
 
     /// Shows `world` in place of `service<World>()`.
     void setWorld(world::World& world);
-    bool isCovered() const { return m_back != nullptr; }
+    bool isCovered() const { return m_covered; }
 
 Q_SIGNALS:
     void coveredChanged();
@@ -42,8 +42,9 @@ private:
     world::Camera m_camera;
     QPointer<world::World> m_world;
     std::unique_ptr<Stage> m_stage;
-    /// The backdrop's, while there is one on show.
+    /// The backdrop's.
     std::unique_ptr<Stage> m_back;
+    bool m_covered = false;
 };
 
 } // namespace velk::view3d
