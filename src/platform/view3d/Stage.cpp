@@ -96,7 +96,8 @@ QVariantMap lookOf(const Material& material, world::Lighting lighting, bool mirr
 
 Stage::Stage(QQmlEngine& engine, QQuickItem& parent, bool behind)
     : m_resources(engine), m_view(m_resources.create("StageView", {{"parent", QVariant::fromValue(&parent)},
-                                                                   {"z", behind ? -1 : 0}})),
+                                                                   {"z", behind ? -1 : 0},
+                                                                   {"smooth", parent.smooth()}})),
       m_scene(&spatial(objectProperty(*m_view, "scene")))
 {
 }

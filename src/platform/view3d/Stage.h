@@ -12,7 +12,8 @@ namespace velk::view3d {
 /// loses it when destroyed.
 class Stage {
 public:
-    /// A stage that is `behind` stays under the others of its parent item.
+    /// A stage that is `behind` stays under the others of its parent item. Its picture is laid on the window
+    /// smoothly when the parent item is smooth.
     Stage(QQmlEngine& engine, QQuickItem& parent, bool behind = false);
     ~Stage();
 

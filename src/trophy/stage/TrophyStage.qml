@@ -14,7 +14,8 @@ Rectangle {
     color: view.covered ? "transparent" : Surface.ground
 
     Glow { anchors.horizontalCenter: parent.horizontalCenter; y: stage.focusY - height / 2; width: 560; height: 560; opacity: 0.6; visible: !view.covered }
-    WorldView { id: view; objectName: "cam"; anchors.fill: parent }
+    // Laid on the window pixel for pixel, where the nearest sample gives the same picture for less.
+    WorldView { id: view; objectName: "cam"; anchors.fill: parent; smooth: false }
     Spinner {
         objectName: "loadingCircle"
         anchors.horizontalCenter: parent.horizontalCenter
