@@ -12,9 +12,14 @@ constexpr char view[] = R"(
     import QtQuick
     import QtQuick3D
     Window {
+        property bool antialiased: true
         width: 414; height: 736; color: "black"
         View3D {
             anchors.fill: parent
+            environment: SceneEnvironment {
+                antialiasingMode: antialiased ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+                antialiasingQuality: SceneEnvironment.High
+            }
             PerspectiveCamera { objectName: "camera" }
             DirectionalLight { eulerRotation.x: -30; eulerRotation.y: -20 }
             Node {
@@ -22,6 +27,7 @@ constexpr char view[] = R"(
                 NumberAnimation on eulerRotation.y { from: 0; to: 360; duration: 18000; loops: Animation.Infinite }
                 Node { objectName: "stand" }
             }
+            Node { objectName: "still" }
         }
     })";
 
@@ -30,7 +36,13 @@ constexpr char model[] = R"(
     Model {
         property alias picture: material.baseColorMap
         property alias color: material.baseColor
-        materials: PrincipledMaterial { id: material; metalness: 0.6; roughness: 0.35 }
+        property bool lit: true
+        materials: PrincipledMaterial {
+            id: material
+            metalness: 0.6
+            roughness: 0.35
+            lighting: lit ? PrincipledMaterial.FragmentLighting : PrincipledMaterial.NoLighting
+        }
     })";
 
 QQuick3DObject& spatial(QObject& object)
@@ -47,7 +59,8 @@ void place(QObject& object, QVector3D position, const QQuaternion& rotation, QVe
 
 } // namespace
 
-BareView::BareView(const std::vector<world::Node*>& nodes, const world::Camera& camera)
+BareView::BareView(const std::vector<world::Node*>& nodes, const std::vector<world::Node*>& still,
+                   const world::Camera& camera)
     : m_window(view), m_resources(m_window.engine()), m_model(&m_window.engine())
 {
     m_model.setData(model, {});
@@ -67,13 +80,22 @@ BareView::BareView(const std::vector<world::Node*>& nodes, const world::Camera& 
     }
     for (const world::Node* node : nodes) {
         if (node->isShownInHierarchy())
-            mirror(*node, stand);
+            mirror(*node, stand, true);
     }
+    for (const world::Node* node : still) {
+        if (node->isShownInHierarchy())
+            mirror(*node, spatial(m_window.find("still")), false);
+    }
+}
+
+void BareView::setAntialiased(bool antialiased) const
+{
+    m_window.window().setProperty("antialiased", antialiased);
 }
 
 BareView::~BareView() = default;
 
-void BareView::mirror(const world::Node& node, QQuick3DObject& parent)
+void BareView::mirror(const world::Node& node, QQuick3DObject& parent, bool lit)
 {
     if (!node.isShown())
         return;
@@ -90,6 +112,7 @@ void BareView::mirror(const world::Node& node, QQuick3DObject& parent)
             {"picture", hold(m_resources.texture(surface.material.texture, view3d::Resources::Content::Colors,
                                                  surface.material.tiled, parent))},
             {"color", surface.material.color},
+            {"lit", lit},
         };
         std::unique_ptr<QObject> part(m_model.createWithInitialProperties(properties));
         if (!part)
@@ -98,7 +121,7 @@ void BareView::mirror(const world::Node& node, QQuick3DObject& parent)
         m_objects.push_back(std::move(part));
     }
     for (const auto& child : node.childNodes())
-        mirror(*child, spatial(group));
+        mirror(*child, spatial(group), lit);
 }
 
 } // namespace velk::bench

@@ -15,7 +15,8 @@ namespace velk::bench {
 /// Prints a `name value unit` line.
 inline void report(const char* name, double value, const char* unit)
 {
-    std::printf("%s %.1f %s\n", name, value, unit);
+    // A ratio is read against a target such as 1.2.
+    std::printf(std::string_view(unit) == "x" ? "%s %.2f %s\n" : "%s %.1f %s\n", name, value, unit);
     std::fflush(stdout);
 }
 

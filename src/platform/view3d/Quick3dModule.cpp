@@ -18,13 +18,19 @@ namespace {
 
 class StageMirror final : public Mirror {
 public:
-    StageMirror(QQmlEngine& engine, QQuickItem& parent) : m_stage(engine, parent) {}
+    StageMirror(QQmlEngine& engine, QQuickItem& parent, bool behind) : m_stage(engine, parent, behind) {}
 
     void mirror(const world::World& world, const world::Camera& camera) override
     {
         m_stage.mirror(world, camera);
     }
+    void mirror(const std::vector<world::Node*>& roots, world::Lighting lighting,
+                const world::Camera& camera) override
+    {
+        m_stage.mirror(roots, lighting, camera);
+    }
     void awaitFrameEnd() const override { m_stage.awaitFrameEnd(); }
+    void setShown(bool shown) const override { m_stage.setShown(shown); }
     bool isWornOut() const override { return m_stage.isWornOut(); }
 
 private:
@@ -92,9 +98,10 @@ private:
 } // namespace
 } // namespace velk::view3d
 
-extern "C" Q_DECL_EXPORT velk::view3d::Mirror* velkOpenStage(QQmlEngine& engine, QQuickItem& parent)
+extern "C" Q_DECL_EXPORT velk::view3d::Mirror* velkOpenStage(QQmlEngine& engine, QQuickItem& parent,
+                                                             bool behind)
 {
-    return new velk::view3d::StageMirror(engine, parent);
+    return new velk::view3d::StageMirror(engine, parent, behind);
 }
 
 extern "C" Q_DECL_EXPORT velk::view3d::Painter* velkOpenPainter(QSize pixels, const QColor& background)

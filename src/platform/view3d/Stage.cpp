@@ -94,9 +94,10 @@ QVariantMap lookOf(const Material& material, world::Lighting lighting, bool mirr
 
 } // namespace
 
-Stage::Stage(QQmlEngine& engine, QQuickItem& parent)
-    : m_resources(engine),
-      m_view(m_resources.create("StageView", {{"parent", QVariant::fromValue(&parent)}})),
+Stage::Stage(QQmlEngine& engine, QQuickItem& parent, bool behind)
+    : m_resources(engine), m_view(m_resources.create("StageView", {{"parent", QVariant::fromValue(&parent)},
+                                                                   {"z", behind ? -1 : 0},
+                                                                   {"smooth", parent.smooth()}})),
       m_scene(&spatial(objectProperty(*m_view, "scene")))
 {
 }
@@ -124,18 +125,29 @@ void Stage::awaitFrameEnd() const
 
 void Stage::mirror(const world::World& world, const world::Camera& camera)
 {
+    mirror(world.roots(), world.lighting(), camera);
+}
+
+void Stage::mirror(const std::vector<world::Node*>& roots, world::Lighting lighting,
+                   const world::Camera& camera)
+{
     QObject& lens = objectProperty(*m_view, "camera");
     place(lens, {camera.position(), camera.rotation()});
     lens.setProperty("fieldOfView", camera.fieldOfView());
     lens.setProperty("clipNear", world::Camera::nearPlane);
     lens.setProperty("clipFar", world::Camera::farPlane);
 
-    for (world::Node* root : world.roots())
-        mirror(*root, m_roots, *m_scene, {world.lighting()});
+    for (world::Node* root : roots)
+        mirror(*root, m_roots, *m_scene, {lighting});
     // Last, so that what a newcomer shares with a leaver is not uploaded again.
     std::erase_if(m_roots, [&](const auto& root) {
-        return !root.second->node || std::ranges::count(world.roots(), root.first) == 0;
+        return !root.second->node || std::ranges::count(roots, root.first) == 0;
     });
+}
+
+void Stage::setShown(bool shown) const
+{
+    m_view->setProperty("visible", shown);
 }
 
 bool Stage::isWornOut() const

@@ -12,14 +12,20 @@ namespace velk::view3d {
 /// loses it when destroyed.
 class Stage {
 public:
-    Stage(QQmlEngine& engine, QQuickItem& parent);
+    /// A stage that is `behind` stays under the others of its parent item. Its picture is laid on the window
+    /// smoothly when the parent item is smooth.
+    Stage(QQmlEngine& engine, QQuickItem& parent, bool behind = false);
     ~Stage();
 
     void mirror(const world::World& world, const world::Camera& camera);
+    /// Shows those of the world's roots alone.
+    void mirror(const std::vector<world::Node*>& roots, world::Lighting lighting,
+                const world::Camera& camera);
 
     /// Returns once the render thread, if there is one, has finished the frame that it is drawing. Qt 6.4
     /// frees a view's nodes on this thread, even while the render thread is walking them.
     void awaitFrameEnd() const;
+    void setShown(bool shown) const;
 
     /// Quick 3D 6.4 keeps some 13 kB for each surface it ever drew, until a window's last view is destroyed.
     /// True once that adds up to enough to be worth a new stage.

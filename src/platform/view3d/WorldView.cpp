@@ -17,8 +17,10 @@ WorldView::~WorldView() = default;
 void WorldView::releaseResources()
 {
     // The stage's view frees its nodes as it leaves the window, right after this.
-    if (m_stage)
-        m_stage->awaitFrameEnd();
+    for (const auto& stage : {&m_stage, &m_back}) {
+        if (*stage)
+            (*stage)->awaitFrameEnd();
+    }
 }
 
 void WorldView::setWorld(world::World& world)
@@ -34,10 +36,36 @@ void WorldView::updatePolish()
 {
     if (!m_world || !isVisible())
         return;
-    if (!m_stage || m_stage->isWornOut())
+    // The backdrop's stage is replaced with the other. Tried: replacing the other alone, memory grew by
+    // 60 MB over 200 swipes.
+    if (!m_stage || m_stage->isWornOut() || (m_back && m_back->isWornOut())) {
+        m_back.reset();
         m_stage = openStage(*qmlEngine(this), *this);
-    if (m_stage)
-        m_stage->mirror(*m_world, m_camera);
+        if (!m_stage)
+            return;
+    }
+    world::Node* backdrop = m_world->backdrop();
+    if (backdrop && !backdrop->isShownInHierarchy())
+        backdrop = nullptr;
+    std::vector<world::Node*> others = m_world->roots();
+    std::erase(others, backdrop);
+    m_stage->mirror(others, m_world->lighting(), m_camera);
+    mirrorBackdrop(backdrop);
+}
+
+void WorldView::mirrorBackdrop(world::Node* backdrop)
+{
+    // Kept while there is none, so that the next one costs no new scene.
+    if (backdrop && !m_back)
+        m_back = openStage(*qmlEngine(this), *this, true);
+    if (m_back) {
+        m_back->mirror(backdrop ? std::vector{backdrop} : std::vector<world::Node*>{}, m_world->lighting(),
+                       m_camera);
+        m_back->setShown(backdrop);
+    }
+    const bool covered = backdrop != nullptr;
+    if (std::exchange(m_covered, covered) != covered)
+        Q_EMIT coveredChanged();
 }
 
 void WorldView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

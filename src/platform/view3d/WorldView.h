@@ -15,6 +15,8 @@ class Mirror;
 class WorldView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
+    /// The world's backdrop is on show, and covers whatever lies behind the item.
+    Q_PROPERTY(bool covered READ isCovered NOTIFY coveredChanged)
 
 public:
     explicit WorldView(QQuickItem* parent = nullptr);
@@ -24,6 +26,10 @@ public:
 
     /// Shows `world` in place of `service<World>()`.
     void setWorld(world::World& world);
+    bool isCovered() const { return m_covered; }
+
+Q_SIGNALS:
+    void coveredChanged();
 
 protected:
     void updatePolish() override;
@@ -31,9 +37,14 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    void mirrorBackdrop(world::Node* backdrop);
+
     world::Camera m_camera;
     QPointer<world::World> m_world;
     std::unique_ptr<Mirror> m_stage;
+    /// The backdrop's.
+    std::unique_ptr<Mirror> m_back;
+    bool m_covered = false;
 };
 
 } // namespace velk::view3d

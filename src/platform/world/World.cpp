@@ -61,6 +61,12 @@ void World::setLighting(Lighting lighting)
         Q_EMIT changed();
 }
 
+void World::setBackdrop(Node* root)
+{
+    if (std::exchange(m_backdrop, root) != root)
+        Q_EMIT changed();
+}
+
 std::optional<Hit> World::cast(const Ray& ray, LayerMask layers) const
 {
     std::optional<Hit> nearest;

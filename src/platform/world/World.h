@@ -2,6 +2,8 @@
 
 #include "platform/world/Node.h"
 
+#include <QPointer>
+
 namespace velk::world {
 
 /// One bit for each layer.
@@ -36,6 +38,11 @@ public:
     Lighting lighting() const { return m_lighting; }
     void setLighting(Lighting lighting);
 
+    /// The root that stands still behind all the others and covers the view, or none. Views draw it apart,
+    /// so that it is drawn again only when it or their camera moves.
+    Node* backdrop() const { return m_backdrop; }
+    void setBackdrop(Node* root);
+
     /// The nearest collider of a shown node in `layers`, however far.
     std::optional<Hit> cast(const Ray& ray, LayerMask layers = defaultRayLayers) const;
 
@@ -45,6 +52,7 @@ Q_SIGNALS:
 private:
     std::vector<Node*> m_roots;
     Lighting m_lighting = Lighting::Studio;
+    QPointer<Node> m_backdrop;
 };
 
 } // namespace velk::world

@@ -59,6 +59,7 @@ void Backdrop::showOnly(world::Node* node)
     BackGround = node;
     if (node)
         node->setShown(!m_veiled);
+    service<world::World>().setBackdrop(node);
 }
 
 } // namespace velk

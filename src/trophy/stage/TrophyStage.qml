@@ -10,10 +10,12 @@ Rectangle {
     readonly property real focusY: height * 0.587
 
     anchors.fill: parent
-    color: Surface.ground
+    // Nothing is drawn that the backdrop covers.
+    color: view.covered ? "transparent" : Surface.ground
 
-    Glow { anchors.horizontalCenter: parent.horizontalCenter; y: stage.focusY - height / 2; width: 560; height: 560; opacity: 0.6 }
-    WorldView { objectName: "cam"; anchors.fill: parent }
+    Glow { anchors.horizontalCenter: parent.horizontalCenter; y: stage.focusY - height / 2; width: 560; height: 560; opacity: 0.6; visible: !view.covered }
+    // Laid on the window pixel for pixel, where the nearest sample gives the same picture for less.
+    WorldView { id: view; objectName: "cam"; anchors.fill: parent; smooth: false }
     Spinner {
         objectName: "loadingCircle"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -168,5 +168,48 @@ TEST(WorldView, DrawsAgainInTheWindowItIsMovedTo)
     EXPECT_TRUE(shows(*first, Qt::white));
 }
 
+TEST(WorldView, DrawsTheBackdropBehindTheRestAndSaysItIsCovered)
+{
+    QQmlEngine engine;
+    engine.addImportPath(":/qt/qml");
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import velkcup.view3d
+        Window { width: 100; height: 100; visible: true; color: "white"; WorldView { anchors.fill: parent } })",
+                      {});
+    const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(window) << qPrintable(component.errorString());
+    auto* view = window->findChild<WorldView*>();
+    const auto shows = [&](int x, int y, QColor color) {
+        return test::eventually([&] { return window->grabWindow().pixelColor(x, y) == color; });
+    };
+    World& world = service<World>();
+    const auto object = card(world);
+    // Nearer than the card, yet behind it.
+    auto backdrop = world.instantiate(Node());
+    QImage green(4, 4, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    backdrop->addSurface({Mesh::quad(), Material::picture(green, Material::Alpha::Opaque)});
+    backdrop->setTransform({{0, 0.1f, 0.5f}, {}, {4, 4, 1}});
+    world.setBackdrop(backdrop.get());
+    EXPECT_TRUE(shows(25, 25, Qt::red));
+    EXPECT_TRUE(shows(2, 2, Qt::green));
+    EXPECT_TRUE(view->isCovered());
+
+    view->camera().setPosition({2, 0.1f, 0});
+    EXPECT_TRUE(shows(2, 2, Qt::green)) << "it follows the camera";
+    EXPECT_TRUE(shows(98, 50, Qt::white));
+
+    backdrop->setShown(false);
+    EXPECT_TRUE(test::eventually([&] { return !view->isCovered(); }));
+    EXPECT_TRUE(shows(2, 2, Qt::white));
+    backdrop->setShown(true);
+    EXPECT_TRUE(shows(2, 2, Qt::green));
+    backdrop.reset();
+    EXPECT_TRUE(test::eventually([&] { return !view->isCovered(); }));
+    EXPECT_TRUE(shows(2, 2, Qt::white));
+}
+
 } // namespace
 } // namespace velk::view3d
