@@ -182,6 +182,7 @@ TEST_F(Sharing, TheHologramShowsFourMirroredViewsAndGivesTheViewerBack)
     expectHidden("sliderDist");
     waitUntil("OK to go", [ok] { return !ok->isVisible(); });
     QObject::disconnect(counting);
+    picture("hologram-clear");
     EXPECT_LT(square->opacity(), 0.1);
     // The square loses 0.02 a frame drawn, whatever the pace of the frames.
     EXPECT_GE(frames, 44);
