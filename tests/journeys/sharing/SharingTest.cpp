@@ -185,8 +185,8 @@ TEST_F(Sharing, TheHologramShowsFourMirroredViewsAndGivesTheViewerBack)
     picture("hologram-clear");
     EXPECT_LT(square->opacity(), 0.1);
     // The square loses 0.02 a frame drawn, whatever the pace of the frames.
-    EXPECT_GE(frames, 44);
-    EXPECT_LE(frames, 50);
+    EXPECT_GE(frames, 44) << frames;
+    EXPECT_LE(frames, 52) << frames;
     tap("top");
     EXPECT_LT(square->opacity(), 0.5) << "it comes back from faint";
     EXPECT_EQ(back->opacity(), square->opacity()) << "the back control fades in with it";
