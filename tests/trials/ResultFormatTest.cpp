@@ -1,4 +1,6 @@
 #include "frame/core/I18n.h"
+#include "platform/device/Log.h"
+#include "platform/service/Service.h"
 #include "support/Support.h"
 #include "trials/results/ResultRows.h"
 #include "trials/results/ScoreFilters.h"
@@ -78,6 +80,29 @@ TEST(ResultFormat, StoredShownAndReadBack)
     EXPECT_EQ(distance.getTextPlace(22, "12.50"), "22nd / 12.50 km");
     EXPECT_EQ(distance.extractValuefromResult("22nd / 12.50 km"), "12.50");
     EXPECT_EQ(shownAfterTyping(formatOf("D3", "Rank"), "1"), "001st");
+}
+
+TEST(ResultFormat, PlaceholdersComeFromTheFormatAndNameAnUnknownOne)
+{
+    const struct {
+        ResultFormat format;
+        const char* placeholder;
+        const char* logged;
+    } cases[]{
+        {formatOf("F2", "Score", "~", "km"), "~x.xx km", nullptr},
+        {formatOf("D", "None"), "x ", nullptr},
+        {formatOf("hh:mm"), "hh:mm ", nullptr},
+        {formatOf("Fx"), "x. ", "Le format lu n'est pas correct:Fx"},
+        {formatOf("Q3", "None", "", "pts"), " pts", "Pb de format 3"},
+        {formatOf(""), " ", "Pb de format 4"},
+    };
+    for (const auto& [format, placeholder, logged] : cases) {
+        resetServices();
+        const log::Capture& log = service<log::Capture>();
+        EXPECT_EQ(format.getFormatResult(true), placeholder) << format.pattern().toStdString();
+        EXPECT_EQ(log.lines.size(), logged ? 1 : 0) << format.pattern().toStdString();
+        EXPECT_TRUE(!logged || log.contains(logged)) << log.lines.join('\n').toStdString();
+    }
 }
 
 TEST(ResultRows, ATeamHasOneRowAndItsResultOnlyForThoseWhoMaySeeIt)

@@ -78,6 +78,7 @@ Page {
         text: qsTrId("CategoryOrderAdvice")
         onClosed: page.controller.HideClasserTuto()
     }
-    CategoryDeletePopup { controller: page.controller }
+    // Here the tiles stay in full view behind the question, which still holds their taps.
+    CategoryDeletePopup { controller: page.controller; color: Theme.clear }
     CategoryFailurePopup {}
 }

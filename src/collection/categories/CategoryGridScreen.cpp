@@ -79,7 +79,8 @@ void CategoryGridScreen::ClickDelete(const QString& categoryId)
     if (!category)
         return;
     _ClickedCategory = categoryId;
-    Txtetesvoussur.setText(translate("Txtetesvoussur_Etes-VousSurDeVouloir") + category->name + " ?");
+    Txtetesvoussur.setText(translate("Txtetesvoussur_Etes-VousSurDeVouloir") + category->name +
+                           translate("QuestionEnd"));
     CanvasDeleteTuto.show();
 }
 

@@ -83,7 +83,14 @@ Scene {
         color: Theme.clear
         title: scene.adjusting ? qsTrId("ViewerHologram") : ""
         titleName: "TxtTitre"
-        leading: RouterIcon { objectName: "PanelRetourHologram"; visible: scene.adjusting; glyph: "arrow_back"; text: qsTrId("Back") }
+        // The back control comes back with the square, as faint as it is.
+        leading: RouterIcon {
+            objectName: "PanelRetourHologram"
+            visible: scene.adjusting
+            opacity: square.opacity
+            glyph: "arrow_back"
+            text: qsTrId("Back")
+        }
         actions: Button {
             objectName: "ButtonOk"
             compact: true

@@ -131,7 +131,7 @@ void VelkUITrophyList::OnClickDeleteTrophy(int eventNumber, int)
     if (!result)
         return;
     eventNumbertoSuppress = eventNumber;
-    txtEventNameToSuppress.setText(result->eventName + " ?");
+    txtEventNameToSuppress.setText(result->eventName + translate("QuestionEnd"));
     PanelSupressTrophy.show();
 }
 

@@ -25,10 +25,20 @@ ResultFormat::Kind ResultFormat::kind() const
 
 QString ResultFormat::getFormatResult(bool withPrefixAndSuffix) const
 {
-    // From the format alone, whatever the mode; the blank stands even without a suffix.
-    const TrialTypeItem shape{.format = pattern()};
-    const QString core = TrialHelper::ToDisplayableFormat(&shape, false);
+    // The blank stands even without a suffix.
+    const QString core = placeholderCore();
     return withPrefixAndSuffix ? m_type.prefix + core + " " + m_type.suffix : core;
+}
+
+/// From the format alone, whatever the mode.
+QString ResultFormat::placeholderCore() const
+{
+    if (kind() == Kind::Unknown) {
+        log::error(pattern().isEmpty() ? "Pb de format 4" : "Pb de format 3");
+        return "";
+    }
+    const TrialTypeItem shape{.format = pattern()};
+    return TrialHelper::ToDisplayableFormat(&shape, false);
 }
 
 /// A stored text may hold the prefix or the suffix already.

@@ -28,6 +28,7 @@ public:
     std::optional<QString> completedTime(const QString& typed) const;
 
 private:
+    QString placeholderCore() const;
     bool ranksByPlace() const { return m_type.result_assignment_mode == "Rank"; }
     std::optional<QString> printed(const QString& value) const;
     QString withAffixes(const QString& value) const;

@@ -20,7 +20,7 @@ QString rankOf(const VelkEvent& result)
 {
     if (result.resultNumber > 0)
         return ordinal(result.resultNumber);
-    return VelkUser::Instance().OfferingTrophy ? "" : "<Votre place>";
+    return VelkUser::Instance().OfferingTrophy ? "" : translate("PreviewPlace");
 }
 
 /// The photo that has just been framed for a medal or an offer, when the preview is of that one.

@@ -10,17 +10,15 @@
 namespace velk {
 namespace {
 
-constexpr const char* resultPlaceholder = "<Ici votre résultat>";
-
 Trial trialOfPreview()
 {
     const auto& current = VelkTrialsManager::Instance().CurrentTrial;
     if (!current) {
         return {.id = "",
                 .date = service<Clock>().nowLocal().toString("yyyy-MM-dd HH:mm:ss.zzz"),
-                .name = "<Épreuve>",
-                .event_name = "<Nom de l'évènement>",
-                .subname = "<Catégorie>"};
+                .name = translate("PreviewTrialName"),
+                .event_name = translate("PreviewEventName"),
+                .subname = translate("PreviewCategoryName")};
     }
     return {.id = current->id,
             .date = current->date,
@@ -79,11 +77,11 @@ VelkEventPtr VelkcupManager::_CreateFakeUserResult(const Trophy& catalogTrophy) 
 {
     const VelkUserResultsData result{.id = catalogTrophy.id,
                                      .trial = trialOfPreview(),
-                                     .rank_text = resultPlaceholder,
+                                     .rank_text = translate("PreviewResult"),
                                      .trophy = catalogTrophy,
-                                     .first_name = "<Prénom>",
-                                     .last_name = "<Nom>",
-                                     .gender = "<Sexe>"};
+                                     .first_name = translate("PreviewFirstName"),
+                                     .last_name = translate("PreviewLastName"),
+                                     .gender = translate("PreviewGender")};
     VelkEventPtr event = VelkEvent::readUncounted(result);
     event->FromDataEventResultReader(result);
     return event;
@@ -105,7 +103,7 @@ void VelkcupManager::SetAssociatedUserResultValues(const QString& firstName, con
     else if (trialType && !trialType->format.isEmpty())
         result.resultTxt = ordinal(rank) + " / " + TrialHelper::ToDisplayableFormat(trialType, true);
     else
-        result.resultTxt = resultPlaceholder;
+        result.resultTxt = translate("PreviewResult");
 }
 
 void VelkcupManager::SetAssociatedUserResult(const VelkUserResultsData& userResult)

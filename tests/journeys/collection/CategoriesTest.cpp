@@ -23,6 +23,7 @@ struct Categories : CollectionJourney {
         places.sort();
         return places;
     }
+    int dimming() { return item("CanvasDeleteTuto/PanelOpacite")->property("color").value<QColor>().alpha(); }
 };
 
 TEST_F(Categories, ARefusedListEndsTheWait)
@@ -81,7 +82,7 @@ TEST_F(Categories, ACustomOneIsCreatedFilledFilteredOnAndDeleted)
     picture("filter-crosses");
     tap(categoryId("Montagne") + "/CroixSuppression");
     expectText("Txtetesvoussur", "Êtes-vous sûr de vouloir supprimer la catégorie Montagne ?");
-    EXPECT_EQ(item("CanvasDeleteTuto/PanelOpacite")->property("color").value<QColor>().alpha(), 0);
+    EXPECT_GT(dimming(), 0) << "the filter dims the tiles behind the question";
     picture("category-delete");
     tap("CanvasDeleteTuto/Confirm");
     expectHidden("CroixSuppression");
@@ -103,6 +104,7 @@ TEST_F(Categories, DeletingSurvivesARefusalAndRenumbersOnceDespiteARetry)
     const auto askToDelete = [&] {
         tap("CanvasPoubelle");
         tap(doomed + "/CroixSuppression");
+        EXPECT_EQ(dimming(), 0) << "this screen leaves its tiles undimmed";
         tap("CanvasDeleteTuto/Confirm");
     };
     server.fault("DELETE", doomed, "refuse");

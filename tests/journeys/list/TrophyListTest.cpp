@@ -90,6 +90,14 @@ TEST_F(TrophyList, ThePlainGridsShowTheSameTrophies)
     open("Catalogue");
     expectShown("IC," + QString::number(result(0)->number));
     expectText("IC," + QString::number(result(0)->number) + "/TextPrice", "Gratuit");
+    const QList<VelkEventPtr>& events = VelkUser::Instance().EventList;
+    const auto priced = std::ranges::find_if(events, [](const VelkEventPtr& event) {
+        return event->firstTrophy() && event->firstTrophy()->Price > 0;
+    });
+    ASSERT_NE(priced, events.end());
+    const VelkcupPtr trophy = (*priced)->firstTrophy();
+    expectText("IC," + QString::number(trophy->Id) + "/TextPrice",
+               QLocale(QLocale::French).toString(trophy->Price, 'f', 2) + " €");
     picture("grid-catalogue");
 }
 

@@ -2,6 +2,7 @@
 #include "platform/view3d/WorldView.h"
 
 #include <QDir>
+#include <QQuickWindow>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -173,11 +174,22 @@ TEST_F(Sharing, TheHologramShowsFourMirroredViewsAndGivesTheViewerBack)
     EXPECT_NEAR(qobject_cast<view3d::WorldView*>(item("leftCam"))->camera().position().x(), -0.825, 0.02);
     const QQuickItem* square = item("Square");
     const QQuickItem* ok = item("ButtonOk");
+    const QQuickItem* back = item("PanelRetourHologram");
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(square->window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
     tap("TapButton");
     expectHidden("sliderDist");
     waitUntil("OK to go", [ok] { return !ok->isVisible(); });
+    QObject::disconnect(counting);
+    picture("hologram-clear");
     EXPECT_LT(square->opacity(), 0.1);
+    // The square loses 0.02 a frame drawn, whatever the pace of the frames.
+    EXPECT_GE(frames, 44) << frames;
+    EXPECT_LE(frames, 52) << frames;
     tap("top");
+    EXPECT_LT(square->opacity(), 0.5) << "it comes back from faint";
+    EXPECT_EQ(back->opacity(), square->opacity()) << "the back control fades in with it";
     tap("PanelRetourHologram");
     expectScenes({"Trophy"});
     expectShown("TextUser");

@@ -123,6 +123,7 @@ TEST_F(Trials, AnUnpaidDistributionIsToldBeforeTheParticipantsAreAskedFor)
     expectShown("PanelNoPayment");
     expectHidden("Panel3Choix");
     expectShown("Footer");
+    picture("results-unpaid");
     expectRequest("GET", "/users/forResults");
     QStringList reads;
     for (const Standin::Request& request : server.requests("GET"))

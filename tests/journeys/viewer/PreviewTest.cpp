@@ -1,4 +1,5 @@
 #include "backend/results/VelkUserResultsAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "journeys/support/ViewerJourney.h"
 #include "platform/device/Preferences.h"
@@ -55,6 +56,15 @@ TEST_F(Preview, ShowsAnExampleResultAndReleasesTheTrophyOnLeaving)
     tap("PanelPreviewReturn");
     expectScenes({"TrophyList"});
     EXPECT_FALSE(VelkcupManager::Instance().TrophyToDisplay->Obj);
+}
+
+TEST_F(Preview, WritesItsExampleInTheUsersLanguage)
+{
+    I18n::SetLocale("en-US");
+    VelkcupManager::Instance().SetTrophyToDisplay(medal, true);
+    const VelkUITrophyPreview& preview = show();
+    EXPECT_THAT(engravedOn(*preview.exhibit.Obj),
+                testing::IsSupersetOf({"<First name> <Last name>", "<Your place>"}));
 }
 
 TEST_F(Preview, ShowsAnOfferOnTheFramedPhotoEvenWhenTheStickerFails)
