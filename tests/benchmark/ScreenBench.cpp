@@ -50,15 +50,15 @@ struct ScreenBench : test::Journey {
     }
 };
 
-// The slowest scenes of one pass are opened again, each in three new processes, which take turns with the
-// bare window's; the figure is the highest of their medians.
+// The five slowest scenes of one pass are opened again, each in three new processes, which take turns with
+// the bare window's; the figure is the highest of their medians.
 TEST_F(ScreenBench, FirstOpenings)
 {
     launchSignedIn(demo::organiser.email);
     wait("TrophyList");
     idle();
     QStringList slowest;
-    for (const auto& [milliseconds, scene] : warmOpenings() | std::views::take(3)) {
+    for (const auto& [milliseconds, scene] : warmOpenings() | std::views::take(5)) {
         std::cerr << "opened in one pass in " << milliseconds << " ms: " << scene.toStdString() << '\n';
         slowest << scene;
     }
