@@ -1,6 +1,7 @@
 #include "backend/results/VelkUserResultsAPIClient.h"
 #include "benchmark/BareWindow.h"
 #include "benchmark/FrameMeters.h"
+#include "benchmark/Settled.h"
 #include "collection/state/VelkPub.h"
 #include "journeys/support/ViewerJourney.h"
 #include "platform/json/Json.h"
@@ -13,15 +14,6 @@ namespace velk::bench {
 namespace {
 
 using TrophyBench = test::ViewerJourney;
-
-/// Waits until every picture of the collection, of both kinds, is in: the loader pauses between them.
-void awaitCollection(drive::Driver& driver)
-{
-    const int patience = std::exchange(driver.options.patience, 120'000);
-    driver.waitUntil("the collection", [] { return VelkUser::Instance().isCollectionComplete(); });
-    driver.options.patience = patience;
-    driver.idle();
-}
 
 TEST_F(TrophyBench, OpeningAndSwiping)
 {
@@ -189,7 +181,7 @@ TEST_F(LargeBench, Scrolling)
 
     tap(openHugeEvent());
     expectTextContains("ButtonParticipants", "(5000)");
-    idle();
+    awaitCollection(*this);
     const double participants = scrolling(window(), *item("scrollViewObject"));
 
     const BareWindow bare(bareList);

@@ -1,5 +1,6 @@
 #include "benchmark/Apart.h"
 #include "benchmark/Openings.h"
+#include "benchmark/Settled.h"
 #include "frame/core/VelkParameters.h"
 #include "journeys/support/Journey.h"
 #include "platform/device/DataFolder.h"
@@ -39,7 +40,7 @@ struct ScreenBench : test::Journey {
         return openings;
     }
 
-    /// The first opening of a scene in a new process, from the list of a signed-in organiser.
+    /// The first opening of a scene in a new process, from the settled list of a signed-in organiser.
     double coldOpening(const QString& scene)
     {
         const QTemporaryDir fresh;
@@ -56,7 +57,7 @@ TEST_F(ScreenBench, FirstOpenings)
 {
     launchSignedIn(demo::organiser.email);
     wait("TrophyList");
-    idle();
+    awaitCollection(*this);
     QStringList slowest;
     for (const auto& [milliseconds, scene] : warmOpenings() | std::views::take(5)) {
         std::cerr << "opened in one pass in " << milliseconds << " ms: " << scene.toStdString() << '\n';

@@ -1,10 +1,10 @@
 // A scene's first opening, in a process of its own. Prints one line, then quits.
 //   velkcup-bench-screen app <api url> <data folder> <scene>  "opened <milliseconds> ms", from the list once
-//                                                            its requests have ended (the folder holds a
-//                                                            sign-in)
+//                                                            its pictures are in (the folder holds a sign-in)
 //   velkcup-bench-screen bare                                the same for a page of a bare window
 
 #include "benchmark/Openings.h"
+#include "benchmark/Settled.h"
 #include "drive/Driver.h"
 
 #include <QGuiApplication>
@@ -21,7 +21,7 @@ double appOpening(const QString& apiUrl, const QString& folder, const QString& s
     driver.options.patience = 60'000;
     driver.launch();
     driver.wait("TrophyList");
-    driver.idle();
+    awaitCollection(driver);
     return openingOf(driver.window(), scene);
 }
 
