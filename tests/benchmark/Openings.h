@@ -2,7 +2,9 @@
 
 #include "benchmark/BareWindow.h"
 #include "benchmark/Measures.h"
+#include "platform/scene/ItemSearch.h"
 #include "platform/scene/Scenes.h"
+#include "platform/view3d/WorldView.h"
 
 #include <QQmlComponent>
 
@@ -21,6 +23,17 @@ inline double openingOf(QQuickWindow& window, const QString& scene)
         loop.exec();
         awaitDrawn(window);
     });
+}
+
+/// A scene with a 3-D view, or one that has led at once to another.
+inline bool isLeftOut(const QString& scene)
+{
+    const auto isView = [](const QQuickItem* item) { return qobject_cast<const view3d::WorldView*>(item); };
+    for (const QQuickItem* root : scenes().rootsFromTop()) {
+        if (!findItems(root, isView, Look::Everywhere).isEmpty())
+            return true;
+    }
+    return scenes().active() != scene;
 }
 
 /// The same for a page of six lines and a button, in a bare window that is already drawn.

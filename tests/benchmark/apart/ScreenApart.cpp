@@ -1,6 +1,8 @@
 // A scene's first opening, in a process of its own. Prints one line, then quits.
 //   velkcup-bench-screen app <api url> <data folder> <scene>  "opened <milliseconds> ms", from the list once
-//                                                            its pictures are in (the folder holds a sign-in)
+//                                                            its pictures are in (the folder holds a
+//                                                            sign-in), or "left_out" for a scene with a 3-D
+//                                                            view or one that led at once to another
 //   velkcup-bench-screen bare                                the same for a page of a bare window
 
 #include "benchmark/Openings.h"
@@ -12,7 +14,7 @@
 namespace velk::bench {
 namespace {
 
-double appOpening(const QString& apiUrl, const QString& folder, const QString& scene)
+void reportAppOpening(const QString& apiUrl, const QString& folder, const QString& scene)
 {
     drive::Driver driver;
     driver.options.apiUrl = apiUrl;
@@ -22,7 +24,8 @@ double appOpening(const QString& apiUrl, const QString& folder, const QString& s
     driver.launch();
     driver.wait("TrophyList");
     awaitCollection(driver);
-    return openingOf(driver.window(), scene);
+    const double milliseconds = openingOf(driver.window(), scene);
+    isLeftOut(scene) ? void(std::puts("left_out")) : report("opened", milliseconds, "ms");
 }
 
 } // namespace
@@ -36,10 +39,9 @@ int main(int argc, char** argv)
     if (!app && arguments.value(1) != "bare")
         qFatal("Usage: velkcup-bench-screen app <api url> <data folder> <scene> | bare");
     try {
-        velk::bench::report("opened",
-                            app ? velk::bench::appOpening(arguments[2], arguments[3], arguments[4])
-                                : velk::bench::bareOpening(),
-                            "ms");
+        app ? velk::bench::reportAppOpening(arguments[2], arguments[3], arguments[4])
+            : velk::bench::report("opened", velk::bench::bareOpening(), "ms");
+        std::fflush(stdout);
         return 0;
     } catch (const velk::drive::DriveError& error) {
         qCritical("%s", error.what());
