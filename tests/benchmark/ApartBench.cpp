@@ -1,38 +1,16 @@
+#include "benchmark/Apart.h"
 #include "benchmark/Measures.h"
 #include "frame/core/VelkParameters.h"
 #include "journeys/support/Journey.h"
 #include "platform/device/DataFolder.h"
 
-#include <QProcess>
-
 namespace velk::bench {
 namespace {
-
-struct Line {
-    /// From the start of the process.
-    double milliseconds = 0;
-    QByteArray text;
-};
-
-/// Runs one of the bench's helper programs to its end, on this program's display.
-Line firstLineOf(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer timer;
-    timer.start();
-    process.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
-    if (!process.waitForReadyRead(60'000))
-        throw drive::DriveError(program + " printed nothing");
-    const Line line{double(timer.nsecsElapsed()) / 1e6, process.readLine().trimmed()};
-    process.waitForFinished(60'000);
-    return line;
-}
 
 double residentOf(const QString& program, const QStringList& arguments)
 {
     // "resident <megabytes> MB"
-    return firstLineOf(program, arguments).text.split(' ').value(1).toDouble();
+    return valueOf(firstLineOf(program, arguments));
 }
 
 struct ApartBench : test::Journey {

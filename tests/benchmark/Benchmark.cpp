@@ -1,10 +1,14 @@
 #include "backend/results/VelkUserResultsAPIClient.h"
 #include "benchmark/BareWindow.h"
 #include "benchmark/FrameMeters.h"
+#include "benchmark/Settled.h"
+#include "collection/state/VelkPub.h"
 #include "journeys/support/ViewerJourney.h"
 #include "platform/json/Json.h"
 
 #include <QJsonDocument>
+
+#include <iostream>
 
 namespace velk::bench {
 namespace {
@@ -72,7 +76,10 @@ struct LargeBench : test::Journey {
         tap("searchZone");
         double slowest = 0;
         for (const QChar key : QString("mart"))
-            slowest = std::max(slowest, millisecondsOf([&] { typeKeys(key); }));
+            slowest = std::max(slowest, millisecondsOf([&] {
+                                   typeKeys(key);
+                                   awaitDrawn(window());
+                               }));
         tap("PanelLoupeRecherche");
         return slowest;
     }
@@ -87,9 +94,11 @@ struct LargeBench : test::Journey {
         return QString("PT,%1/PanelParticipants").arg(demo::hugeEvent.id);
     }
 
-    /// The main thread's work a frame, at the 99th percentile, over twenty flicks up the list.
-    double scrolling(QQuickWindow& window, const QQuickItem& list)
+    /// The main thread's work a frame, at the 99th percentile, over twenty flicks up the list from its top.
+    double scrolling(QQuickWindow& window, QQuickItem& list)
     {
+        QMetaObject::invokeMethod(&list, "positionViewAtBeginning");
+        awaitDrawn(window);
         const QRectF place = list.mapRectToScene(list.boundingRect());
         const QPoint from = place.center().toPoint() + QPoint(0, int(place.height() / 3));
         const QPoint to = place.center().toPoint() - QPoint(0, int(place.height() / 3));
@@ -150,40 +159,70 @@ TEST_F(LargeBench, FiveThousandParticipants)
     tap("Panel3Choix/Close");
     report("search_ms", std::max(participantSearch, slowestKeystroke()), "ms");
     const QPoint sort = item("FiltreDossard")->mapToScene({10, 10}).toPoint();
-    report("sort_ms", millisecondsOf([&] { tapAt(sort); }), "ms");
+    report("sort_ms", millisecondsOf([&] {
+               tapAt(sort);
+               awaitDrawn(window());
+           }),
+           "ms");
 }
 
 TEST_F(LargeBench, Scrolling)
 {
     launchSignedIn(demo::collectorOf1000.email);
     wait("TrophyList");
-    idle();
+    const VelkUser& user = VelkUser::Instance();
+    const int arrivedBefore = user.nbImageTrophyLoaded;
+    const double loading = scrolling(window(), *item("scrollViewObject"));
+    std::cerr << "list pictures in as the flicks began and ended: " << arrivedBefore << " and "
+              << user.nbImageTrophyLoaded << " of " << user.nbTrophyToBeLoaded << '\n';
+
+    awaitCollection(*this);
     const double results = scrolling(window(), *item("scrollViewObject"));
 
     tap(openHugeEvent());
     expectTextContains("ButtonParticipants", "(5000)");
-    idle();
+    awaitCollection(*this);
     const double participants = scrolling(window(), *item("scrollViewObject"));
 
     const BareWindow bare(bareList);
     const double plain = scrolling(bare.window(), *qobject_cast<QQuickItem*>(&bare.find("list")));
+    report("scroll_loading_p99_ms", loading, "ms");
     report("scroll_results_p99_ms", results, "ms");
     report("scroll_participants_p99_ms", participants, "ms");
     report("scroll_p99_ms", std::max(results, participants), "ms");
     report("scroll_bare_p99_ms", plain, "ms");
 }
 
-using StillBench = test::Journey;
+struct StillBench : test::ViewerJourney {
+    /// The share of one processor that the app takes while nothing happens on the screen.
+    double stillProcessor()
+    {
+        constexpr double seconds = 10;
+        sleep(3);
+        const ProcessorClock processor = ProcessorClock::ofProcess();
+        const double before = processor.milliseconds();
+        sleep(seconds);
+        return (processor.milliseconds() - before) / (10 * seconds);
+    }
+};
 
-TEST_F(StillBench, StartUpButtons)
+// The start's buttons, the list with its rotating banner, and the viewer once the trophy has stopped turning.
+TEST_F(StillBench, StillScreens)
 {
-    constexpr double seconds = 5;
     launch();
-    sleep(seconds);
-    const ProcessorClock processor = ProcessorClock::ofProcess();
-    const double before = processor.milliseconds();
-    sleep(seconds);
-    report("idle_cpu_percent", (processor.milliseconds() - before) / (10 * seconds), "%");
+    wait(SceneNames::DEMARRAGE);
+    const double buttons = stillProcessor();
+
+    signIn();
+    waitUntil("the banners", [] { return VelkPub::Instance().bannerPubloaded; });
+    awaitCollection(*this);
+    const double list = stillProcessor();
+
+    view("Semi-marathon de Bordeaux");
+    tap("Icone Examiner");
+    const double viewer = stillProcessor();
+    std::cerr << "still screens: " << buttons << ", " << list << " and " << viewer << " %\n";
+    report("idle_cpu_percent", std::max({buttons, list, viewer}), "%");
 }
 
 } // namespace

@@ -1,96 +1,62 @@
-#include "benchmark/BareWindow.h"
-#include "benchmark/Measures.h"
+#include "benchmark/Apart.h"
+#include "benchmark/Openings.h"
+#include "frame/core/VelkParameters.h"
 #include "journeys/support/Journey.h"
-#include "platform/scene/ItemSearch.h"
+#include "platform/device/DataFolder.h"
 #include "platform/scene/Scenes.h"
-#include "platform/view3d/WorldView.h"
 
 #include <iostream>
 
 namespace velk::bench {
 namespace {
 
-constexpr char barePage[] = R"(
-    import QtQuick
-    Window {
-        width: 414; height: 736; color: "white"
-        property Component page: Component {
-            Rectangle {
-                anchors.fill: parent
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 12
-                    Repeater { model: 6; Text { text: "Ligne " + index; font.pixelSize: 18 } }
-                    Rectangle {
-                        width: 200; height: 48; radius: 24; color: "steelblue"
-                        Text { anchors.centerIn: parent; text: "OK"; color: "white" }
-                    }
-                }
-            }
-        }
-    })";
-
-/// A scene with a 3-D view, or one that has led at once to another.
-bool isLeftOut(const QString& scene)
-{
-    const auto isView = [](const QQuickItem* item) { return qobject_cast<const view3d::WorldView*>(item); };
-    for (const QQuickItem* root : scenes().rootsFromTop()) {
-        if (!findItems(root, isView, Look::Everywhere).isEmpty())
-            return true;
-    }
-    return scenes().active() != scene;
-}
-
 struct ScreenBench : test::Journey {
-    /// From the asking to the first frame that shows it.
-    double openingOf(const QString& scene)
+    /// The first opening of a scene in a new process, from the settled list of a signed-in organiser; none
+    /// for a scene that is left out.
+    std::optional<double> coldOpening(const QString& scene)
     {
-        return millisecondsOf([&] {
-            QEventLoop loop;
-            QObject::connect(&scenes(), &Scenes::changed, &loop, [&] {
-                if (!scenes().changesPending())
-                    loop.quit();
-            });
-            scenes().load(scene);
-            loop.exec();
-            awaitDrawn(window());
-        });
-    }
-
-    static double bareOpening()
-    {
-        const BareWindow bare(barePage);
-        awaitDrawn(bare.window());
-        auto* page = bare.window().property("page").value<QQmlComponent*>();
-        std::unique_ptr<QObject> shown;
-        return millisecondsOf([&] {
-            shown.reset(page->createWithInitialProperties(
-                {{"parent", QVariant::fromValue(bare.window().contentItem())}}));
-            awaitDrawn(bare.window());
-        });
+        const QTemporaryDir fresh;
+        DataFolder(fresh.path())
+            .writeValue(VelkParameters::RefreshTokenFileName,
+                        server.signIn(demo::organiser.email)["refresh_token"].toString());
+        const Line line = firstLineOf("velkcup-bench-screen", {"app", server.apiUrl(), fresh.path(), scene});
+        return line.text.startsWith("opened") ? std::optional(valueOf(line)) : std::nullopt;
     }
 };
 
-// Each 2-D scene cold, as the test of every scene opens them, but for the two that the start opens.
+// Each 2-D scene but the two that the start opens, first in a new process. The five slowest are opened twice
+// more, in turns with the bare window's page, also in new processes; the figure is the highest median.
 TEST_F(ScreenBench, FirstOpenings)
 {
     launchSignedIn(demo::organiser.email);
     wait("TrophyList");
-    idle();
     const QStringList started = scenes().names() << SceneNames::DEMARRAGE;
-    std::multimap<double, QString> openings;
+    quit();
+
+    std::multimap<double, QString, std::greater<>> firsts;
     for (const QString& scene : Scenes::defined()) {
         if (started.contains(scene))
             continue;
-        const double milliseconds = openingOf(scene);
-        if (!isLeftOut(scene))
-            openings.emplace(milliseconds, scene);
-        idle();
+        if (const std::optional<double> milliseconds = coldOpening(scene))
+            firsts.emplace(*milliseconds, scene);
     }
-    for (const auto& [milliseconds, scene] : openings | std::views::reverse | std::views::take(5))
-        std::cerr << "opened in " << milliseconds << " ms: " << scene.toStdString() << '\n';
-    report("screen_ms", openings.rbegin()->first, "ms");
-    report("screen_bare_ms", bareOpening(), "ms");
+    std::map<QString, QList<double>> slowest;
+    for (const auto& [milliseconds, scene] : firsts | std::views::take(5))
+        slowest[scene] << milliseconds;
+
+    QList<double> bare{valueOf(firstLineOf("velkcup-bench-screen", {"bare"}))};
+    for (int round = 0; round < 2; ++round) {
+        for (auto& [scene, openings] : slowest)
+            openings << coldOpening(scene).value_or(0);
+        bare << valueOf(firstLineOf("velkcup-bench-screen", {"bare"}));
+    }
+    double highest = 0;
+    for (const auto& [scene, openings] : slowest) {
+        std::cerr << "opened cold in " << median(openings) << " ms: " << scene.toStdString() << '\n';
+        highest = std::max(highest, median(openings));
+    }
+    report("screen_ms", highest, "ms");
+    report("screen_bare_ms", median(bare), "ms");
 }
 
 } // namespace

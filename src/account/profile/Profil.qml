@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import velkcup.account
@@ -55,7 +57,7 @@ Page {
         NavRow { objectName: "showAdresse"; glyph: "home"; text: qsTrId("ProfileAddress"); onClicked: page.controller.showAdresse() }
         NavRow { objectName: "showEmail"; glyph: "mail_outline"; text: qsTrId("SignInEmail"); onClicked: email.visible = true }
         NavRow { objectName: "showMdp"; glyph: "lock_outline"; text: qsTrId("PasswordUC"); onClicked: password.visible = true }
-        NavRow { objectName: "showAbonnement"; glyph: "card_membership"; text: qsTrId("ProfilePlan"); onClicked: plan.visible = true }
+        NavRow { objectName: "showAbonnement"; glyph: "card_membership"; text: qsTrId("ProfilePlan"); onClicked: plan.open() }
         NavRow {
             objectName: "showDeconnexion"
             Layout.topMargin: Theme.medium
@@ -63,7 +65,7 @@ Page {
             tone: Tone.Danger
             chevron: false
             text: qsTrId("MenuSignOut")
-            onClicked: signOut.visible = true
+            onClicked: signOut.open()
         }
     }
 
@@ -158,41 +160,49 @@ Page {
                 Layout.bottomMargin: -Theme.medium
                 kind: Button.Quiet
                 text: qsTrId("SignInForgottenPassword")
-                onClicked: forgotten.visible = true
+                onClicked: forgotten.open()
             }
         ]
     }
-    Explanation {
+    Deferred {
         id: forgotten
-        objectName: "CanvasForgotMdp1"
-        glyph: "lock_open"
-        title: qsTrId("SignInForgottenPassword")
-        text: qsTrId("ProfileForgottenAdvice")
+        popup: Explanation {
+            objectName: "CanvasForgotMdp1"
+            glyph: "lock_open"
+            title: qsTrId("SignInForgottenPassword")
+            text: qsTrId("ProfileForgottenAdvice")
 
-        Button { objectName: "showForgotMdp2"; kind: Button.Quiet; text: qsTrId("ProfileNoPassword"); onClicked: noPassword.visible = true }
+            Button { objectName: "showForgotMdp2"; kind: Button.Quiet; text: qsTrId("ProfileNoPassword"); onClicked: noPassword.open() }
+        }
     }
-    Explanation {
+    Deferred {
         id: noPassword
-        objectName: "CanvasForgotMdp2"
-        glyph: "dialpad"
-        title: qsTrId("SignInFirstPassword")
-        text: qsTrId("ProfileNoPasswordAdvice")
+        popup: Explanation {
+            objectName: "CanvasForgotMdp2"
+            glyph: "dialpad"
+            title: qsTrId("SignInFirstPassword")
+            text: qsTrId("ProfileNoPasswordAdvice")
+        }
     }
-    Explanation {
+    Deferred {
         id: plan
-        objectName: "CanvasAbonnement"
-        glyph: "card_membership"
-        title: qsTrId("ProfilePlan")
-        text: qsTrId("ProfilePlanText")
+        popup: Explanation {
+            objectName: "CanvasAbonnement"
+            glyph: "card_membership"
+            title: qsTrId("ProfilePlan")
+            text: qsTrId("ProfilePlanText")
 
-        Button { objectName: "showAbonnementPub"; kind: Button.Quiet; text: qsTrId("ProfileAdverts"); onClicked: adverts.visible = true }
+            Button { objectName: "showAbonnementPub"; kind: Button.Quiet; text: qsTrId("ProfileAdverts"); onClicked: adverts.open() }
+        }
     }
-    Explanation {
+    Deferred {
         id: adverts
-        objectName: "CanvasAbonnementPub"
-        glyph: "campaign"
-        title: qsTrId("ProfileAdverts")
-        text: qsTrId("PrivacyPositionText")
+        popup: Explanation {
+            objectName: "CanvasAbonnementPub"
+            glyph: "campaign"
+            title: qsTrId("ProfileAdverts")
+            text: qsTrId("PrivacyPositionText")
+        }
     }
     ConfirmPopup {
         id: photo
@@ -203,15 +213,17 @@ Page {
         onConfirmed: page.controller.choosePhoto()
         onCancelled: visible = false
     }
-    ConfirmPopup {
+    Deferred {
         id: signOut
-        objectName: "CanvasDeconnexion"
-        glyph: "logout"
-        title: qsTrId("ProfileSignOut")
-        text: qsTrId("ProfileSignOutAdvice")
-        confirmText: qsTrId("MenuSignOut")
-        onConfirmed: page.controller.BlocDeconnexionConfirm()
-        onCancelled: visible = false
+        popup: ConfirmPopup {
+            objectName: "CanvasDeconnexion"
+            glyph: "logout"
+            title: qsTrId("ProfileSignOut")
+            text: qsTrId("ProfileSignOutAdvice")
+            confirmText: qsTrId("MenuSignOut")
+            onConfirmed: page.controller.BlocDeconnexionConfirm()
+            onCancelled: visible = false
+        }
     }
     FailurePopup { objectName: "NotSaved"; text: qsTrId("ProfileNotSaved"); onClosed: visible = false }
     FailurePopup { objectName: "NotSent"; text: qsTrId("ProfileNotSent"); onClosed: visible = false }

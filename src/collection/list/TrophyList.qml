@@ -75,10 +75,26 @@ Page {
             Layout.margins: Theme.small
             implicitWidth: Math.min(list.rowWidth, 382)
             implicitHeight: implicitWidth / 3.62
-            visible: !banner.empty
+            visible: banners.count > 0
             text: qsTrId("ListBanner")
             onClicked: page.controller.ClicPubBanner()
-            contentItem: Picture { id: banner; objectName: "ImageSponsor"; crop: true; radius: Theme.radius }
+            contentItem: Item {
+                objectName: "ImageSponsor"
+                // Each banner is drawn once, in its own item: the rotation only shows another.
+                Repeater {
+                    id: banners
+                    model: page.controller.banners
+                    Picture {
+                        required property int index
+                        required property var picture
+                        anchors.fill: parent
+                        visible: index === page.controller.bannerShown
+                        image: picture
+                        crop: true
+                        radius: Theme.radius
+                    }
+                }
+            }
         }
     ]
 

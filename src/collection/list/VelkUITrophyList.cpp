@@ -100,12 +100,19 @@ void VelkUITrophyList::showMatching(const QString& key)
 
 void VelkUITrophyList::SetPubTemplate(const bundle::Picture& banner)
 {
-    SetPubBanner(banner.withTexts([](const QString& name) { return translate(name); }).flattened());
-}
-
-void VelkUITrophyList::SetPubBanner(const QImage& picture)
-{
-    ImageSponsor.setImage(picture);
+    const QString language = VelkLocalizationManager::Instance().GetCurrentLocale();
+    const auto draw = [&] {
+        return Banner{&banner, language,
+                      banner.withTexts([](const QString& name) { return translate(name); }).flattened()};
+    };
+    const QList<Banner>& drawn = m_banners.all();
+    const int position = int(std::ranges::find(drawn, &banner, &Banner::source) - drawn.begin());
+    if (position == drawn.size())
+        m_banners.append(draw());
+    else if (drawn[position].language != language)
+        m_banners.updateAt(position, [&](Banner& shown) { shown = draw(); });
+    m_bannerShown = position;
+    Q_EMIT bannerShownChanged();
 }
 
 void VelkUITrophyList::ClicPubBanner()

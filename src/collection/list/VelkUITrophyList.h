@@ -15,6 +15,8 @@ class VelkUITrophyList : public CollectionView, public DeleteModeScreen, public 
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool deleting MEMBER m_deleting NOTIFY modeChanged)
     Q_PROPERTY(bool hiding MEMBER ShowHideText NOTIFY modeChanged)
+    Q_PROPERTY(QAbstractItemModel* banners READ banners CONSTANT)
+    Q_PROPERTY(int bannerShown MEMBER m_bannerShown NOTIFY bannerShownChanged)
 
 public:
     VelkUITrophyList();
@@ -25,7 +27,7 @@ public:
     void SetCategorieFilter(const QString& cat) override;
 
     void SetPubTemplate(const bundle::Picture& banner) override;
-    void SetPubBanner(const QImage& picture);
+    QAbstractItemModel* banners() { return &m_banners; }
     Q_INVOKABLE void ClicPubBanner();
     void HideSuccessfulRegistrationPopup() override;
 
@@ -42,6 +44,7 @@ public:
 
 Q_SIGNALS:
     void modeChanged();
+    void bannerShownChanged();
 
 protected:
     void start() override;
@@ -52,7 +55,16 @@ private:
     void setDeleting(bool deleting);
     void DeleteTrophy(const VelkEventPtr& result);
 
+    /// A banner as drawn in one language. Each has an item of its own, which only shows and hides.
+    struct Banner {
+        const bundle::Picture* source;
+        QString language;
+        QImage picture;
+    };
+
     RowModel<ImageTrophy> iTrophyList;
+    RowModel<Banner> m_banners{{"picture", &Banner::picture}};
+    int m_bannerShown = -1;
     QString categorieActive;
     int eventNumbertoSuppress = -1;
     VelkEventPtr ResultToHide;
@@ -62,7 +74,6 @@ private:
     ui::List scrollViewObject{this, "scrollViewObject"};
     ui::Object emptyCollection{this, "EmptyCollection"};
     ui::Field searchZone{this, "searchZone"};
-    ui::Picture ImageSponsor{this, "ImageSponsor"};
     ui::Object PanelSupressTrophy{this, "PanelSupressTrophy"};
     ui::Object confirmDelete{this, "PanelSupressTrophy/Confirm"};
     ui::Label txtEventNameToSuppress{this, "txtEventNameToSuppress"};

@@ -141,6 +141,28 @@ TEST_F(Profile, APendingAddressIsConfirmedAgainUnlessThatIsRefused)
     expectShown("CanvasEmailConfirmation");
 }
 
+// The explanations are made when they first open: over what opened them, and again after they close.
+TEST_F(Profile, ExplanationsOpenOverWhatOpenedThem)
+{
+    tap("showMdp");
+    tap("showForgotMdp1");
+    EXPECT_GT(item("CanvasForgotMdp1")->z(), item("CanvasMdp")->z());
+    tap("showForgotMdp2");
+    picture("profile-no-password");
+    tap("CanvasForgotMdp2/Close");
+    tap("CanvasForgotMdp1/Close");
+    expectHidden("CanvasForgotMdp1");
+    tap("CanvasMdp/Cancel");
+
+    tap("showAbonnement");
+    tap("showAbonnementPub");
+    tap("CanvasAbonnementPub/Close");
+    tap("CanvasAbonnement/Close");
+    expectHidden("CanvasAbonnement");
+    tap("showAbonnement");
+    expectShown("CanvasAbonnement");
+}
+
 TEST_F(Profile, AboutLeadsToTheTermsAndThePrivacyPage)
 {
     tap("ImageMenu");

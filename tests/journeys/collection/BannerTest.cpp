@@ -3,13 +3,27 @@
 #include "collection/state/Gps.h"
 #include "collection/state/VelkPub.h"
 #include "drive/PlayedDevices.h"
+#include "frame/core/I18n.h"
+#include "frame/core/VelkLocalizationManager.h"
+#include "kit/base/Picture.h"
 #include "platform/scene/Scenes.h"
 
 namespace velk::test {
 namespace {
 
 struct Banners : CollectionJourney {
-    QImage onShow() { return item("ImageSponsor")->property("image").value<QImage>(); }
+    QImage onShow()
+    {
+        for (const QQuickItem* banner : item("ImageSponsor")->childItems()) {
+            if (qobject_cast<const Picture*>(banner) && banner->isVisible())
+                return banner->property("image").value<QImage>();
+        }
+        return {};
+    }
+    const bundle::Picture& loaded(const QString& name) const
+    {
+        return *std::ranges::find(m_loaded, name, &pubSprite::filename)->pubBanner;
+    }
     static qsizetype placesOf(const QString& name)
     {
         return std::ranges::count(VelkPub::Instance().bannerPubSpriteList, name, &pubSprite::filename);
@@ -17,11 +31,10 @@ struct Banners : CollectionJourney {
     /// Waits for the rotation to come to that banner.
     void rotateTo(const QString& name)
     {
-        QList<pubSprite>& rotation = VelkPub::Instance().bannerPubSpriteList;
-        const auto wanted = std::ranges::find(m_loaded, name, &pubSprite::filename);
-        rotation = {*wanted};
-        const QImage before = onShow();
-        waitUntil(name, [&] { return onShow().cacheKey() != before.cacheKey(); });
+        VelkPub::Instance().bannerPubSpriteList = {*std::ranges::find(m_loaded, name, &pubSprite::filename)};
+        const QImage wanted =
+            loaded(name).withTexts([](const QString& text) { return translate(text); }).flattened();
+        waitUntil(name, [&] { return onShow() == wanted; });
         picture(name);
     }
 
@@ -49,6 +62,26 @@ TEST_F(Banners, RotateByWeightWithLocationRefusedAndFollowTheirLinks)
     scenes().setStage(nullptr);
     tap("SponsorParent");
     expectScenes({"TrialCreateAccueil"});
+}
+
+TEST_F(Banners, AreDrawnOncePerLanguageAndThenOnlyShown)
+{
+    enterAs(demo::participant);
+    expectShown("SponsorParent");
+    // The test shows the banners itself.
+    m_loaded = std::exchange(VelkPub::Instance().bannerPubSpriteList, {});
+    BannerSlot& slot = *scenes().find<BannerSlot>();
+    // Only the organisers' banner has captions, which follow the language.
+    slot.SetPubTemplate(loaded("banner-organisers"));
+    const QImage french = onShow();
+    slot.SetPubTemplate(loaded("banner-cimavent"));
+    EXPECT_NE(onShow(), french);
+    slot.SetPubTemplate(loaded("banner-organisers"));
+    EXPECT_EQ(onShow().cacheKey(), french.cacheKey());
+
+    VelkLocalizationManager::Instance().SetLanguage("en-US");
+    slot.SetPubTemplate(loaded("banner-organisers"));
+    EXPECT_NE(onShow(), french);
 }
 
 TEST_F(Banners, AreAskedForAtThePhonesPosition)
