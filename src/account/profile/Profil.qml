@@ -166,7 +166,8 @@ Page {
     }
     Deferred {
         id: forgotten
-        popup: Explanation {
+        beside: true
+        sourceComponent: Explanation {
             objectName: "CanvasForgotMdp1"
             glyph: "lock_open"
             title: qsTrId("SignInForgottenPassword")
@@ -177,7 +178,8 @@ Page {
     }
     Deferred {
         id: noPassword
-        popup: Explanation {
+        beside: true
+        sourceComponent: Explanation {
             objectName: "CanvasForgotMdp2"
             glyph: "dialpad"
             title: qsTrId("SignInFirstPassword")
@@ -186,7 +188,8 @@ Page {
     }
     Deferred {
         id: plan
-        popup: Explanation {
+        beside: true
+        sourceComponent: Explanation {
             objectName: "CanvasAbonnement"
             glyph: "card_membership"
             title: qsTrId("ProfilePlan")
@@ -197,7 +200,8 @@ Page {
     }
     Deferred {
         id: adverts
-        popup: Explanation {
+        beside: true
+        sourceComponent: Explanation {
             objectName: "CanvasAbonnementPub"
             glyph: "campaign"
             title: qsTrId("ProfileAdverts")
@@ -215,7 +219,8 @@ Page {
     }
     Deferred {
         id: signOut
-        popup: ConfirmPopup {
+        beside: true
+        sourceComponent: ConfirmPopup {
             objectName: "CanvasDeconnexion"
             glyph: "logout"
             title: qsTrId("ProfileSignOut")
