@@ -3,7 +3,9 @@
 #include "platform/bundle/gltf/NodeReader.h"
 #include "platform/device/Log.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 
 namespace velk::bundle {
 
@@ -31,6 +33,17 @@ std::shared_ptr<const Bundle> builtInBundle(const QString& path)
     return bundle;
 }
 
+/// A bundle may be read on the worker thread, yet its nodes live on the main one.
+std::unique_ptr<world::Node> homed(std::unique_ptr<world::Node> model)
+{
+    QThread* const main = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
+    if (main && main != QThread::currentThread()) {
+        for (world::Node* node : model->subtree())
+            node->moveToThread(main);
+    }
+    return model;
+}
+
 } // namespace
 
 std::shared_ptr<const Bundle> Bundle::read(const QByteArray& bytes, QString* error)
@@ -45,7 +58,7 @@ std::shared_ptr<const Bundle> Bundle::read(const QByteArray& bytes, QString* err
             if (reader.isPicture(root))
                 bundle->m_pictures.emplace(name, std::make_shared<Picture>(reader.picture(root)));
             else
-                bundle->m_models.emplace(name, reader.model(root));
+                bundle->m_models.emplace(name, homed(reader.model(root)));
         }
         return bundle;
     } catch (const std::exception& refusal) {

@@ -12,7 +12,8 @@ namespace velk::bundle {
 /// The named objects of one file (see docs/bundles.md). Objects stay usable once their bundle is gone.
 class Bundle {
 public:
-    /// None, with the reason in `error`, when the bytes are not a sound bundle. Any bytes are safe.
+    /// None, with the reason in `error`, when the bytes are not a sound bundle. Any bytes are safe, on any
+    /// thread.
     static std::shared_ptr<const Bundle> read(const QByteArray& bytes, QString* error = nullptr);
 
     /// The 3-D object of that exact name, to be instantiated; none when missing.

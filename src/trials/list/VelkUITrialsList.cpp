@@ -116,13 +116,11 @@ Routine VelkUITrialsList::createImages(QStringList ids)
                                 change(id, [](PanelTrial& row) { row.offer = PanelTrial::Offer::SeeTrophy; });
                             });
         }
-        const Promise<QByteArray> download =
-            VelkTrialsAPIClient::Instance().GetTrialPicture(accessToken(), id);
-        co_await download;
-        if (download.succeeded())
-            change(id, [&download](PanelTrial& row) {
-                row.picture = decodePicture(download.value(), pictureSide);
-            });
+        const Promise<QImage> picture = decodePictureAside(
+            VelkTrialsAPIClient::Instance().GetTrialPicture(accessToken(), id), pictureSide);
+        co_await picture;
+        if (picture.succeeded())
+            change(id, [&picture](PanelTrial& row) { row.picture = picture.value(); });
     }
 }
 
