@@ -1,9 +1,12 @@
 #include "StateTest.h"
 #include "backend/results/ResultRecords.h"
 #include "frame/state/CategoryPictures.h"
+#include "platform/async/Worker.h"
 #include "platform/http/Client.h"
 
 #include <QElapsedTimer>
+
+#include <semaphore>
 
 namespace velk::test {
 namespace {
@@ -42,6 +45,37 @@ TEST_F(User, LoadsThePreferredPicturesFirstAndOpensItsViewEarly)
         bundles << request.path;
     EXPECT_GT(bundles.size(), 10);
     EXPECT_EQ(bundles.removeDuplicates(), 0);
+}
+
+TEST_F(User, APictureStillDecodingKeepsTheDownloadTurnAndItsPlace)
+{
+    // Keeps the worker busy, so that the first picture to come waits there to be decoded.
+    std::binary_semaphore worker(0);
+    const auto busy = offMainThread([&worker] {
+        worker.acquire();
+        return true;
+    });
+    QObject watcher;
+    QList<int> applied;
+    QObject::connect(&user(), &VelkUser::pictureLoaded, &watcher, [&](int trophy, PictureKind kind) {
+        if (kind == PictureKind::List)
+            applied << trophy;
+    });
+    const auto pictureRequests = [this] {
+        return server.requests("GET", "/Trophies/").size() + server.requests("GET", "/png/").size();
+    };
+    startSignIn(demo::participant);
+    ASSERT_TRUE(eventually([&] { return pictureRequests() > 0 && service<http::Client>().inFlight() == 0; }));
+    EXPECT_EQ(pictureRequests(), 1);
+    EXPECT_FALSE(VelkUser::prevDownloadFinished());
+    EXPECT_TRUE(applied.isEmpty());
+
+    worker.release();
+    ASSERT_TRUE(collectionLoads());
+    QList<int> listOrder;
+    for (const auto& event : user().EventList)
+        listOrder << event->firstTrophy()->Id;
+    EXPECT_EQ(applied, listOrder);
 }
 
 TEST_F(User, RepeatingTheSequenceAddsNothingAndLoadsCategories)

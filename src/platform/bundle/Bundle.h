@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/Promise.h"
 #include "platform/bundle/Picture.h"
 #include "platform/world/Node.h"
 
@@ -31,5 +32,7 @@ private:
 /// An object shipped with the app, such as "Background/ostrelunavrim2"; none when there is no such object.
 std::shared_ptr<const world::Node> builtInModel(const QString& path);
 std::shared_ptr<const Picture> builtInPicture(const QString& path);
+/// The same, read off the main thread, for a loader that must not hold up frames.
+Promise<std::shared_ptr<const Picture>> builtInPictureAside(const QString& path);
 
 } // namespace velk::bundle
