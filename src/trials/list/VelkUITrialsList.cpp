@@ -107,7 +107,11 @@ QStringList VelkUITrialsList::addRows(const QList<VelkTrialsData>& trials)
 /// Completes the rows one after the other, so that one picture is in flight at a time.
 Routine VelkUITrialsList::createImages(QStringList ids)
 {
+    // The screen outlives a sign-out by a moment, and its next request would ask for a token again.
+    const QPointer session = VelkUser::Instance().session();
     for (const QString& id : ids) {
+        if (!session)
+            co_return;
         if (!row(id))
             continue;
         if (row(id)->Trial.children_trials_count >= 1) {
