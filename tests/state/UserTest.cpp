@@ -1,9 +1,12 @@
 #include "StateTest.h"
 #include "backend/results/ResultRecords.h"
 #include "frame/state/CategoryPictures.h"
+#include "platform/async/Worker.h"
 #include "platform/http/Client.h"
 
 #include <QElapsedTimer>
+
+#include <semaphore>
 
 namespace velk::test {
 namespace {
@@ -42,6 +45,78 @@ TEST_F(User, LoadsThePreferredPicturesFirstAndOpensItsViewEarly)
         bundles << request.path;
     EXPECT_GT(bundles.size(), 10);
     EXPECT_EQ(bundles.removeDuplicates(), 0);
+}
+
+/// Keeps the worker busy, so that the first picture to come waits there to be decoded.
+class Decoding : public StateTest {
+protected:
+    Decoding()
+    {
+        offMainThread([this] {
+            m_worker.acquire();
+            return true;
+        });
+    }
+    ~Decoding() override { release(); }
+
+    /// Signs in until the first picture has come and waits for the worker.
+    [[nodiscard]] bool firstPictureWaits()
+    {
+        startSignIn(demo::participant);
+        return eventually(
+            [this] { return pictureRequests() > 0 && service<http::Client>().inFlight() == 0; });
+    }
+
+    qsizetype pictureRequests() const
+    {
+        return server.requests("GET", "/Trophies/").size() + server.requests("GET", "/png/").size();
+    }
+
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_worker.release();
+    }
+
+private:
+    std::binary_semaphore m_worker{0};
+    bool m_released = false;
+};
+
+TEST_F(Decoding, APictureStillDecodingKeepsTheDownloadTurnAndItsPlace)
+{
+    QObject watcher;
+    QList<int> applied;
+    QObject::connect(&user(), &VelkUser::pictureLoaded, &watcher, [&](int trophy, PictureKind kind) {
+        if (kind == PictureKind::List)
+            applied << trophy;
+    });
+    ASSERT_TRUE(firstPictureWaits());
+    EXPECT_EQ(pictureRequests(), 1);
+    EXPECT_FALSE(VelkUser::prevDownloadFinished());
+    EXPECT_TRUE(applied.isEmpty());
+
+    release();
+    ASSERT_TRUE(collectionLoads());
+    QList<int> listOrder;
+    for (const auto& event : user().EventList)
+        listOrder << event->firstTrophy()->Id;
+    EXPECT_EQ(applied, listOrder);
+}
+
+TEST_F(Decoding, SigningOutWhileAPictureDecodesAppliesNothing)
+{
+    ASSERT_TRUE(firstPictureWaits());
+    user().resetUser();
+    EXPECT_TRUE(VelkUser::prevDownloadFinished());
+    release();
+    ASSERT_TRUE(settled(offMainThread([] { return true; })).settled());
+    EXPECT_EQ(user().nbImageTrophyLoaded, 0);
+    EXPECT_EQ(pictureRequests(), 1);
+
+    startSignIn(demo::winner);
+    ASSERT_TRUE(collectionLoads());
+    EXPECT_EQ(user().nbImageTrophyLoaded, 3);
 }
 
 TEST_F(User, RepeatingTheSequenceAddsNothingAndLoadsCategories)

@@ -94,13 +94,13 @@ Routine VelkUIFacebookPublication::loadSponsorLogo()
                        "Récupération de l'objet dans le bundle web échouée " +
                        name);
     } else if (!m_event->sponsorId.isEmpty()) {
-        const auto bytes =
-            VelkTrialsAPIClient::Instance().GetSponsorPicture(accessToken(), m_event->sponsorId);
-        co_await bytes;
-        if (bytes.succeeded())
-            spriteSponsor = decodePicture(bytes.value());
+        const auto picture = decodePictureAside(
+            VelkTrialsAPIClient::Instance().GetSponsorPicture(accessToken(), m_event->sponsorId));
+        co_await picture;
+        if (picture.succeeded())
+            spriteSponsor = picture.value();
         else
-            log::error("VelkUIFacebookPublication LoadImageSponsor / " + bytes.failure().message());
+            log::error("VelkUIFacebookPublication LoadImageSponsor / " + picture.failure().message());
     }
     placeSponsorLogo();
     m_sponsorSettled = true;

@@ -18,9 +18,6 @@ namespace {
 /// Null for a banner that cannot be loaded.
 Promise<PicturePtr> loadBanner(const VelkPubData& banner)
 {
-    if (const PicturePtr builtIn = bundle::builtInPicture("Pub/" + banner.file_name))
-        return Promise<PicturePtr>::resolved(builtIn);
-
     const Promise<PicturePtr> loaded;
     const auto take = [loaded, name = banner.file_name](const auto& bundle) {
         const PicturePtr picture = bundle->picture(name);
@@ -34,7 +31,11 @@ Promise<PicturePtr> loadBanner(const VelkPubData& banner)
         log::warning("VelkPub GetBannersPub / " + failure.message());
         loaded.resolve(nullptr);
     };
-    service<bundle::Bundles>().load(banner.url, banner.version).then(nullptr, take, skip);
+    bundle::builtInPictureAside("Pub/" + banner.file_name).then(nullptr, [=](const PicturePtr& builtIn) {
+        if (builtIn)
+            return loaded.resolve(builtIn);
+        service<bundle::Bundles>().load(banner.url, banner.version).then(nullptr, take, skip);
+    });
     return loaded;
 }
 

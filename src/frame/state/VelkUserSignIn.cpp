@@ -67,13 +67,13 @@ void VelkUser::loadProfilePhoto(const QString& sceneToOpen)
     const auto token = sessionToken();
     if (!token)
         return;
-    const auto take = [this](const QByteArray& bytes) {
-        spriteProfil = decodePicture(bytes);
+    const auto take = [this](const QImage& photo) {
+        spriteProfil = photo;
         spriteProfilLoaded = !spriteProfil.isNull();
         Q_EMIT profileChanged();
     };
-    VelkUserApiClient::Instance().GetUserPicture(*token).then(
-        session(), take, reporting("GetUserInfo", [=, this] { GetUserInfo(sceneToOpen); }));
+    decodePictureAside(VelkUserApiClient::Instance().GetUserPicture(*token))
+        .then(session(), take, reporting("GetUserInfo", [=, this] { GetUserInfo(sceneToOpen); }));
 }
 
 void VelkUser::SetUserDataToVelkUser()

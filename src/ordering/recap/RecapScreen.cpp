@@ -110,12 +110,10 @@ void RecapScreen::loadPicture(RecapLines* lines, const QString& panel, const QSt
     if (id.isEmpty())
         return;
     auto& client = VelkTrialsAPIClient::Instance();
-    (panel == "PanelSponsorPicture" ? client.GetSponsorPicture(accessToken(), id)
-                                    : client.GetTrialPicture(accessToken(), id))
+    decodePictureAside(panel == "PanelSponsorPicture" ? client.GetSponsorPicture(accessToken(), id)
+                                                      : client.GetTrialPicture(accessToken(), id))
         .then(
-            this,
-            [lines, panel](const QByteArray& bytes) { lines->showPicture(panel, decodePicture(bytes)); },
-            logFailure);
+            this, [lines, panel](const QImage& picture) { lines->showPicture(panel, picture); }, logFailure);
 }
 
 template <class Ask, class Show>

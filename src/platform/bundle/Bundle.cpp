@@ -1,9 +1,12 @@
 #include "platform/bundle/Bundle.h"
 
+#include "platform/async/Worker.h"
 #include "platform/bundle/gltf/NodeReader.h"
 #include "platform/device/Log.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 
 namespace velk::bundle {
 
@@ -16,19 +19,44 @@ Object lookUp(const std::map<QString, Object>& objects, const QString& name)
     return found == objects.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<const Bundle> builtInBundle(const QString& path)
+struct BuiltIn {
+    std::shared_ptr<const Bundle> bundle;
+    QString error;
+};
+
+/// Logs nothing, so that it may run on the worker.
+BuiltIn readBuiltIn(const QString& path)
 {
     // Part of the path may come from a server.
     if (path.contains(".."))
-        return nullptr;
+        return {};
     QFile file(":/bundles/" + path + ".glb");
     if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    QString error;
-    auto bundle = Bundle::read(file.readAll(), &error);
-    if (!bundle)
-        log::error(file.fileName() + ": " + error);
-    return bundle;
+        return {};
+    BuiltIn read;
+    read.bundle = Bundle::read(file.readAll(), &read.error);
+    if (!read.bundle)
+        read.error = file.fileName() + ": " + read.error;
+    return read;
+}
+
+std::shared_ptr<const Bundle> builtInBundle(const QString& path)
+{
+    const BuiltIn read = readBuiltIn(path);
+    if (!read.error.isEmpty())
+        log::error(read.error);
+    return read.bundle;
+}
+
+/// A bundle may be read on the worker thread, yet its nodes live on the main one.
+std::unique_ptr<world::Node> homed(std::unique_ptr<world::Node> model)
+{
+    QThread* const main = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
+    if (main && main != QThread::currentThread()) {
+        for (world::Node* node : model->subtree())
+            node->moveToThread(main);
+    }
+    return model;
 }
 
 } // namespace
@@ -45,7 +73,7 @@ std::shared_ptr<const Bundle> Bundle::read(const QByteArray& bytes, QString* err
             if (reader.isPicture(root))
                 bundle->m_pictures.emplace(name, std::make_shared<Picture>(reader.picture(root)));
             else
-                bundle->m_models.emplace(name, reader.model(root));
+                bundle->m_models.emplace(name, homed(reader.model(root)));
         }
         return bundle;
     } catch (const std::exception& refusal) {
@@ -82,6 +110,17 @@ std::shared_ptr<const Picture> builtInPicture(const QString& path)
 {
     const auto bundle = builtInBundle(path);
     return bundle ? bundle->picture(path.section('/', -1)) : nullptr;
+}
+
+Promise<std::shared_ptr<const Picture>> builtInPictureAside(const QString& path)
+{
+    const Promise<std::shared_ptr<const Picture>> picture;
+    offMainThread([path] { return readBuiltIn(path); }).then(nullptr, [picture, path](const BuiltIn& read) {
+        if (!read.error.isEmpty())
+            log::error(read.error);
+        picture.resolve(read.bundle ? read.bundle->picture(path.section('/', -1)) : nullptr);
+    });
+    return picture;
 }
 
 } // namespace velk::bundle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/Promise.h"
 #include "platform/bundle/Picture.h"
 #include "platform/world/Node.h"
 
@@ -12,7 +13,8 @@ namespace velk::bundle {
 /// The named objects of one file (see docs/bundles.md). Objects stay usable once their bundle is gone.
 class Bundle {
 public:
-    /// None, with the reason in `error`, when the bytes are not a sound bundle. Any bytes are safe.
+    /// None, with the reason in `error`, when the bytes are not a sound bundle. Any bytes are safe, on any
+    /// thread.
     static std::shared_ptr<const Bundle> read(const QByteArray& bytes, QString* error = nullptr);
 
     /// The 3-D object of that exact name, to be instantiated; none when missing.
@@ -30,5 +32,7 @@ private:
 /// An object shipped with the app, such as "Background/ostrelunavrim2"; none when there is no such object.
 std::shared_ptr<const world::Node> builtInModel(const QString& path);
 std::shared_ptr<const Picture> builtInPicture(const QString& path);
+/// The same, read off the main thread, for a loader that must not hold up frames.
+Promise<std::shared_ptr<const Picture>> builtInPictureAside(const QString& path);
 
 } // namespace velk::bundle

@@ -1,5 +1,6 @@
 #include "platform/bundle/Bundles.h"
 
+#include "platform/async/Worker.h"
 #include "platform/device/DataFolder.h"
 #include "platform/http/Client.h"
 #include "platform/service/Service.h"
@@ -19,17 +20,18 @@ QString cacheFile(const QString& url, int version)
     return cacheFolder + '/' + QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex() + ".glb";
 }
 
-void settle(const Bundles::Loading& loading, const http::Response& response, const QString& file)
-{
-    if (!response.ok())
-        return loading.reject(Error(response.error));
+struct Read {
+    std::shared_ptr<const Bundle> bundle;
     QString error;
-    const auto bundle = Bundle::read(response.body, &error);
-    if (!bundle)
-        return loading.reject(Error("Not a bundle: " + error));
-    // A full disk only costs another download.
-    service<DataFolder>().write(file, response.body);
-    loading.resolve(bundle);
+};
+
+Promise<Read> readAside(const QByteArray& bytes)
+{
+    return offMainThread([bytes] {
+        Read read;
+        read.bundle = Bundle::read(bytes, &read.error);
+        return read;
+    });
 }
 
 } // namespace
@@ -37,13 +39,15 @@ void settle(const Bundles::Loading& loading, const http::Response& response, con
 Bundles::Loading Bundles::load(const QString& url, int version)
 {
     const QString file = cacheFile(url, version);
-    if (const std::optional<QByteArray> cached = service<DataFolder>().read(file)) {
-        if (auto bundle = Bundle::read(*cached))
-            return Loading::resolved(std::move(bundle));
-        service<DataFolder>().remove(file);
-    }
-    const auto running = m_downloads.find(file);
-    return running == m_downloads.end() ? download(url, file) : running->second;
+    if (const auto running = m_loads.find(file); running != m_loads.end())
+        return running->second;
+    const Loading loading = m_loads[file];
+    loading.always(this, [this, file] { m_loads.erase(file); });
+    if (const std::optional<QByteArray> cached = service<DataFolder>().read(file))
+        readCached(loading, url, file, *cached);
+    else
+        download(loading, url, file);
+    return loading;
 }
 
 bool Bundles::isCached(const QString& url, int version) const
@@ -56,16 +60,32 @@ bool Bundles::clear()
     return QDir(service<DataFolder>().path(cacheFolder)).removeRecursively();
 }
 
-Bundles::Loading Bundles::download(const QString& url, const QString& file)
+void Bundles::readCached(const Loading& loading, const QString& url, const QString& file,
+                         const QByteArray& bytes)
 {
-    const Loading loading = m_downloads[file];
+    readAside(bytes).then(this, [=, this](const Read& read) {
+        if (read.bundle)
+            return loading.resolve(read.bundle);
+        service<DataFolder>().remove(file);
+        download(loading, url, file);
+    });
+}
+
+void Bundles::download(const Loading& loading, const QString& url, const QString& file)
+{
     service<http::Client>()
         .send(http::Request::forFile(url))
         .then(this, [=, this](const http::Response& response) {
-            m_downloads.erase(file);
-            settle(loading, response, file);
+            if (!response.ok())
+                return loading.reject(Error(response.error));
+            readAside(response.body).then(this, [=](const Read& read) {
+                if (!read.bundle)
+                    return loading.reject(Error("Not a bundle: " + read.error));
+                // A full disk only costs another download.
+                service<DataFolder>().write(file, response.body);
+                loading.resolve(read.bundle);
+            });
         });
-    return loading;
 }
 
 } // namespace velk::bundle

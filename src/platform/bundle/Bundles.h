@@ -10,8 +10,8 @@ class Bundles : public QObject {
 public:
     using Loading = Promise<std::shared_ptr<const Bundle>>;
 
-    /// Settled at once when the bundle is cached. Rejects when it cannot be downloaded or is not a sound
-    /// bundle, and then caches nothing. Loads of one bundle that overlap share a download.
+    /// Read off the main thread, from the cache or the download. Rejects when it cannot be downloaded or
+    /// is not a sound bundle, and then caches nothing. Loads of one bundle that overlap share the work.
     Loading load(const QString& url, int version);
 
     bool isCached(const QString& url, int version) const;
@@ -19,9 +19,10 @@ public:
     bool clear();
 
 private:
-    Loading download(const QString& url, const QString& file);
+    void readCached(const Loading& loading, const QString& url, const QString& file, const QByteArray& bytes);
+    void download(const Loading& loading, const QString& url, const QString& file);
 
-    std::map<QString, Loading> m_downloads;
+    std::map<QString, Loading> m_loads;
 };
 
 } // namespace velk::bundle

@@ -1,5 +1,7 @@
 #include "platform/device/PictureDecoder.h"
 
+#include "platform/async/Worker.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -42,6 +44,20 @@ QImage decodePicture(const QByteArray& bytes, int maxSide)
     QBuffer buffer;
     buffer.setData(bytes);
     return decode(buffer, maxSide);
+}
+
+Promise<QImage> decodePictureAside(const Promise<QByteArray>& download, int maxSide)
+{
+    const Promise<QImage> image;
+    download.then(
+        nullptr,
+        [image, maxSide](const QByteArray& bytes) {
+            offMainThread([bytes, maxSide] {
+                return decodePicture(bytes, maxSide);
+            }).then(nullptr, [image](const QImage& decoded) { image.resolve(decoded); });
+        },
+        [image](const Failure& failure) { image.reject(failure); });
+    return image;
 }
 
 QImage decodePictureFile(const QString& path, int maxSide)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/async/Promise.h"
+
 #include <QImage>
 
 namespace velk {
@@ -9,6 +11,9 @@ constexpr int defaultMaxPictureSide = 4096;
 /// Decodes a PNG or JPEG from outside, upright and shrunk so that no side exceeds `maxSide`.
 /// Anything else, a broken picture or an absurdly large one gives a null image.
 QImage decodePicture(const QByteArray& bytes, int maxSide = defaultMaxPictureSide);
+/// The picture that a download brings, decoded off the main thread, so that frames keep coming; fails as
+/// the download does.
+Promise<QImage> decodePictureAside(const Promise<QByteArray>& download, int maxSide = defaultMaxPictureSide);
 QImage decodePictureFile(const QString& path, int maxSide = defaultMaxPictureSide);
 
 } // namespace velk

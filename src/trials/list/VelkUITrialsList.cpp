@@ -107,7 +107,11 @@ QStringList VelkUITrialsList::addRows(const QList<VelkTrialsData>& trials)
 /// Completes the rows one after the other, so that one picture is in flight at a time.
 Routine VelkUITrialsList::createImages(QStringList ids)
 {
+    // The screen outlives a sign-out by a moment, and its next request would ask for a token again.
+    const QPointer session = VelkUser::Instance().session();
     for (const QString& id : ids) {
+        if (!session)
+            co_return;
         if (!row(id))
             continue;
         if (row(id)->Trial.children_trials_count >= 1) {
@@ -116,13 +120,11 @@ Routine VelkUITrialsList::createImages(QStringList ids)
                                 change(id, [](PanelTrial& row) { row.offer = PanelTrial::Offer::SeeTrophy; });
                             });
         }
-        const Promise<QByteArray> download =
-            VelkTrialsAPIClient::Instance().GetTrialPicture(accessToken(), id);
-        co_await download;
-        if (download.succeeded())
-            change(id, [&download](PanelTrial& row) {
-                row.picture = decodePicture(download.value(), pictureSide);
-            });
+        const Promise<QImage> picture = decodePictureAside(
+            VelkTrialsAPIClient::Instance().GetTrialPicture(accessToken(), id), pictureSide);
+        co_await picture;
+        if (picture.succeeded())
+            change(id, [&picture](PanelTrial& row) { row.picture = picture.value(); });
     }
 }
 

@@ -31,8 +31,7 @@ Promise<Result> orNull(const Promise<Source>& download, const QString& what, Ext
 
 Promise<QImage> decoded(const Promise<QByteArray>& bytes, const QString& imageId)
 {
-    return orNull<QImage>(bytes, "picture " + imageId,
-                          [](const QByteArray& file) { return decodePicture(file); });
+    return orNull<QImage>(decodePictureAside(bytes), "picture " + imageId, std::identity());
 }
 
 template <class Object>

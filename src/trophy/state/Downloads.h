@@ -17,7 +17,7 @@ Promise<QImage> downloadPng(const QString& imageId);
 Promise<QImage> downloadJpeg(const QString& imageId);
 /// The sticker's picture, cut to its disc.
 Promise<QImage> downloadSticker(const Sticker& sticker);
-/// Settled at once when the bundle is cached.
+/// Bundles are read off the main thread, so these settle later even when the bundle is cached.
 Promise<PicturePtr> downloadPicture(const QString& url, int version, const QString& objectName);
 Promise<ModelPtr> downloadModel(const QString& url, int version, const QString& objectName);
 

@@ -173,7 +173,7 @@ Promise<TrophyPictures::Loaded> TrophyPictures::fetch(PictureKind kind, const Ve
             result.resolve({fitted(kind, png), nullptr});
         });
     } else if (url.contains("bienvenue")) {
-        takeObject(bundle::builtInPicture(traits.builtInFolder + assetName(url)));
+        bundle::builtInPictureAside(traits.builtInFolder + assetName(url)).then(nullptr, takeObject);
     } else {
         downloadPicture(url, trophy.ObjectVersion, traits.objectPrefix + trophy.Name.toLower())
             .then(nullptr, takeObject);

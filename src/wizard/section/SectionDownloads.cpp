@@ -12,8 +12,8 @@ namespace velk {
 
 void showWhenDownloaded(const Screen* screen, const ui::Picture& picture, const Promise<QByteArray>& download)
 {
-    download.then(
-        screen, [&picture](const QByteArray& bytes) { picture.setImage(decodePicture(bytes)); },
+    decodePictureAside(download).then(
+        screen, [&picture](const QImage& image) { picture.setImage(image); },
         [screen](const Failure& error) {
             log::info(screen->sceneName() + " | no picture : " + error.message());
         });

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace velk::bundle {
 namespace {
@@ -31,7 +32,11 @@ protected:
     {
         const Bundles::Loading loading = service<Bundles>().load(url, version);
         EXPECT_TRUE(test::eventually([&] { return loading.settled(); }));
-        return loading.succeeded() && loading.value()->model("cup");
+        if (!loading.succeeded() || !loading.value()->model("cup"))
+            return false;
+        // Read on the worker, yet the app's, whose thread it runs on.
+        EXPECT_EQ(loading.value()->model("cup")->thread(), QThread::currentThread());
+        return true;
     }
 
     QTemporaryDir folder;

@@ -28,7 +28,8 @@ QColor Extras::color(const QColor& fallback) const
 {
     if (!m_value)
         return fallback;
-    static const QRegularExpression form("^#([[:xdigit:]]{6})([[:xdigit:]]{2})?$");
+    // Bundles are read on the main thread and on the worker.
+    thread_local const QRegularExpression form("^#([[:xdigit:]]{6})([[:xdigit:]]{2})?$");
     const QRegularExpressionMatch match = form.match(string());
     require(match.hasMatch(), "an extra is not a colour");
     return QColor('#' + match.captured(2) + match.captured(1));

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/async/Promise.h"
+
+#include <functional>
+#include <memory>
+
+namespace velk {
+
+namespace detail {
+
+using Made = std::shared_ptr<void>;
+
+/// Runs `make` on the worker thread, then `apply` with what it made on the main thread.
+void runOnWorker(std::function<Made()> make, std::function<void(const Made&)> apply);
+
+} // namespace detail
+
+/// Runs heavy work, such as decoding downloaded bytes, beside the main thread, so that frames keep coming.
+/// `work` holds its inputs by value and touches no app state; its result is handed over whole and settles
+/// the promise on the main thread. Results settle in the order that the work was given, one at a time.
+template <class Work, class T = std::invoke_result_t<Work&>>
+Promise<T> offMainThread(Work work)
+{
+    const Promise<T> result;
+    detail::runOnWorker(
+        [work = std::move(work)]() mutable -> detail::Made { return std::make_shared<T>(work()); },
+        [result](const detail::Made& made) { result.resolve(std::move(*static_cast<T*>(made.get()))); });
+    return result;
+}
+
+} // namespace velk
