@@ -182,8 +182,9 @@ void Sweep::expectNoRepeat(const QList<Standin::Request>& requests) const
 {
     QSet<QString> sent;
     for (const Standin::Request& request : requests) {
-        // The HTTP client itself sends a read again when its connection drops.
-        if (!changesThings(request) && request.fault == "drop")
+        // A read that failed may be asked for again by the next part that needs it, and the HTTP client
+        // itself sends one again when its connection drops; clean replays still catch a read sent twice.
+        if (!changesThings(request) && !request.fault.isEmpty())
             continue;
         const QString key = request.method + ' ' + request.path + ' ' + request.body;
         if (sent.contains(key))
