@@ -5,21 +5,7 @@
 namespace velk::test {
 namespace {
 
-struct Catalogue : MedalJourney {
-    /// Taps a category of the panel, once it has slid in.
-    void filterBy(const QString& categoryId)
-    {
-        tap("PanelFiltreCategories");
-        waitUntil("the panel", [this] { return item("PanelCategories")->property("hiddenPart") == 0; });
-        tap(categoryId);
-    }
-    QString catalogueCategory(const QString& name)
-    {
-        const auto& categories = VelkUser::Instance().CatalogCategoriesForFilter;
-        waitUntil("the categories", [&] { return !categories.isEmpty(); });
-        return std::ranges::find(categories, name, &VelkUserCategoryInfo::name)->id;
-    }
-};
+using Catalogue = MedalJourney;
 
 TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
 {
@@ -62,14 +48,16 @@ TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
     expectText("TextFiltreCategories", "Toutes ▼");
 }
 
-TEST_F(Catalogue, FiltersItselfAndNotTheCollectionLeftByTheMenu)
+TEST_F(Catalogue, FiltersItselfAndNeitherTheCollectionNorTheNextCatalogueLeftByTheMenu)
 {
     signIn(demo::participant);
     const int shown = tileCount();
     openFromMenu("MenuCatalogue");
     filterBy(catalogueCategory("Cyclisme"));
     expectText("TextFiltreCategories", "Cyclisme ▼");
-    tap("ImageMenuCatalogue");
+    tap(idOf("Coupe d'or Route"));
+    expectScenes({"TrophyPreview"});
+    tap("ImageMenu");
     tap("MenuTrophies");
     expectScenes({"TrophyList"});
     expectText("TextFiltreCategories", "Toutes ▼");
