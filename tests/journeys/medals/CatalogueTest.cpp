@@ -37,6 +37,7 @@ TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
     filterBy(catalogueCategory("Natation"));
     expectScenes({"TrialCatalogue"});
     expectTiles(16);
+    picture("catalogue-filtered");
     tap(idOf("Coupe d'or Bassin"));
     previewThenReturnTo("TrialCatalogue", "catalogue-preview");
     EXPECT_EQ(VelkcupManager::Instance().TrophyToDisplayDTO->catalog_name, "Coupe d'or Bassin");
@@ -62,6 +63,7 @@ TEST_F(Catalogue, FiltersItselfAndNeitherTheCollectionNorTheNextCatalogueLeftByT
     expectScenes({"TrophyList"});
     expectText("TextFiltreCategories", "Toutes ▼");
     waitUntil("the whole collection", [&] { return tileCount() >= shown; });
+    picture("collection-after-catalogue");
     openFromMenu("MenuCatalogue");
     expectText("TextFiltreCategories", "Toutes ▼");
     expectTiles(demo::catalogueSize);
@@ -83,6 +85,7 @@ TEST_F(Catalogue, LeavesTheCarrouselItsOwnFilter)
     expectScenes({"Carrousel"});
     expectText("TextFiltreCategories", "Mes exploits ▼");
     expectText("txtEvent", "Trail du Vercors");
+    picture("carrousel-after-catalogue");
 }
 
 TEST_F(Catalogue, HasNoCustomTabForAnEventThatOrderedNothing)
