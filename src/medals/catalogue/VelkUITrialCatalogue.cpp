@@ -22,6 +22,20 @@ int mode()
     return VelkTrialsManager::Instance().CatalogueActionOnClickTrophy;
 }
 
+/// The filter waits for the catalogue while its preview is open; leaving the preview any other way drops it,
+/// so that the next catalogue opens whole.
+void holdFilterAcrossPreview(const QString& categoryId)
+{
+    VelkUser::Instance().catalogueCatId = categoryId;
+    const auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = QObject::connect(&scenes(), &Scenes::changed, &scenes(), [watch] {
+        if (scenes().active() == SceneNames::TROPHY_PREVIEW)
+            return;
+        VelkUser::Instance().catalogueCatId.clear();
+        QObject::disconnect(*watch);
+    });
+}
+
 } // namespace
 
 VelkUITrialCatalogue::VelkUITrialCatalogue()
@@ -111,7 +125,7 @@ void VelkUITrialCatalogue::onClickTrophyPreview(const QString& trophyId)
     const TrophyPtr trophy = m_pages.find(trophyId);
     if (!trophy)
         return;
-    VelkUser::Instance().catalogueCatId = categoryFilterId;
+    holdFilterAcrossPreview(categoryFilterId);
     openPreview(*trophy, sceneName());
 }
 

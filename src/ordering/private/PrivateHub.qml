@@ -55,10 +55,14 @@ HubPage {
         }
     }
 
-    FailurePopup {
+    ConfirmPopup {
         objectName: "NameNotSaved"
+        glyph: "cloud_off"
+        tone: Tone.Danger
         title: qsTrId("WizardSaveFailed")
         text: qsTrId("WizardSaveFailedAdvice")
-        onClosed: visible = false
+        confirmText: qsTrId("Retry")
+        onConfirmed: page.controller.onClickLaunchTrial()
+        onCancelled: visible = false
     }
 }

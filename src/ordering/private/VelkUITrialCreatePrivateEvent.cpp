@@ -24,6 +24,7 @@ void VelkUITrialCreatePrivateEvent::onClickLaunchTrial()
 {
     // A new event has no id to launch until it is stored, and the launch's mails carry the name: the dry run
     // waits for the save, and a failed save says so.
+    nameNotSaved.hide();
     saveNameThen([this] { LaunchTrial(false); }, [this] { nameNotSaved.show(); });
 }
 
@@ -46,11 +47,15 @@ void VelkUITrialCreatePrivateEvent::saveNameThen(std::function<void()> next, std
     if (!ValueChanged)
         return next();
     setBusy(true);
+    // Stored once: an edit made while it is on its way marks the name as changed again.
+    ValueChanged = false;
     wizard().currentTrial->event_name = name;
     wizard().save(wizard().currentTrial).then(this, [this, next, failed](bool saved) {
         setBusy(false);
-        if (!saved)
+        if (!saved) {
+            ValueChanged = true;
             return failed ? failed() : void();
+        }
         PanelRecap.show();
         next();
     });

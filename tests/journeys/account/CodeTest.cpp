@@ -147,6 +147,7 @@ TEST_F(Codes, APasswordReminderIsOnlyAnnouncedOnceTheServerHasAnswered)
     server.refuse("POST", "/passwords/forgotten", "CODE_NOT_FOUND");
     tap("blocPhone/Confirm");
     expectText("EnvoyerSMS", "Le SMS n’a pas pu partir.");
+    picture("password-sms-failed");
     const QJsonValue sent = expectRequest("POST", "/passwords/forgotten", 5).json();
     EXPECT_EQ(sent["send_by_sms"], true);
     EXPECT_EQ(sent["phone_number"], "0611223344");

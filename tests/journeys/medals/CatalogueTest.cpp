@@ -5,21 +5,7 @@
 namespace velk::test {
 namespace {
 
-struct Catalogue : MedalJourney {
-    /// Taps a category of the panel, once it has slid in.
-    void filterBy(const QString& categoryId)
-    {
-        tap("PanelFiltreCategories");
-        waitUntil("the panel", [this] { return item("PanelCategories")->property("hiddenPart") == 0; });
-        tap(categoryId);
-    }
-    QString catalogueCategory(const QString& name)
-    {
-        const auto& categories = VelkUser::Instance().CatalogCategoriesForFilter;
-        waitUntil("the categories", [&] { return !categories.isEmpty(); });
-        return std::ranges::find(categories, name, &VelkUserCategoryInfo::name)->id;
-    }
-};
+using Catalogue = MedalJourney;
 
 TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
 {
@@ -51,6 +37,7 @@ TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
     filterBy(catalogueCategory("Natation"));
     expectScenes({"TrialCatalogue"});
     expectTiles(16);
+    picture("catalogue-filtered");
     tap(idOf("Coupe d'or Bassin"));
     previewThenReturnTo("TrialCatalogue", "catalogue-preview");
     EXPECT_EQ(VelkcupManager::Instance().TrophyToDisplayDTO->catalog_name, "Coupe d'or Bassin");
@@ -62,18 +49,21 @@ TEST_F(Catalogue, ResumesAtTheDroppedPageThenSearchesAndFilters)
     expectText("TextFiltreCategories", "Toutes ▼");
 }
 
-TEST_F(Catalogue, FiltersItselfAndNotTheCollectionLeftByTheMenu)
+TEST_F(Catalogue, FiltersItselfAndNeitherTheCollectionNorTheNextCatalogueLeftByTheMenu)
 {
     signIn(demo::participant);
     const int shown = tileCount();
     openFromMenu("MenuCatalogue");
     filterBy(catalogueCategory("Cyclisme"));
     expectText("TextFiltreCategories", "Cyclisme ▼");
-    tap("ImageMenuCatalogue");
+    tap(idOf("Coupe d'or Route"));
+    expectScenes({"TrophyPreview"});
+    tap("ImageMenu");
     tap("MenuTrophies");
     expectScenes({"TrophyList"});
     expectText("TextFiltreCategories", "Toutes ▼");
     waitUntil("the whole collection", [&] { return tileCount() >= shown; });
+    picture("collection-after-catalogue");
     openFromMenu("MenuCatalogue");
     expectText("TextFiltreCategories", "Toutes ▼");
     expectTiles(demo::catalogueSize);
@@ -95,6 +85,7 @@ TEST_F(Catalogue, LeavesTheCarrouselItsOwnFilter)
     expectScenes({"Carrousel"});
     expectText("TextFiltreCategories", "Mes exploits ▼");
     expectText("txtEvent", "Trail du Vercors");
+    picture("carrousel-after-catalogue");
 }
 
 TEST_F(Catalogue, HasNoCustomTabForAnEventThatOrderedNothing)

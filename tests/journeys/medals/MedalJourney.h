@@ -18,6 +18,20 @@ struct MedalJourney : WizardJourney {
         expectScenes({"TrialCatalogue"});
     }
 
+    /// Taps a category of the filter panel, once it has slid in.
+    void filterBy(const QString& categoryId)
+    {
+        tap("PanelFiltreCategories");
+        waitUntil("the panel", [this] { return item("PanelCategories")->property("hiddenPart") == 0; });
+        tap(categoryId);
+    }
+    QString catalogueCategory(const QString& name)
+    {
+        const auto& categories = VelkUser::Instance().CatalogCategoriesForFilter;
+        waitUntil("the categories", [&] { return !categories.isEmpty(); });
+        return std::ranges::find(categories, name, &VelkUserCategoryInfo::name)->id;
+    }
+
     int tileCount() { return item("scrollViewObject")->property("count").toInt(); }
     void expectTiles(int count)
     {

@@ -112,9 +112,13 @@ TEST_F(PrivateEvent, LaunchesOnlyAfterItsNameIsSavedAndSurvivesARefusedDeletion)
     expectShown("NameNotSaved");
     EXPECT_THAT(server.requests("POST", "/launch/"), testing::IsEmpty());
     picture("private-hub-not-saved");
-    tap("NameNotSaved/Close");
+    tap("NameNotSaved/Confirm");
+    expectTextContains("BlocEventMail", "3 mails vont être envoyés à vos invités.");
+    // Once stored, the name is not sent again.
+    tap("BlocEventMail/Cancel");
     tap("PanelLancerEvent");
     expectTextContains("BlocEventMail", "3 mails vont être envoyés à vos invités.");
+    EXPECT_EQ(server.requests("PATCH", "/trials/update/").size(), 2);
     tap("BlocEventMail/Confirm");
     expectTextContains("BlocEventComplet", "3 mails viennent d'être envoyés à vos invités.");
     EXPECT_EQ(server.outbox().value(0).subject, "Invitation : Boules du dimanche");
