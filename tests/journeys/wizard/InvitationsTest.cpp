@@ -72,6 +72,7 @@ TEST_F(Invitations, TrialsThatDidNotComeAreNotTheWholeEvent)
     openSection(scene);
     expectScenes({scene, "NoConnexion"});
     EXPECT_THAT(server.requests("GET", "/trials/preusers/" + event), testing::IsEmpty());
+    picture("guests-unread");
 
     server.clearFaults();
     tap("ButtonRetry");
