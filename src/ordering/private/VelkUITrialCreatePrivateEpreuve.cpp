@@ -55,7 +55,8 @@ void VelkUITrialCreatePrivateEpreuve::onCodeEndEdit(const QString& text)
 Promise<bool> VelkUITrialCreatePrivateEpreuve::checkCode(const QString& code)
 {
     const Promise<bool> free;
-    const auto request = accepted(VelkTrialCreateAPIClient::Instance().CheckCode(accessToken(), code));
+    const auto request = m_codeCheck.share(
+        code, [&] { return accepted(VelkTrialCreateAPIClient::Instance().CheckCode(accessToken(), code)); });
     request.always(this, [this, request, free, code] {
         const bool answered = request.succeeded();
         if (!answered)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "backend/creation/CreationReplies.h"
 #include "frame/core/VelkParameters.h"
+#include "platform/async/InFlight.h"
 #include "wizard/section/DateTimeFields.h"
 #include "wizard/section/WizardSection.h"
 #include "wizard/trial/TrialTypePicker.h"
@@ -33,6 +35,8 @@ private:
     /// Answers whether the code is free, and empties the field otherwise.
     Promise<bool> checkCode(const QString& code);
 
+    /// The tap on OK also ends the typing of the code, which checks it too.
+    InFlight<VelkCheckCodeResponse> m_codeCheck;
     TrialTypePicker m_type{this};
     DateTimeFields m_date{this, "event"};
     ui::List scrollViewObject{this, "scrollViewObject"};

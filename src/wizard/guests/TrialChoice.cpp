@@ -2,6 +2,7 @@
 
 #include "backend/trials/VelkTrialHelper.h"
 #include "frame/core/VelkParameters.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
 #include "trophy/state/VelkTrialsManager.h"
@@ -22,6 +23,12 @@ std::optional<VelkTrialsData> TrialChoice::open()
         return event;
 
     auto& manager = VelkTrialsManager::Instance();
+    // Trials that did not come are not an event without trials: nothing is shown until the retry reads them.
+    if (const auto children = manager.childrenOf(event.id); !children.succeeded()) {
+        reportFailure(children.failure(), m_screen, "open",
+                      [scene = m_screen->sceneName()] { scenes().load(scene); });
+        return {};
+    }
     const std::optional<VelkTrialsData> child = manager._GetChildToDisplay(event.id);
     QList<VelkTrialsData> trials;
     for (const TrialPtr& trial : std::as_const(wizard().ChildsTrial))

@@ -13,7 +13,7 @@ public:
     explicit TrialChoice(Screen* screen) : m_screen(screen), ChildrenDropdown(screen, "ChildrenDropdown") {}
 
     /// The trial to show: the chosen one, or else the event. None for an event that is not stored; a new one
-    /// is then created, and the scene loaded again.
+    /// is then created, and the scene loaded again. None too when the event's trials could not be read.
     std::optional<VelkTrialsData> open();
     static bool isShown(int index);
     /// Loads the scene again, on that option's trial.

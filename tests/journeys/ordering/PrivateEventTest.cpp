@@ -46,7 +46,10 @@ TEST_F(PrivateEvent, GoesFromItsNameToItsResults)
     type("eventTime", "1030");
     saveTo(firstStep);
     tap("PanelEpreuve");
+    // The tap that ends the typing of a code checks it once.
+    type("trialCode", "LAC2");
     saveTo(firstStep);
+    EXPECT_EQ(server.requests("POST", "/trials/code/check/LAC2").size(), 1);
     EXPECT_EQ(lastUpdate()["date"], "2036-01-15 09:30:00.000");
     EXPECT_EQ(wizard().currentTrial->trial_type.format, "mm:ss");
 
@@ -87,7 +90,7 @@ TEST_F(PrivateEvent, GoesFromItsNameToItsResults)
     expectText("Title", "Mes Événements Privés");
 
     const auto& own = wizard().UserOwnTrials;
-    wizard().SetCurrentTrial(*std::ranges::find(own, QString("LAC"), &VelkTrialsData::code));
+    wizard().SetCurrentTrial(*std::ranges::find(own, QString("LAC2"), &VelkTrialsData::code));
     open(privateHub);
     expectShown("LaunchedTrialPanel");
     tap("Etape3");

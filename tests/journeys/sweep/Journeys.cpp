@@ -13,6 +13,14 @@ QString rowOf(const demo::Event& event, const QString& part)
 
 } // namespace
 
+void Sweep::openOwnEvents()
+{
+    launchSignedIn(demo::organiser.email);
+    tap("ImageMenu");
+    tap("MenuCreate");
+    tap("PublicEvent");
+}
+
 void Sweep::signIn()
 {
     launch();
@@ -115,10 +123,7 @@ void Sweep::order()
 
 void Sweep::wizardSave()
 {
-    launchSignedIn(demo::organiser.email);
-    tap("ImageMenu");
-    tap("MenuCreate");
-    tap("PublicEvent");
+    openOwnEvents();
     tap(rowOf(demo::draftEvent, "ButtonModifier"));
     tap("PanelDesignation");
     type("eventName", "Corrida de Noël");
@@ -134,10 +139,7 @@ void Sweep::results()
 {
     const QString winner =
         "PU," + server.data(demo::runner.email, "GET", "/users/me")["id"].toString() + "/InputFieldScore1";
-    launchSignedIn(demo::organiser.email);
-    tap("ImageMenu");
-    tap("MenuCreate");
-    tap("PublicEvent");
+    openOwnEvents();
     tap(rowOf(demo::raceDay, "PanelResultats"));
     tap("noDemand");
     tap("Panel3Choix/Close");
@@ -152,10 +154,7 @@ void Sweep::results()
 /// The tabs of two trials whose opening reads and waits: an unpaid one's results, an event's trophies.
 void Sweep::trialTabs()
 {
-    launchSignedIn(demo::organiser.email);
-    tap("ImageMenu");
-    tap("MenuCreate");
-    tap("PublicEvent");
+    openOwnEvents();
     tap(rowOf(demo::unpaidEvent, "PanelResultats"));
     tap("PanelNoPayment/Close");
     tap("PanelMedailles");

@@ -43,6 +43,8 @@ private:
     using Tally = QMap<QString, int>;
 
     QList<Standin::Request> run(Script script);
+    /// Signs the organiser in, and opens the list of their public events from the menu.
+    void openOwnEvents();
     void noticeFault();
     void checkpoint();
     void expectNoRepeat(const QList<Standin::Request>& requests) const;

@@ -1,5 +1,7 @@
 #include "journeys/wizard/PeopleJourney.h"
 
+#include "trophy/state/VelkTrialsManager.h"
+
 namespace velk::test {
 namespace {
 
@@ -56,6 +58,29 @@ TEST_F(Invitations, InvitesIntoTheSecondOfTheTeamsJustMade)
     choose("ChildrenDropdown", 1);
     expectText("NbreInvitations", "Nombre d'inscrits: 0");
     expectHidden(row);
+}
+
+TEST_F(Invitations, TrialsThatDidNotComeAreNotTheWholeEvent)
+{
+    const QString event = demo::twoRaceDraft.id;
+    const QString children = "/trials/search/" + event;
+    edit(demo::twoRaceDraft);
+    idle();
+    VelkTrialsManager::Instance().forgetChildren(event);
+    server.clearRequests();
+    server.hold("POST", children);
+    openSection(scene);
+    expectScenes({scene, "NoConnexion"});
+    EXPECT_THAT(server.requests("GET", "/trials/preusers/" + event), testing::IsEmpty());
+    picture("guests-unread");
+
+    server.clearFaults();
+    tap("ButtonRetry");
+    expectText("NbreInvitations", "Nombre d'inscrits: 0");
+    EXPECT_EQ(server.requests("POST", children).size(), 2);
+    EXPECT_THAT(server.requests("GET", "/trials/preusers/" + event), testing::IsEmpty());
+    EXPECT_THAT(server.requests("GET", "/trials/preusers/" + wizard().ChildsTrial[0]->id),
+                testing::SizeIs(1));
 }
 
 TEST_F(Invitations, SearchesAndDeletes)

@@ -1,3 +1,4 @@
+#include "platform/async/InFlight.h"
 #include "platform/async/Routine.h"
 #include "support/Support.h"
 
@@ -59,6 +60,24 @@ TEST(Promise, SkipsTheContinuationOfAnOwnerThatIsGone)
     screen.renew();
     promise.resolve(1);
     EXPECT_EQ(ran, QStringList{"state"});
+}
+
+TEST(InFlight, SharesARequestOnlyForTheSameKeyAndOnlyWhileItRuns)
+{
+    InFlight<int> holder;
+    QList<Promise<int>> sent;
+    const auto ask = [&](const QString& key) {
+        return holder.share(key, [&] { return sent.emplace_back(); });
+    };
+    ask("a@example.org");
+    ask("a@example.org");
+    EXPECT_EQ(sent.size(), 1);
+    ask("b@example.org");
+    ask("a@example.org");
+    EXPECT_EQ(sent.size(), 3);
+    sent.last().resolve(1);
+    ask("a@example.org");
+    EXPECT_EQ(sent.size(), 4);
 }
 
 TEST(Routine, WaitersForOneFlagTakeTurnsInOrder)
