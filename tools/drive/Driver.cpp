@@ -4,6 +4,7 @@
 #include "drive/Reach.h"
 #include "frame/core/VelkLocalizationManager.h"
 #include "frame/core/VelkParameters.h"
+#include "platform/async/Worker.h"
 #include "platform/device/AppLifeCycle.h"
 #include "platform/device/DataFolder.h"
 #include "platform/http/Client.h"
@@ -183,7 +184,10 @@ void Driver::sleep(double seconds)
 
 void Driver::idle()
 {
-    const auto quiet = [] { return service<http::Client>().inFlight() == 0 && !scenes().changesPending(); };
+    const auto quiet = [] {
+        return service<http::Client>().inFlight() == 0 && workOffMainThread() == 0 &&
+               !scenes().changesPending();
+    };
     // One reply often leads to the next request, so the quiet must last across a frame.
     waitUntil("the requests to end", [&] { return quiet() && (settle(), quiet()); });
 }

@@ -32,6 +32,8 @@ public:
         });
     }
 
+    int pending() const { return int(m_waiting.size()); }
+
 private:
     void hand(quint64 job, const Made& made)
     {
@@ -52,3 +54,12 @@ void runOnWorker(std::function<Made()> make, std::function<void(const Made&)> ap
 }
 
 } // namespace velk::detail
+
+namespace velk {
+
+int workOffMainThread()
+{
+    return service<detail::Worker>().pending();
+}
+
+} // namespace velk

@@ -16,6 +16,9 @@ void runOnWorker(std::function<Made()> make, std::function<void(const Made&)> ap
 
 } // namespace detail
 
+/// How many pieces of work given to `offMainThread` have not yet settled.
+int workOffMainThread();
+
 /// Runs heavy work, such as decoding downloaded bytes, beside the main thread, so that frames keep coming.
 /// `work` holds its inputs by value and touches no app state; its result is handed over whole and settles
 /// the promise on the main thread. Results settle in the order that the work was given, one at a time.
