@@ -194,10 +194,14 @@ TEST_F(LargeBench, Scrolling)
 }
 
 struct StillBench : test::ViewerJourney {
-    /// The share of one processor that the app takes while nothing happens on the screen.
-    double stillProcessor()
+    /// The share of one processor that the app takes while nothing happens on the screen, once `still`
+    /// holds and the requests have ended.
+    double stillProcessor(const QString& what, const std::function<bool()>& still)
     {
         constexpr double seconds = 10;
+        waitUntil(what, still);
+        idle();
+        // The fades that follow a change end within it.
         sleep(3);
         const ProcessorClock processor = ProcessorClock::ofProcess();
         const double before = processor.milliseconds();
@@ -211,18 +215,21 @@ TEST_F(StillBench, StillScreens)
 {
     launch();
     wait(SceneNames::DEMARRAGE);
-    const double buttons = stillProcessor();
+    const double buttons = stillProcessor("the start", [] { return true; });
 
     signIn();
-    waitUntil("the banners", [] { return VelkPub::Instance().bannerPubloaded; });
     awaitCollection(*this);
-    const double list = stillProcessor();
+    const double list = stillProcessor("the banners", [] { return VelkPub::Instance().bannerPubloaded; });
 
     view("Semi-marathon de Bordeaux");
     tap("Icone Examiner");
-    const double viewer = stillProcessor();
-    std::cerr << "still screens: " << buttons << ", " << list << " and " << viewer << " %\n";
-    report("idle_cpu_percent", std::max({buttons, list, viewer}), "%");
+    // The camera glides to its examining place for some seconds, more when frames are slow.
+    const double examined = stillProcessor("the trophy to stand still", [] {
+        return viewer().modeUI == ViewMode::Examine &&
+               viewer().cam().position().distanceToPoint(viewer().CamWantedPosition) <= 0.0005f;
+    });
+    std::cerr << "still screens: " << buttons << ", " << list << " and " << examined << " %\n";
+    report("idle_cpu_percent", std::max({buttons, list, examined}), "%");
 }
 
 } // namespace

@@ -46,8 +46,11 @@ TEST_F(ScreenBench, FirstOpenings)
 
     QList<double> bare{valueOf(firstLineOf("velkcup-bench-screen", {"bare"}))};
     for (int round = 0; round < 2; ++round) {
-        for (auto& [scene, openings] : slowest)
-            openings << coldOpening(scene).value_or(0);
+        // One that led elsewhere this time has no figure, and a zero would pull the median down.
+        for (auto& [scene, openings] : slowest) {
+            if (const std::optional<double> milliseconds = coldOpening(scene))
+                openings << *milliseconds;
+        }
         bare << valueOf(firstLineOf("velkcup-bench-screen", {"bare"}));
     }
     double highest = 0;

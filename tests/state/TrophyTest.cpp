@@ -129,10 +129,13 @@ TEST_F(Trophies, ModelsWaitForTheListAndRecoverFromAFailure)
     EXPECT_FALSE(trophy->Obj3DFacesLoadedError || trophy->Obj->isShown());
     EXPECT_EQ(trophy->ObjFace.at(3)->layer(), world::Layer::Front);
 
+    // Shipped with the app, yet read off the main thread as a download is, and under the flag.
     const auto welcome = Velkcup::welcomeTrophyVersion10(0);
     welcome->Load3DObject2FacesFromWWW(screen);
     welcome->Load3DBackGroundsFromWWW(screen);
-    EXPECT_TRUE(welcome->Obj3Dloaded && welcome->BackGround3Dloaded);
+    EXPECT_FALSE(welcome->Obj3Dloaded || VelkUser::prevDownloadFinished());
+    ASSERT_TRUE(eventually([&] { return welcome->Obj3Dloaded && welcome->BackGround3Dloaded; }));
+    EXPECT_TRUE(VelkUser::prevDownloadFinished());
 }
 
 TEST_F(Trophies, LeavingMidDownloadFreesTheFlags)

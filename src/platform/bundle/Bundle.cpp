@@ -112,15 +112,33 @@ std::shared_ptr<const Picture> builtInPicture(const QString& path)
     return bundle ? bundle->picture(path.section('/', -1)) : nullptr;
 }
 
-Promise<std::shared_ptr<const Picture>> builtInPictureAside(const QString& path)
+namespace {
+
+template <class Object>
+Promise<std::shared_ptr<const Object>>
+builtInAside(const QString& path, std::shared_ptr<const Object> (Bundle::*find)(const QString&) const)
 {
-    const Promise<std::shared_ptr<const Picture>> picture;
-    offMainThread([path] { return readBuiltIn(path); }).then(nullptr, [picture, path](const BuiltIn& read) {
+    const Promise<std::shared_ptr<const Object>> object;
+    offMainThread([path] {
+        return readBuiltIn(path);
+    }).then(nullptr, [object, path, find](const BuiltIn& read) {
         if (!read.error.isEmpty())
             log::error(read.error);
-        picture.resolve(read.bundle ? read.bundle->picture(path.section('/', -1)) : nullptr);
+        object.resolve(read.bundle ? std::invoke(find, *read.bundle, path.section('/', -1)) : nullptr);
     });
-    return picture;
+    return object;
+}
+
+} // namespace
+
+Promise<std::shared_ptr<const Picture>> builtInPictureAside(const QString& path)
+{
+    return builtInAside(path, &Bundle::picture);
+}
+
+Promise<std::shared_ptr<const world::Node>> builtInModelAside(const QString& path)
+{
+    return builtInAside(path, &Bundle::model);
 }
 
 } // namespace velk::bundle

@@ -34,5 +34,6 @@ std::shared_ptr<const world::Node> builtInModel(const QString& path);
 std::shared_ptr<const Picture> builtInPicture(const QString& path);
 /// The same, read off the main thread, for a loader that must not hold up frames.
 Promise<std::shared_ptr<const Picture>> builtInPictureAside(const QString& path);
+Promise<std::shared_ptr<const world::Node>> builtInModelAside(const QString& path);
 
 } // namespace velk::bundle

@@ -17,7 +17,7 @@ bool listPicturesAreIn()
 
 Promise<ModelPtr> builtIn(const QString& folder, const QString& url)
 {
-    return Promise<ModelPtr>::resolved(bundle::builtInModel(folder + assetName(url)));
+    return bundle::builtInModelAside(folder + assetName(url));
 }
 
 Promise<ModelPtr> fetchObject(const Velkcup& trophy)
