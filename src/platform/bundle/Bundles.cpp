@@ -63,12 +63,13 @@ bool Bundles::clear()
 void Bundles::readCached(const Loading& loading, const QString& url, const QString& file,
                          const QByteArray& bytes)
 {
-    readAside(bytes).then(this, [=, this](const Read& read) {
-        if (read.bundle)
-            return loading.resolve(read.bundle);
-        service<DataFolder>().remove(file);
-        download(loading, url, file);
-    });
+    // Read here: a cached bundle is asked for by a trophy that the user waits for, and its few milliseconds
+    // cost less than the frame that a hand-over from the worker waits for (measured: about 140 ms a swipe).
+    QString error;
+    if (const auto bundle = Bundle::read(bytes, &error))
+        return loading.resolve(bundle);
+    service<DataFolder>().remove(file);
+    download(loading, url, file);
 }
 
 void Bundles::download(const Loading& loading, const QString& url, const QString& file)

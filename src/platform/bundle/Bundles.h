@@ -10,8 +10,9 @@ class Bundles : public QObject {
 public:
     using Loading = Promise<std::shared_ptr<const Bundle>>;
 
-    /// Read off the main thread, from the cache or the download. Rejects when it cannot be downloaded or
-    /// is not a sound bundle, and then caches nothing. Loads of one bundle that overlap share the work.
+    /// A download is read off the main thread; a cached bundle at once, as a trophy waits for it. Rejects
+    /// when it cannot be downloaded or is not a sound bundle, and then caches nothing. Loads of one bundle
+    /// that overlap share the work.
     Loading load(const QString& url, int version);
 
     bool isCached(const QString& url, int version) const;
