@@ -118,16 +118,25 @@ public:
 private:
     bool passes(const Row& row) const { return !m_filter || m_filter(row); }
 
+    // Rather than a reset, which makes every delegate again: the view recycles the ones it has.
     void rebuild(const std::function<void()>& change)
     {
-        beginResetModel();
+        if (!m_shown.isEmpty()) {
+            beginRemoveRows({}, 0, rowCount() - 1);
+            m_shown.clear();
+            endRemoveRows();
+        }
         change();
-        m_shown.clear();
+        QList<qsizetype> shown;
         for (qsizetype row = 0; row < m_rows.size(); ++row) {
             if (passes(m_rows.at(row)))
-                m_shown.append(row);
+                shown.append(row);
         }
-        endResetModel();
+        if (shown.isEmpty())
+            return;
+        beginInsertRows({}, 0, int(shown.size()) - 1);
+        m_shown = std::move(shown);
+        endInsertRows();
     }
 
     void removeAt(qsizetype row)
