@@ -44,7 +44,11 @@ public:
 
     void reset(QList<Row> rows = {})
     {
-        rebuild([&] { m_rows = std::move(rows); });
+        beginResetModel();
+        m_rows = std::move(rows);
+        m_shown.clear();
+        showPassing();
+        endResetModel();
     }
     void setFilter(Test filter)
     {
@@ -118,7 +122,8 @@ public:
 private:
     bool passes(const Row& row) const { return !m_filter || m_filter(row); }
 
-    // Rather than a reset, which makes every delegate again: the view recycles the ones it has.
+    // The same rows shown otherwise: rather than a reset, which makes every delegate again, the view
+    // recycles the ones it has.
     void rebuild(const std::function<void()>& change)
     {
         if (!m_shown.isEmpty()) {
@@ -127,16 +132,20 @@ private:
             endRemoveRows();
         }
         change();
-        QList<qsizetype> shown;
+        const qsizetype count = std::ranges::count_if(m_rows, [this](const Row& row) { return passes(row); });
+        if (count == 0)
+            return;
+        beginInsertRows({}, 0, int(count) - 1);
+        showPassing();
+        endInsertRows();
+    }
+
+    void showPassing()
+    {
         for (qsizetype row = 0; row < m_rows.size(); ++row) {
             if (passes(m_rows.at(row)))
-                shown.append(row);
+                m_shown.append(row);
         }
-        if (shown.isEmpty())
-            return;
-        beginInsertRows({}, 0, int(shown.size()) - 1);
-        m_shown = std::move(shown);
-        endInsertRows();
     }
 
     void removeAt(qsizetype row)
