@@ -59,6 +59,10 @@ void Choice::setOptions(const QStringList& options) const
 void List::setModel(QAbstractItemModel* model) const
 {
     set("model", QVariant::fromValue<QObject*>(model));
+    // A removal takes effect at once, so that the rows put in next take the delegates it freed.
+    if (QQuickItem* view = item(); view && view->metaObject()->indexOfMethod("forceLayout()") >= 0)
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, view,
+                         [view] { QMetaObject::invokeMethod(view, "forceLayout"); });
 }
 
 bool markFaults(std::initializer_list<Rule> rules)

@@ -44,7 +44,11 @@ public:
 
     void reset(QList<Row> rows = {})
     {
-        rebuild([&] { m_rows = std::move(rows); });
+        beginResetModel();
+        m_rows = std::move(rows);
+        m_shown.clear();
+        showPassing();
+        endResetModel();
     }
     void setFilter(Test filter)
     {
@@ -118,16 +122,30 @@ public:
 private:
     bool passes(const Row& row) const { return !m_filter || m_filter(row); }
 
+    // The same rows shown otherwise: rather than a reset, which makes every delegate again, the view
+    // recycles the ones it has.
     void rebuild(const std::function<void()>& change)
     {
-        beginResetModel();
+        if (!m_shown.isEmpty()) {
+            beginRemoveRows({}, 0, rowCount() - 1);
+            m_shown.clear();
+            endRemoveRows();
+        }
         change();
-        m_shown.clear();
+        const qsizetype count = std::ranges::count_if(m_rows, [this](const Row& row) { return passes(row); });
+        if (count == 0)
+            return;
+        beginInsertRows({}, 0, int(count) - 1);
+        showPassing();
+        endInsertRows();
+    }
+
+    void showPassing()
+    {
         for (qsizetype row = 0; row < m_rows.size(); ++row) {
             if (passes(m_rows.at(row)))
                 m_shown.append(row);
         }
-        endResetModel();
     }
 
     void removeAt(qsizetype row)

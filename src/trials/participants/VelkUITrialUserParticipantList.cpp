@@ -88,12 +88,9 @@ void VelkUITrialUserParticipantList::showUsers(const QList<VelkTrialUsersData2>&
         if (registration.hidden && !seesHidden && registration.user_id != VelkUser::Instance().userId)
             continue;
         names << user.last_name + " " + user.first_name;
-        rows.append(
-            {user,
-             registration,
-             names.last(),
-             infoOf(registration),
-             {searchKey(names.last()), "N°" + searchKey(registration.bib_number), searchKey(user.email)}});
+        rows.append({user, registration, names.last(), infoOf(registration),
+                     searchKey(names.last()) + "\nN°" + searchKey(registration.bib_number) + '\n' +
+                         searchKey(user.email)});
     }
     const QList<int> places = alphabeticalPlaces(names);
     QList<Row> sorted(rows.size());
@@ -127,10 +124,7 @@ void VelkUITrialUserParticipantList::showRowCount() const
 
 void VelkUITrialUserParticipantList::showMatching(const QString& key)
 {
-    iUserList.setFilter([key](const Row& row) {
-        return key.isEmpty() ||
-               std::ranges::any_of(row.keys, [&key](const QString& text) { return text.contains(key); });
-    });
+    iUserList.setFilter([key](const Row& row) { return key.isEmpty() || row.key.contains(key); });
 }
 
 const VelkUITrialUserParticipantList::Row* VelkUITrialUserParticipantList::rowOf(const QString& id) const

@@ -44,7 +44,8 @@ private:
         VelkTrialUsersData3 registration;
         QString name;
         QString info;
-        QStringList keys;
+        /// The name, the number and the address, each in its search form, one a line.
+        QString key;
     };
 
     void GetUsers();
