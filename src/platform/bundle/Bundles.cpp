@@ -39,14 +39,18 @@ Promise<Read> readAside(const QByteArray& bytes)
 Bundles::Loading Bundles::load(const QString& url, int version)
 {
     const QString file = cacheFile(url, version);
-    if (const auto running = m_loads.find(file); running != m_loads.end())
+    // Read here: a cached bundle is asked for by a trophy that the user waits for, and its few milliseconds
+    // cost less than the frame that a hand-over from the worker waits for (measured: about 140 ms a swipe).
+    if (const std::optional<QByteArray> cached = service<DataFolder>().read(file)) {
+        if (auto bundle = Bundle::read(*cached))
+            return Loading::resolved(std::move(bundle));
+        service<DataFolder>().remove(file);
+    }
+    if (const auto running = m_downloads.find(file); running != m_downloads.end())
         return running->second;
-    const Loading loading = m_loads[file];
-    loading.always(this, [this, file] { m_loads.erase(file); });
-    if (const std::optional<QByteArray> cached = service<DataFolder>().read(file))
-        readCached(loading, url, file, *cached);
-    else
-        download(loading, url, file);
+    const Loading loading = m_downloads[file];
+    loading.always(this, [this, file] { m_downloads.erase(file); });
+    download(loading, url, file);
     return loading;
 }
 
@@ -58,18 +62,6 @@ bool Bundles::isCached(const QString& url, int version) const
 bool Bundles::clear()
 {
     return QDir(service<DataFolder>().path(cacheFolder)).removeRecursively();
-}
-
-void Bundles::readCached(const Loading& loading, const QString& url, const QString& file,
-                         const QByteArray& bytes)
-{
-    // Read here: a cached bundle is asked for by a trophy that the user waits for, and its few milliseconds
-    // cost less than the frame that a hand-over from the worker waits for (measured: about 140 ms a swipe).
-    QString error;
-    if (const auto bundle = Bundle::read(bytes, &error))
-        return loading.resolve(bundle);
-    service<DataFolder>().remove(file);
-    download(loading, url, file);
 }
 
 void Bundles::download(const Loading& loading, const QString& url, const QString& file)

@@ -11,8 +11,8 @@ public:
     using Loading = Promise<std::shared_ptr<const Bundle>>;
 
     /// A download is read off the main thread; a cached bundle at once, as a trophy waits for it. Rejects
-    /// when it cannot be downloaded or is not a sound bundle, and then caches nothing. Loads of one bundle
-    /// that overlap share the work.
+    /// when it cannot be downloaded or is not a sound bundle, and then caches nothing. Downloads of one
+    /// bundle that overlap share the work.
     Loading load(const QString& url, int version);
 
     bool isCached(const QString& url, int version) const;
@@ -20,10 +20,9 @@ public:
     bool clear();
 
 private:
-    void readCached(const Loading& loading, const QString& url, const QString& file, const QByteArray& bytes);
     void download(const Loading& loading, const QString& url, const QString& file);
 
-    std::map<QString, Loading> m_loads;
+    std::map<QString, Loading> m_downloads;
 };
 
 } // namespace velk::bundle
