@@ -21,6 +21,8 @@
 namespace velk {
 namespace {
 
+const QUrl windowUrl("qrc:/qt/qml/velkcup/app/AppWindow.qml");
+
 /// Left to itself, glibc learns to keep picture-sized blocks on its heaps, which every new trophy then
 /// fragments a little more.
 void returnLargeBlocksToTheSystem()
@@ -51,6 +53,10 @@ void finishAfterFirstFrame(QQuickWindow& window)
 
 App::App(const QString& firstScene, QSize size)
 {
+    m_engine->addImportPath("qrc:/qt/qml");
+    // The window's file and the first scene's compile beside the main thread while it sets up.
+    const QQmlComponent windowFile(m_engine.get(), windowUrl, QQmlComponent::Asynchronous);
+    scenes().prepare(firstScene, *m_engine);
     returnLargeBlocksToTheSystem();
     installFonts();
     service<Preferences>().hold();
@@ -75,8 +81,7 @@ App::~App()
 
 void App::openWindow(QSize size)
 {
-    m_engine->addImportPath("qrc:/qt/qml");
-    QQmlComponent component(m_engine.get(), QUrl("qrc:/qt/qml/velkcup/app/AppWindow.qml"));
+    QQmlComponent component(m_engine.get(), windowUrl);
     m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
     if (!m_window)
         qFatal("Cannot open the window: %s", qPrintable(component.errorString()));

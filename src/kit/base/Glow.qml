@@ -1,8 +1,8 @@
 import QtQuick
+import velkcup.kit
 
 // A pool of warm light, to put behind what stands on the stage.
-Image {
+Graphic {
     source: Qt.resolvedUrl("glow.svg")
-    sourceSize.width: 256
-    sourceSize.height: 256
+    sourceSize: Qt.size(256, 256)
 }

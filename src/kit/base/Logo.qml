@@ -1,4 +1,5 @@
 import QtQuick
+import velkcup.kit
 
 Item {
     id: logo
@@ -8,11 +9,8 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Image {
+    Graphic {
         anchors.fill: parent
-        source: "logo.svg"
-        sourceSize.width: logo.size * 2
-        sourceSize.height: logo.size * 2
-        fillMode: Image.PreserveAspectFit
+        source: Qt.resolvedUrl("logo.svg")
     }
 }

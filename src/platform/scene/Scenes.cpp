@@ -22,6 +22,11 @@ QMap<QString, Definition>& definitions()
     return all;
 }
 
+QUrl urlOf(const QString& qmlFile)
+{
+    return QUrl("qrc:/qt/qml/velkcup/" + qmlFile);
+}
+
 } // namespace
 
 struct Scenes::Open {
@@ -43,6 +48,13 @@ void Scenes::define(const QString& name, const QString& qmlFile, Factory factory
 QStringList Scenes::defined()
 {
     return definitions().keys();
+}
+
+void Scenes::prepare(const QString& name, QQmlEngine& engine)
+{
+    const QString qmlFile = definitions().value(name).qmlFile;
+    if (QPointer<QQmlComponent>& component = m_components[qmlFile]; !component)
+        component = new QQmlComponent(&engine, urlOf(qmlFile), QQmlComponent::Asynchronous, &engine);
 }
 
 void Scenes::load(const QString& name)
@@ -159,8 +171,9 @@ void Scenes::open(const QString& name)
 std::unique_ptr<QQuickItem> Scenes::createRoot(const QString& qmlFile, Screen* controller)
 {
     QPointer<QQmlComponent>& component = m_components[qmlFile];
-    if (QQmlEngine* engine = qmlEngine(m_stage); !component)
-        component = new QQmlComponent(engine, QUrl("qrc:/qt/qml/velkcup/" + qmlFile), engine);
+    // A new component of a file that is still compiling waits for it.
+    if (QQmlEngine* engine = qmlEngine(m_stage); !component || component->isLoading())
+        delete std::exchange(component, new QQmlComponent(engine, urlOf(qmlFile), engine));
 
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
     const QVariantMap properties{{"controller", QVariant::fromValue(controller)},

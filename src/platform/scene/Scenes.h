@@ -7,6 +7,7 @@
 #include <memory>
 
 class QQmlComponent;
+class QQmlEngine;
 
 namespace velk {
 
@@ -28,6 +29,9 @@ public:
     /// Scenes open as children of `stage`. Without a stage (no window), only their names are tracked.
     void setStage(QQuickItem* stage) { m_stage = stage; }
 
+    /// Starts compiling a scene's file, and the files it uses, beside the main thread, so that its first
+    /// opening finds them ready.
+    void prepare(const QString& name, QQmlEngine& engine);
     /// Replaces every open scene.
     void load(const QString& name);
     /// Opens a scene on top of the others, unless it is open by then.
