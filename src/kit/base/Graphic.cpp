@@ -6,6 +6,22 @@
 #include <QSGImageNode>
 
 namespace velk {
+namespace {
+
+/// Null, with a warning, when the file cannot be read.
+QImage read(const QUrl& source, QSize pixels)
+{
+    if (source.isEmpty())
+        return {};
+    QImageReader reader(QQmlFile::urlToLocalFileOrQrc(source));
+    reader.setScaledSize(pixels);
+    QImage image = reader.read();
+    if (image.isNull())
+        qWarning("Cannot draw %s: %s", qPrintable(source.toString()), qPrintable(reader.errorString()));
+    return image;
+}
+
+} // namespace
 
 Graphic::Graphic(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -23,14 +39,10 @@ QSize Graphic::pixels() const
 
 void Graphic::updatePolish()
 {
-    const QSize wanted = pixels();
-    if (wanted.isEmpty() || (!m_image.isNull() && m_image.size() == wanted))
+    const std::pair drawing(m_source, pixels());
+    if (drawing.second.isEmpty() || std::exchange(m_drawn, drawing) == drawing)
         return;
-    QImageReader reader(QQmlFile::urlToLocalFileOrQrc(m_source));
-    reader.setScaledSize(wanted);
-    m_image = reader.read();
-    if (m_image.isNull())
-        qWarning("Cannot draw %s: %s", qPrintable(m_source.toString()), qPrintable(reader.errorString()));
+    m_image = read(m_source, drawing.second);
     m_imageChanged = true;
     update();
 }
@@ -46,7 +58,8 @@ QSGNode* Graphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         picture = window()->createImageNode();
         picture->setOwnsTexture(true);
     }
-    if (std::exchange(m_imageChanged, false))
+    // A node may also be new because the window let go of its graphics.
+    if (std::exchange(m_imageChanged, false) || !picture->texture())
         picture->setTexture(window()->createTextureFromImage(m_image));
     picture->setRect(boundingRect());
     picture->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);

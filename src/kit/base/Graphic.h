@@ -31,6 +31,8 @@ private:
 
     QUrl m_source;
     QSize m_sourceSize;
+    /// What `m_image` was read from, and at what size.
+    std::pair<QUrl, QSize> m_drawn;
     QImage m_image;
     bool m_imageChanged = false;
 };
