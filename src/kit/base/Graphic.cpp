@@ -1,9 +1,13 @@
 #include "kit/base/Graphic.h"
 
+#include <QCache>
 #include <QImageReader>
+#include <QMutex>
 #include <QQmlFile>
 #include <QQuickWindow>
 #include <QSGImageNode>
+
+#include <map>
 
 namespace velk {
 namespace {
@@ -11,8 +15,6 @@ namespace {
 /// Null, with a warning, when the file cannot be read.
 QImage read(const QUrl& source, QSize pixels)
 {
-    if (source.isEmpty())
-        return {};
     QImageReader reader(QQmlFile::urlToLocalFileOrQrc(source));
     reader.setScaledSize(pixels);
     QImage image = reader.read();
@@ -20,6 +22,49 @@ QImage read(const QUrl& source, QSize pixels)
         qWarning("Cannot draw %s: %s", qPrintable(source.toString()), qPrintable(reader.errorString()));
     return image;
 }
+
+/// Read on the main thread.
+QImage picture(const QUrl& source, QSize pixels, const QString& key)
+{
+    static QCache<QString, QImage> read(16 << 20);
+    if (const QImage* known = read.object(key))
+        return *known;
+    const QImage image = velk::read(source, pixels);
+    read.insert(key, new QImage(image), int(image.sizeInBytes()));
+    return image;
+}
+
+/// Each window's textures, made on its render thread and freed there when it lets go of its graphics.
+class Textures {
+public:
+    static QSGTexture* of(QQuickWindow& window, const QString& key, const QImage& image)
+    {
+        const QMutexLocker lock(&s_mutex);
+        const auto [held, first] = s_windows.try_emplace(&window);
+        if (first)
+            watch(window);
+        std::unique_ptr<QSGTexture>& texture = held->second[key];
+        if (!texture)
+            texture.reset(window.createTextureFromImage(image));
+        return texture.get();
+    }
+
+private:
+    static void watch(QQuickWindow& window)
+    {
+        const auto drop = [&window](bool whole) {
+            const QMutexLocker lock(&s_mutex);
+            whole ? void(s_windows.erase(&window)) : s_windows[&window].clear();
+        };
+        QObject::connect(
+            &window, &QQuickWindow::sceneGraphInvalidated, &window, [drop] { drop(false); },
+            Qt::DirectConnection);
+        QObject::connect(&window, &QObject::destroyed, [drop] { drop(true); });
+    }
+
+    static inline QMutex s_mutex;
+    static inline std::map<QQuickWindow*, std::map<QString, std::unique_ptr<QSGTexture>>> s_windows;
+};
 
 } // namespace
 
@@ -39,11 +84,14 @@ QSize Graphic::pixels() const
 
 void Graphic::updatePolish()
 {
-    const std::pair drawing(m_source, pixels());
-    if (drawing.second.isEmpty() || std::exchange(m_drawn, drawing) == drawing)
+    const QSize size = pixels();
+    const QString drawing =
+        m_source.isEmpty() || size.isEmpty()
+            ? QString()
+            : QString("%1@%2x%3").arg(m_source.toString()).arg(size.width()).arg(size.height());
+    if (std::exchange(m_drawn, drawing) == drawing)
         return;
-    m_image = read(m_source, drawing.second);
-    m_imageChanged = true;
+    m_image = drawing.isEmpty() ? QImage() : picture(m_source, size, drawing);
     update();
 }
 
@@ -53,17 +101,14 @@ QSGNode* Graphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         delete node;
         return nullptr;
     }
-    auto* picture = static_cast<QSGImageNode*>(node);
-    if (!picture) {
-        picture = window()->createImageNode();
-        picture->setOwnsTexture(true);
-    }
-    // A node may also be new because the window let go of its graphics.
-    if (std::exchange(m_imageChanged, false) || !picture->texture())
-        picture->setTexture(window()->createTextureFromImage(m_image));
-    picture->setRect(boundingRect());
-    picture->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-    return picture;
+    auto* shown = static_cast<QSGImageNode*>(node);
+    if (!shown)
+        shown = window()->createImageNode();
+    if (QSGTexture* texture = Textures::of(*window(), m_drawn, m_image); shown->texture() != texture)
+        shown->setTexture(texture);
+    shown->setRect(boundingRect());
+    shown->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    return shown;
 }
 
 void Graphic::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -6,7 +6,8 @@
 namespace velk {
 
 /// One of the app's own pictures, stretched over the item. Unlike Image, which wakes every picture plugin
-/// at its first use, it wakes only the one that reads its file, which leaves the first frame sooner.
+/// at its first use, it wakes only the one that reads its file, which leaves the first frame sooner. Like
+/// Image, graphics of one file and size share one picture and, in each window, one texture.
 class Graphic : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -31,10 +32,9 @@ private:
 
     QUrl m_source;
     QSize m_sourceSize;
-    /// What `m_image` was read from, and at what size.
-    std::pair<QUrl, QSize> m_drawn;
+    /// The file and size of `m_image`, empty while there is none.
+    QString m_drawn;
     QImage m_image;
-    bool m_imageChanged = false;
 };
 
 } // namespace velk
