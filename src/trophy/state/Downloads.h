@@ -17,7 +17,7 @@ Promise<QImage> downloadPng(const QString& imageId);
 Promise<QImage> downloadJpeg(const QString& imageId);
 /// The sticker's picture, cut to its disc.
 Promise<QImage> downloadSticker(const Sticker& sticker);
-/// Bundles are read off the main thread, so these settle later even when the bundle is cached.
+/// A downloaded bundle is read off the main thread, and these settle later; a cached one, at once.
 Promise<PicturePtr> downloadPicture(const QString& url, int version, const QString& objectName);
 Promise<ModelPtr> downloadModel(const QString& url, int version, const QString& objectName);
 
