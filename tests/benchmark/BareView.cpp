@@ -60,9 +60,10 @@ void place(QObject& object, QVector3D position, const QQuaternion& rotation, QVe
 } // namespace
 
 BareView::BareView(const std::vector<world::Node*>& nodes, const std::vector<world::Node*>& still,
-                   const world::Camera& camera)
+                   const world::Camera& camera, QSize size)
     : m_window(view), m_resources(m_window.engine()), m_model(&m_window.engine())
 {
+    m_window.window().resize(size);
     m_model.setData(model, {});
     QObject& lens = m_window.find("camera");
     place(lens, camera.position(), camera.rotation());

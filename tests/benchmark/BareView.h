@@ -6,13 +6,13 @@
 
 namespace velk::bench {
 
-/// The meshes and base pictures of `model`, seen through a copy of `camera` in a plain Quick 3-D view with a
-/// light, stock materials and four-sample antialiasing, turning about the upright as the viewer turns a
-/// trophy, in front of those of `still`, unlit and standing still.
+/// The meshes and base pictures of `model`, seen through a copy of `camera` in a plain Quick 3-D view of
+/// `size` with a light, stock materials and four-sample antialiasing, turning about the upright as the viewer
+/// turns a trophy, in front of those of `still`, unlit and standing still.
 class BareView {
 public:
     BareView(const std::vector<world::Node*>& model, const std::vector<world::Node*>& still,
-             const world::Camera& camera);
+             const world::Camera& camera, QSize size);
     ~BareView();
 
     QQuickWindow& window() const { return m_window.window(); }

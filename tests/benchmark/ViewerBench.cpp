@@ -70,7 +70,8 @@ TEST_F(ViewerBench, FrameCost)
 {
     signIn();
     view("Semi-marathon de Bordeaux");
-    const BareView bare(viewer().exhibit.nodes(), backgroundOf(viewer().exhibit), viewer().cam());
+    const BareView bare(viewer().exhibit.nodes(), backgroundOf(viewer().exhibit), viewer().cam(),
+                        window().size());
     QList<double> app, plain, aliased;
     for (int round = 0; round < 3; ++round) {
         app << frameCost(window(), bare.window());
