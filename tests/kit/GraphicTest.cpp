@@ -22,20 +22,18 @@ struct GraphicTest : testing::Test {
         file.write(halves);
         file.close();
         engine.addImportPath(":/qt/qml");
+    }
+
+    /// Opens a window of `content`, in which the Graphic named "graphic" shows the picture.
+    void open(const char* content)
+    {
         QQmlComponent component(&engine);
-        component.setData(R"(
-            import QtQuick
-            import velkcup.kit
-            Window {
-                width: 300; height: 100; visible: true; color: "white"
-                Graphic { objectName: "graphic"; width: 100; height: 50 }
-            })",
-                          {});
+        component.setData(QByteArray("import QtQuick\nimport velkcup.kit\n") + content, {});
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
         if (!window)
             throw std::runtime_error(qPrintable(component.errorString()));
         graphic = window->findChild<Graphic*>("graphic");
-        graphic->setProperty("source", QUrl::fromLocalFile(file.fileName()));
+        graphic->setProperty("source", QUrl::fromLocalFile(folder.filePath("halves.svg")));
     }
 
     bool shows(int x, int y, QColor color) const
@@ -49,9 +47,16 @@ struct GraphicTest : testing::Test {
     Graphic* graphic = nullptr;
 };
 
+constexpr char plain[] = R"(
+    Window {
+        width: 300; height: 100; visible: true; color: "white"
+        Graphic { objectName: "graphic"; width: 100; height: 50 }
+    })";
+
 // Drawn at its size on the screen, its halves meet sharply, whereas a small picture stretched would blur.
 TEST_F(GraphicTest, IsDrawnAtItsSizeOnTheScreenAgainWhenThatChanges)
 {
+    open(plain);
     EXPECT_TRUE(shows(48, 25, Qt::red));
     EXPECT_TRUE(shows(52, 25, Qt::blue));
     EXPECT_TRUE(shows(150, 25, Qt::white));
@@ -63,6 +68,7 @@ TEST_F(GraphicTest, IsDrawnAtItsSizeOnTheScreenAgainWhenThatChanges)
 
 TEST_F(GraphicTest, StretchesAGivenSourceSizeAndShowsNothingOfAMissingFile)
 {
+    open(plain);
     graphic->setSmooth(false);
     graphic->setProperty("sourceSize", QSize(2, 1));
     EXPECT_TRUE(shows(5, 25, Qt::red));
@@ -70,6 +76,27 @@ TEST_F(GraphicTest, StretchesAGivenSourceSizeAndShowsNothingOfAMissingFile)
 
     graphic->setProperty("source", QUrl::fromLocalFile(folder.filePath("missing.svg")));
     EXPECT_TRUE(shows(5, 25, Qt::white));
+}
+
+// As the app's stage does, a window that grows enlarges what it holds, which is then drawn at the new size.
+TEST_F(GraphicTest, IsDrawnAgainAtTheSizeThatAnEnlargedSceneGivesIt)
+{
+    open(R"(
+        Window {
+            id: window
+            width: 100; height: 50; visible: true; color: "white"
+            Item {
+                width: 100; height: 50
+                scale: window.width / 100
+                transformOrigin: Item.TopLeft
+                Graphic { objectName: "graphic"; anchors.fill: parent }
+            }
+        })");
+    ASSERT_TRUE(shows(48, 25, Qt::red));
+
+    window->resize(300, 150);
+    EXPECT_TRUE(shows(149, 75, Qt::red));
+    EXPECT_TRUE(shows(150, 75, Qt::blue));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "kit/base/Graphic.h"
 
-#include <QCache>
 #include <QImageReader>
 #include <QMutex>
 #include <QQmlFile>
@@ -12,58 +11,47 @@
 namespace velk {
 namespace {
 
-/// Null, with a warning, when the file cannot be read.
-QImage read(const QUrl& source, QSize pixels)
-{
-    QImageReader reader(QQmlFile::urlToLocalFileOrQrc(source));
-    reader.setScaledSize(pixels);
-    QImage image = reader.read();
-    if (image.isNull())
-        qWarning("Cannot draw %s: %s", qPrintable(source.toString()), qPrintable(reader.errorString()));
-    return image;
-}
-
-/// Read on the main thread.
+/// Null, with a warning, when the file cannot be read. Read on the main thread, and kept while an item
+/// holds it.
 QImage picture(const QUrl& source, QSize pixels, const QString& key)
 {
-    static QCache<QString, QImage> read(16 << 20);
-    if (const QImage* known = read.object(key))
-        return *known;
-    const QImage image = velk::read(source, pixels);
-    read.insert(key, new QImage(image), int(image.sizeInBytes()));
+    static std::map<QString, QImage> shared;
+    std::erase_if(shared, [](const auto& entry) { return entry.second.isDetached(); });
+    if (const auto found = shared.find(key); found != shared.end())
+        return found->second;
+    QImageReader reader(QQmlFile::urlToLocalFileOrQrc(source));
+    reader.setScaledSize(pixels);
+    const QImage image = reader.read();
+    if (image.isNull())
+        qWarning("Cannot draw %s: %s", qPrintable(source.toString()), qPrintable(reader.errorString()));
+    else
+        shared.emplace(key, image);
     return image;
 }
 
-/// Each window's textures, made on its render thread and freed there when it lets go of its graphics.
-class Textures {
-public:
-    static QSGTexture* of(QQuickWindow& window, const QString& key, const QImage& image)
+/// Made on a window's render thread, and freed there with the last node that shows it.
+std::shared_ptr<QSGTexture> textureOf(QQuickWindow& window, const QString& key, const QImage& image)
+{
+    static QMutex mutex;
+    static std::map<std::pair<QQuickWindow*, QString>, std::weak_ptr<QSGTexture>> made;
+    const QMutexLocker lock(&mutex);
+    std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<QSGTexture>& entry = made[{&window, key}];
+    std::shared_ptr<QSGTexture> texture = entry.lock();
+    if (!texture)
+        entry = texture = std::shared_ptr<QSGTexture>(window.createTextureFromImage(image));
+    return texture;
+}
+
+/// Shows a texture that it holds with the other nodes of its window that show the same picture.
+struct SharedPictureNode : QSGNode {
+    explicit SharedPictureNode(QQuickWindow& window) : image(window.createImageNode())
     {
-        const QMutexLocker lock(&s_mutex);
-        const auto [held, first] = s_windows.try_emplace(&window);
-        if (first)
-            watch(window);
-        std::unique_ptr<QSGTexture>& texture = held->second[key];
-        if (!texture)
-            texture.reset(window.createTextureFromImage(image));
-        return texture.get();
+        appendChildNode(image);
     }
 
-private:
-    static void watch(QQuickWindow& window)
-    {
-        const auto drop = [&window](bool whole) {
-            const QMutexLocker lock(&s_mutex);
-            whole ? void(s_windows.erase(&window)) : s_windows[&window].clear();
-        };
-        QObject::connect(
-            &window, &QQuickWindow::sceneGraphInvalidated, &window, [drop] { drop(false); },
-            Qt::DirectConnection);
-        QObject::connect(&window, &QObject::destroyed, [drop] { drop(true); });
-    }
-
-    static inline QMutex s_mutex;
-    static inline std::map<QQuickWindow*, std::map<QString, std::unique_ptr<QSGTexture>>> s_windows;
+    QSGImageNode* image;
+    std::shared_ptr<QSGTexture> texture;
 };
 
 } // namespace
@@ -78,8 +66,10 @@ QSize Graphic::pixels() const
 {
     if (!m_sourceSize.isEmpty())
         return m_sourceSize;
+    // Never less than its own size, so that a scene that grows from nothing still gets a picture.
+    const QSizeF seen = size().expandedTo(mapRectToScene(boundingRect()).size());
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
-    return (size() * ratio).toSize();
+    return (seen * ratio).toSize();
 }
 
 void Graphic::updatePolish()
@@ -101,13 +91,15 @@ QSGNode* Graphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         delete node;
         return nullptr;
     }
-    auto* shown = static_cast<QSGImageNode*>(node);
+    auto* shown = static_cast<SharedPictureNode*>(node);
     if (!shown)
-        shown = window()->createImageNode();
-    if (QSGTexture* texture = Textures::of(*window(), m_drawn, m_image); shown->texture() != texture)
-        shown->setTexture(texture);
-    shown->setRect(boundingRect());
-    shown->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+        shown = new SharedPictureNode(*window());
+    if (std::shared_ptr texture = textureOf(*window(), m_drawn, m_image); texture != shown->texture) {
+        shown->image->setTexture(texture.get());
+        shown->texture = std::move(texture);
+    }
+    shown->image->setRect(boundingRect());
+    shown->image->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     return shown;
 }
 
@@ -123,6 +115,13 @@ void Graphic::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
 void Graphic::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange) {
+        for (QMetaObject::Connection& connection : m_windowResized)
+            disconnect(connection);
+        if (value.window)
+            m_windowResized = {connect(value.window, &QWindow::widthChanged, this, &QQuickItem::polish),
+                               connect(value.window, &QWindow::heightChanged, this, &QQuickItem::polish)};
+    }
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
         polish();
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QQuickItem>
 
+#include <array>
+
 namespace velk {
 
 /// One of the app's own pictures, stretched over the item. Unlike Image, which wakes every picture plugin
@@ -12,7 +14,8 @@ class Graphic : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source MEMBER m_source NOTIFY sourceChanged)
-    /// The size it is drawn at before it is stretched; by default, the item's size on the screen.
+    /// The size it is drawn at before it is stretched; by default, the item's size on the screen, or more
+    /// where its scene is enlarged.
     Q_PROPERTY(QSize sourceSize MEMBER m_sourceSize NOTIFY sourceChanged)
 
 public:
@@ -35,6 +38,8 @@ private:
     /// The file and size of `m_image`, empty while there is none.
     QString m_drawn;
     QImage m_image;
+    /// The window's size enlarges a scaled scene without changing the item's own size.
+    std::array<QMetaObject::Connection, 2> m_windowResized;
 };
 
 } // namespace velk
