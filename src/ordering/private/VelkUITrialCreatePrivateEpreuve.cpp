@@ -57,17 +57,20 @@ Promise<bool> VelkUITrialCreatePrivateEpreuve::checkCode(const QString& code)
     const Promise<bool> free;
     const auto request = m_codeCheck.share(
         code, [&] { return accepted(VelkTrialCreateAPIClient::Instance().CheckCode(accessToken(), code)); });
-    request.always(this, [this, request, free, code] {
-        const bool answered = request.succeeded();
-        if (!answered)
-            log::error("VelkUITrialCreatePrivateEpreuve CheckCode | error : " + request.failure().message());
-        const bool usable = answered && !request.value().data;
+    const auto decide = [this, free, code](bool answered, bool taken) {
+        const bool usable = answered && !taken;
         if (!usable && trialCode.text() == code) {
             trialCode.clear();
             PanelCodeExist.setShown(answered);
         }
         free.resolve(usable);
-    });
+    };
+    request.then(
+        this, [decide](const auto& reply) { decide(true, reply.data); },
+        [decide](const Failure& error) {
+            log::error("VelkUITrialCreatePrivateEpreuve CheckCode | error : " + error.message());
+            decide(false, false);
+        });
     return free;
 }
 

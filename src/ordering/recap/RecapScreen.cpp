@@ -137,11 +137,15 @@ void RecapScreen::checkSender(RecapLines* lines, const QString& email)
         return;
     m_reads << [=, this] {
         const Promise<bool> done;
-        const auto account = accepted(VelkUserApiClient::Instance().GetUserByEmail(accessToken(), email));
-        account.always(this, [=] {
-            lines->replace("PanelSenderEmail", {DisplaySenderEmail(email, !account.succeeded())});
+        // Not `always` with the reply inside: a reply that its own continuation holds outlives an app that
+        // ends before it comes.
+        const auto show = [=](bool known) {
+            lines->replace("PanelSenderEmail", {DisplaySenderEmail(email, !known)});
             done.resolve(true);
-        });
+        };
+        accepted(VelkUserApiClient::Instance().GetUserByEmail(accessToken(), email))
+            .then(
+                this, [show](const auto&) { show(true); }, [show](const Failure&) { show(false); });
         return done;
     };
 }

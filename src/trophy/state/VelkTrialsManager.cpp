@@ -269,19 +269,26 @@ Promise<bool> VelkTrialsManager::send(const TrialTrophyPtr& entry, const VelkTri
                                    .upper_bound = entry->upper_bound,
                                    .rank_text = entry->rank_text};
     const Promise<bool> saved;
-    const auto reply = accepted(VelkTrialsAPIClient::Instance().UpdateTrialTrophy(accessToken(), body));
-    reply.always(this, [=, this] {
-        lastSaveFailed = !reply.succeeded();
-        if (!reply.succeeded()) {
-            logFailure(reply.failure());
-            *entry = before;
-        } else if (const VelkTrialTrophy& stored = reply.value().data; !stored.id.isEmpty()) {
-            log::info("VelkTrialsManager | SUCCESS, data : " + stored.id);
-            *entry = stored;
-        }
+    const auto finish = [=, this](bool succeeded) {
+        lastSaveFailed = !succeeded;
         Q_EMIT trialTrophiesChanged();
-        saved.resolve(reply.succeeded());
-    });
+        saved.resolve(succeeded);
+    };
+    accepted(VelkTrialsAPIClient::Instance().UpdateTrialTrophy(accessToken(), body))
+        .then(
+            this,
+            [=](const auto& reply) {
+                if (const VelkTrialTrophy& stored = reply.data; !stored.id.isEmpty()) {
+                    log::info("VelkTrialsManager | SUCCESS, data : " + stored.id);
+                    *entry = stored;
+                }
+                finish(true);
+            },
+            [=](const Failure& error) {
+                logFailure(error);
+                *entry = before;
+                finish(false);
+            });
     return saved;
 }
 

@@ -53,5 +53,17 @@ TEST_F(Recap, APrivateEventNeedsAKnownSenderAndPreviewsItsMedals)
     expectScenes({"TrialCreatePrivateEvent"});
 }
 
+// A look-up that held itself once kept its reply and the recap's read alive past the app's end; the address
+// checks report it.
+TEST_F(Recap, LeavingWhileTheSenderIsLookedUpHoldsNothingBack)
+{
+    editPrivateEvent();
+    wizard().currentTrial->control_email = "nobody@example.org";
+    open("TrialCreatePrivateEvent");
+    server.fault("GET", "/users/search/", "drop");
+    tap("PanelRecap");
+    waitUntil("the look-up", [&] { return !server.requests("GET", "/users/search/").isEmpty(); });
+}
+
 } // namespace
 } // namespace velk::test
