@@ -53,6 +53,8 @@ QStringList Scenes::defined()
 void Scenes::prepare(const QString& name, QQmlEngine& engine)
 {
     const QString qmlFile = definitions().value(name).qmlFile;
+    if (qmlFile.isEmpty())
+        return;
     if (QPointer<QQmlComponent>& component = m_components[qmlFile]; !component)
         component = new QQmlComponent(&engine, urlOf(qmlFile), QQmlComponent::Asynchronous, &engine);
 }
