@@ -19,13 +19,8 @@ Object lookUp(const std::map<QString, Object>& objects, const QString& name)
     return found == objects.end() ? nullptr : found->second;
 }
 
-struct BuiltIn {
-    std::shared_ptr<const Bundle> bundle;
-    QString error;
-};
-
 /// Logs nothing, so that it may run on the worker.
-BuiltIn readBuiltIn(const QString& path)
+Reading readBuiltIn(const QString& path)
 {
     // Part of the path may come from a server.
     if (path.contains(".."))
@@ -33,7 +28,7 @@ BuiltIn readBuiltIn(const QString& path)
     QFile file(":/bundles/" + path + ".glb");
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    BuiltIn read;
+    Reading read;
     read.bundle = Bundle::read(file.readAll(), &read.error);
     if (!read.bundle)
         read.error = file.fileName() + ": " + read.error;
@@ -42,7 +37,7 @@ BuiltIn readBuiltIn(const QString& path)
 
 std::shared_ptr<const Bundle> builtInBundle(const QString& path)
 {
-    const BuiltIn read = readBuiltIn(path);
+    const Reading read = readBuiltIn(path);
     if (!read.error.isEmpty())
         log::error(read.error);
     return read.bundle;
@@ -121,7 +116,7 @@ builtInAside(const QString& path, std::shared_ptr<const Object> (Bundle::*find)(
     const Promise<std::shared_ptr<const Object>> object;
     offMainThread([path] {
         return readBuiltIn(path);
-    }).then(nullptr, [object, path, find](const BuiltIn& read) {
+    }).then(nullptr, [object, path, find](const Reading& read) {
         if (!read.error.isEmpty())
             log::error(read.error);
         object.resolve(read.bundle ? std::invoke(find, *read.bundle, path.section('/', -1)) : nullptr);

@@ -29,6 +29,12 @@ private:
     std::map<QString, std::shared_ptr<const Picture>> m_pictures;
 };
 
+/// A bundle, or why there is none: what reading on the worker hands back, as it logs nothing there.
+struct Reading {
+    std::shared_ptr<const Bundle> bundle;
+    QString error;
+};
+
 /// An object shipped with the app, such as "Background/ostrelunavrim2"; none when there is no such object.
 std::shared_ptr<const world::Node> builtInModel(const QString& path);
 std::shared_ptr<const Picture> builtInPicture(const QString& path);

@@ -20,15 +20,10 @@ QString cacheFile(const QString& url, int version)
     return cacheFolder + '/' + QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex() + ".glb";
 }
 
-struct Read {
-    std::shared_ptr<const Bundle> bundle;
-    QString error;
-};
-
-Promise<Read> readAside(const QByteArray& bytes)
+Promise<Reading> readAside(const QByteArray& bytes)
 {
     return offMainThread([bytes] {
-        Read read;
+        Reading read;
         read.bundle = Bundle::read(bytes, &read.error);
         return read;
     });
@@ -71,7 +66,7 @@ void Bundles::download(const Loading& loading, const QString& url, const QString
         .then(this, [=, this](const http::Response& response) {
             if (!response.ok())
                 return loading.reject(Error(response.error));
-            readAside(response.body).then(this, [=](const Read& read) {
+            readAside(response.body).then(this, [=](const Reading& read) {
                 if (!read.bundle)
                     return loading.reject(Error("Not a bundle: " + read.error));
                 // A full disk only costs another download.
