@@ -53,8 +53,8 @@ TEST_F(DesktopDialogs, TheGalleryOffersThePicturesOfTheAskedTypeAndAnswersTheCho
         };
         return findItems(m_window->contentItem(), isFile, Look::Shown).size();
     };
-    ASSERT_TRUE(test::eventually([&] { return rows("photo.png") > 0; }));
-    EXPECT_EQ(rows("photo.jpg"), 0);
+    // The dialog may list the folder once before its filter applies, so the JPEG must be gone, not never seen.
+    ASSERT_TRUE(test::eventually([&] { return rows("photo.png") > 0 && rows("photo.jpg") == 0; }));
     press(Qt::Key_Return);
     ASSERT_TRUE(test::eventually([&] { return chosen.settled(); }));
     EXPECT_EQ(chosen.value(), folder().path("photo.png"));
