@@ -53,7 +53,7 @@ TEST_F(DesktopDialogs, TheGalleryOffersThePicturesOfTheAskedTypeAndAnswersTheCho
         };
         return findItems(m_window->contentItem(), isFile, Look::Shown).size();
     };
-    // The dialog may list the folder once before its filter applies, so the JPEG must be gone, not never seen.
+    // The dialog may list the folder once before its filter applies: the JPEG must go, not never show.
     ASSERT_TRUE(test::eventually([&] { return rows("photo.png") > 0 && rows("photo.jpg") == 0; }));
     press(Qt::Key_Return);
     ASSERT_TRUE(test::eventually([&] { return chosen.settled(); }));
