@@ -11,6 +11,8 @@
 #include "platform/world/Typefaces.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QQmlComponent>
 #include <QScreen>
 
@@ -32,15 +34,24 @@ void returnLargeBlocksToTheSystem()
 #endif
 }
 
+/// Drawn by the SVG picture plugin, which the logo has loaded already: an icon made from the file's name
+/// would load the icon plugin too.
+QIcon windowIcon()
+{
+    QImageReader reader(":/qt/qml/velkcup/kit/base/logo.svg");
+    reader.setScaledSize(reader.size().scaled(256, 256, Qt::KeepAspectRatio));
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 /// What the first frame need not wait for: the start's preferences, written once and held until then, and
-/// the window's icon, which loads the image plugins.
+/// the window's icon.
 void finishAfterFirstFrame(QQuickWindow& window)
 {
     QObject::connect(&service<AppLifeCycle>(), &AppLifeCycle::paused, &window,
                      [] { service<Preferences>().save(); });
     const auto finish = [&window] {
         service<Preferences>().save();
-        window.setIcon(QIcon(":/qt/qml/velkcup/kit/base/logo.svg"));
+        window.setIcon(windowIcon());
     };
     // Behind what else waits for the first frame, which neither the disk nor the icon hold up.
     QObject::connect(

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QQuickWindow>
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <pthread.h>
 #include <time.h>
 #include <unistd.h>
@@ -40,13 +43,33 @@ inline double median(const QList<double>& values)
     return percentile(values, 50);
 }
 
-/// Returns once the window's present state is on the screen.
+/// Returns once the window's present state is on the screen. A frame that was in flight shows an earlier
+/// state, so only one synchronised after the call counts; both are told on the render thread.
 inline void awaitDrawn(QQuickWindow& window)
 {
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    struct Progress {
+        std::atomic_bool synchronised = false;
+        std::atomic_bool drawn = false;
+    };
+    const auto progress = std::make_shared<Progress>();
+    const QMetaObject::Connection connections[] = {
+        QObject::connect(&window, &QQuickWindow::afterSynchronizing,
+                         [progress] { progress->synchronised = true; }),
+        QObject::connect(&window, &QQuickWindow::frameSwapped,
+                         [progress] {
+                             if (!progress->synchronised)
+                                 return;
+                             progress->drawn = true;
+                             // Wakes the main thread's wait.
+                             QMetaObject::invokeMethod(
+                                 QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+                         }),
+    };
     window.update();
-    loop.exec();
+    while (!progress->drawn)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    for (const QMetaObject::Connection& connection : connections)
+        QObject::disconnect(connection);
 }
 
 /// Processor time of one thread, or of the whole process, in milliseconds.

@@ -7,6 +7,8 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Preferences.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -63,6 +65,30 @@ TEST_F(StartUp, LeavesTheSerifToTheFirstDiploma)
     open("Documents");
     expectScenes({"Documents"});
     EXPECT_TRUE(isEmbedded("EB Garamond"));
+}
+
+/// The picture and icon plugins that the process has loaded, by file name.
+QStringList picturePluginsLoaded()
+{
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList loaded;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        const bool forPictures = path.contains("/imageformats/") || path.contains("/iconengines/");
+        if (forPictures && !loaded.contains(QFileInfo(path).fileName()))
+            loaded << QFileInfo(path).fileName();
+    }
+    return loaded;
+}
+
+TEST_F(StartUp, ShowsItsIconWithTheOnePicturePluginThatItNeeds)
+{
+    launch();
+    expectShown("SinscrireButton");
+    ASSERT_TRUE(eventually([&] { return !window().icon().isNull(); }));
+    EXPECT_EQ(picturePluginsLoaded(), QStringList{"libqsvg.so"});
 }
 
 TEST_F(StartUp, SurvivesADataFolderThatCannotBeWritten)
