@@ -4,6 +4,7 @@
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkStyleManager.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "kit/base/AppLogo.h"
 #include "platform/device/AppLifeCycle.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SystemInfo.h"
@@ -11,7 +12,6 @@
 #include "platform/world/Typefaces.h"
 
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <QQmlComponent>
 #include <QScreen>
@@ -34,15 +34,6 @@ void returnLargeBlocksToTheSystem()
 #endif
 }
 
-/// Drawn by the SVG picture plugin, which the logo has loaded already: an icon made from the file's name
-/// would load the icon plugin too.
-QIcon windowIcon()
-{
-    QImageReader reader(":/qt/qml/velkcup/kit/base/logo.svg");
-    reader.setScaledSize(reader.size().scaled(256, 256, Qt::KeepAspectRatio));
-    return QIcon(QPixmap::fromImage(reader.read()));
-}
-
 /// What the first frame need not wait for: the start's preferences, written once and held until then, and
 /// the window's icon.
 void finishAfterFirstFrame(QQuickWindow& window)
@@ -51,7 +42,8 @@ void finishAfterFirstFrame(QQuickWindow& window)
                      [] { service<Preferences>().save(); });
     const auto finish = [&window] {
         service<Preferences>().save();
-        window.setIcon(windowIcon());
+        // From a picture: an icon made from the file's name would load the icon plugin too.
+        window.setIcon(QIcon(QPixmap::fromImage(appLogo(256))));
     };
     // Behind what else waits for the first frame, which neither the disk nor the icon hold up.
     QObject::connect(

@@ -1,10 +1,10 @@
 #include "collection/share/TrophyFilm.h"
 
+#include "kit/base/AppLogo.h"
 #include "platform/service/Service.h"
 #include "trophy/stage/StageScreen.h"
 
 #include <QElapsedTimer>
-#include <QImageReader>
 
 namespace velk {
 namespace {
@@ -16,13 +16,6 @@ constexpr int secondsPerHalfTurn = 9;
 /// From so close, a narrower lens would crop the trophy.
 constexpr float fieldOfView = 72;
 
-QImage appLogo()
-{
-    QImageReader reader(":/qt/qml/velkcup/kit/base/logo.svg");
-    reader.setScaledSize(reader.size().scaled(256, 256, Qt::KeepAspectRatio));
-    return reader.read();
-}
-
 } // namespace
 
 TrophyFilm::TrophyFilm(Exhibit& exhibit, const QImage& sponsorLogo, const QString& path)
@@ -32,7 +25,7 @@ TrophyFilm::TrophyFilm(Exhibit& exhibit, const QImage& sponsorLogo, const QStrin
     m_camera.setFieldOfView(fieldOfView);
     m_camera.setAspect(float(format.size.width()) / format.size.height());
     hangLogo(sponsorLogo, Corner::Left);
-    hangLogo(appLogo(), Corner::Right);
+    hangLogo(appLogo(256), Corner::Right);
     service<world::World>().add(m_logos);
 
     exhibit.resetToRest();
