@@ -76,9 +76,10 @@ QStringList picturePluginsLoaded()
     QStringList loaded;
     for (const QByteArray& line : maps.readAll().split('\n')) {
         const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        const QString name = QFileInfo(path).fileName();
         const bool forPictures = path.contains("/imageformats/") || path.contains("/iconengines/");
-        if (forPictures && !loaded.contains(QFileInfo(path).fileName()))
-            loaded << QFileInfo(path).fileName();
+        if (forPictures && !loaded.contains(name))
+            loaded << name;
     }
     return loaded;
 }
