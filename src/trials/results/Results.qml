@@ -62,8 +62,8 @@ TrialPage {
         spacing: Theme.small
 
         BusyButton {
-            enabled: !page.controller.unpaid
             buttonName: "ButtonValider"
+            buttonEnabled: !page.controller.unpaid && !page.busy
             spinnerName: "loadingCircle3"
             glyph: "emoji_events"
             text: qsTrId("ResultsDistribute")

@@ -39,11 +39,10 @@ struct Trials : Journey {
         return "PU," + server.data(account.email, "GET", "/users/me")["id"].toString();
     }
     /// What the screen would send if its button were reached some other way, such as the unsaved-results
-    /// prompt or a tap that beats the layout.
+    /// prompt or a tap that beats the layout. The trophies read that comes first blocks, so it is in at once.
     void distributeAnyway()
     {
         scenes().find<VelkUITrialUsersList>(ObjectNames::TRIAL_RESULTS_MANAGER)->ButtonValider();
-        idle();
     }
     void expectNothingDistributed()
     {
@@ -185,12 +184,12 @@ TEST_F(Trials, AStatusLostWithTheParticipantsIsReadAgainByTheRetry)
 TEST_F(Trials, WhileTheRacesLoadTheScreensSayItAndActOnNoRace)
 {
     const QString races = QString("/trials/search/") + demo::multiRaceEvent.id;
-    server.hold("POST", races);
+    server.hold("POST", races, Standin::always);
     openOwn(demo::multiRaceEvent, "PanelResultats");
     expectShown("loadingCircle");
     picture("results-races-loading");
-    // The trophies read blocks, so it would be there by now.
-    tap("ButtonValider");
+    EXPECT_FALSE(item("ButtonValider")->isEnabled());
+    distributeAnyway();
     expectNothingDistributed();
     EXPECT_FALSE(shown("BoutonAide") || shown("Panel3Choix"));
     server.clearFaults();
@@ -203,7 +202,7 @@ TEST_F(Trials, WhileTheRacesLoadTheScreensSayItAndActOnNoRace)
     EXPECT_FALSE(expectRequest("GET", "/trials/trophies/").path.contains(demo::multiRaceEvent.id));
 
     tap("PanelDistributionReussie/Cancel");
-    server.hold("POST", races);
+    server.hold("POST", races, Standin::always);
     tap("ButtonParticipants");
     expectShown("loadingCircle");
     expectHidden("ButtonAvertir");
@@ -211,14 +210,14 @@ TEST_F(Trials, WhileTheRacesLoadTheScreensSayItAndActOnNoRace)
     expectText("ButtonParticipants", "Participants (6)");
 
     const QString participants = QString("/trials/users/") + demo::raceDay.id;
-    server.hold("GET", participants);
+    server.hold("GET", participants, Standin::always);
     openOwn(demo::raceDay, "PanelParticipants");
     tap("ButtonAvertir");
     server.clearFaults();
     expectText("ButtonParticipants", "Participants (8)");
     EXPECT_THAT(server.requests("POST", participants), testing::IsEmpty());
 
-    server.hold("POST", races);
+    server.hold("POST", races, Standin::always);
     openOwn(demo::multiRaceEvent, "ButtonCommuniquer");
     expectShown("loadingCircle");
     expectText("TrialChilds", "Chargement…");
