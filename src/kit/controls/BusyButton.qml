@@ -10,6 +10,8 @@ Item {
     property alias glyph: button.glyph
     property alias kind: button.kind
     property alias buttonName: button.objectName
+    // Off shows the button as unavailable, which switching off the pair would not.
+    property alias buttonEnabled: button.enabled
     property alias spinnerName: spinner.objectName
     readonly property alias busy: spinner.visible
 

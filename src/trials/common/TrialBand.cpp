@@ -3,6 +3,7 @@
 #include "backend/call/Refusal.h"
 #include "backend/trials/VelkTrialHelper.h"
 #include "backend/trials/VelkTrialsAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
@@ -17,7 +18,7 @@ bool TrialBand::showCurrentTrial() const
     const bool several = preferences.integer(PreferenceKeys::TrialChildsCount) >= 2;
     EventName.setText(preferences.text(PreferenceKeys::TrialEventName));
     TrialName.setText(preferences.text(PreferenceKeys::TrialName));
-    TrialName.setShown(!several && !TrialName.text().isEmpty());
+    TrialName.setShown(!TrialName.text().isEmpty());
     TrialDate.setText(preferences.text(PreferenceKeys::TrialDate));
     PanelSousEpreuve.setShown(several);
     return several;
@@ -26,7 +27,16 @@ bool TrialBand::showCurrentTrial() const
 void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& filter, const Texts& texts,
                                 std::function<void()> onLoaded)
 {
+    m_loading = true;
+    loadingCircle.show();
+    showLabel(translate("Loading"));
     accepted(VelkTrialsAPIClient::Instance().GetChildsTrials(accessToken(), filter, trialId, true))
+        .always(m_screen,
+                [this] {
+                    m_loading = false;
+                    loadingCircle.hide();
+                    showLabel({});
+                })
         .then(
             m_screen,
             [this, texts, onLoaded](const VelkTrialsResponse& reply) {

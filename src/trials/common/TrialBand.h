@@ -18,17 +18,22 @@ public:
 
     /// Shows what the preferences say of the current trial. True for an event of several races.
     bool showCurrentTrial() const;
-    /// `onLoaded` runs when there is at least one race.
+    /// `onLoaded` runs when there is at least one race. Until the answer the screen's "loadingCircle" shows
+    /// it, and `loading` holds: what the screen does then would act on the event in place of a race.
     void GetChildsTrials(const QString& trialId, const TrialsParameters& filter, const Texts& texts,
                          std::function<void()> onLoaded);
     void showRace(int index) const;
     void showLabel(const QString& label) const { TrialChilds.setText(label); }
     void showDate(const QString& date) const { TrialDate.setText(date); }
 
+    bool loading() const { return m_loading; }
+
     QList<VelkTrialsData> ChildsTrial;
 
 private:
     Screen* m_screen;
+    bool m_loading = false;
+    ui::Object loadingCircle{m_screen, "loadingCircle"};
     ui::Label EventName{m_screen, "Title"};
     ui::Label TrialName{m_screen, "TrialName"};
     ui::Label TrialDate{m_screen, "TrialDate"};

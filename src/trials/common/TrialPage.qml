@@ -13,6 +13,8 @@ WizardPage {
     property alias tools: tools.data
     property alias delegate: list.delegate
     readonly property alias list: list
+    // The trial on show, its races or its rows are on their way.
+    readonly property alias busy: spinner.visible
 
     privateFlow: screen.privateFlow
     onBackClicked: screen.retourEvenements()
@@ -59,6 +61,6 @@ WizardPage {
         visible: false
         glyph: "people_outline"
     }
-    Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; visible: false }
+    Spinner { id: spinner; objectName: "loadingCircle"; anchors.centerIn: parent; visible: false }
     NotPublicPopup { onClosed: page.screen.hidePanelBloc() }
 }

@@ -29,23 +29,32 @@ TrialPage {
     menuName: "ImageMenuTrialResults"
     privateBackName: "ImageBackTrialResults"
 
-    tools: RowLayout {
-        Layout.topMargin: -Theme.tiny
-        Layout.bottomMargin: -Theme.tiny
-        visible: page.list.count > 0
-        spacing: 0
+    tools: [
+        // It stays while the order is unpaid: nothing may be distributed until then.
+        Notice {
+            objectName: "PanelNoPayment"
+            visible: page.controller.unpaid
+            glyph: "receipt_long"
+            text: qsTrId("ResultsUnpaidNotice")
+        },
+        RowLayout {
+            Layout.topMargin: -Theme.tiny
+            Layout.bottomMargin: -Theme.tiny
+            visible: page.list.count > 0
+            spacing: 0
 
-        Label { text: qsTrId("ResultsSortBy"); role: Label.Caption }
-        SortButton { objectName: "FiltreNom"; key: VelkUITrialUsersList.ByName; text: qsTrId("Lastname"); onClicked: page.controller.onClickFiltreNom() }
-        SortButton { objectName: "FiltreDossard"; key: VelkUITrialUsersList.ByNumber; text: qsTrId("Number"); onClicked: page.controller.onClickFiltreDossard() }
-        SortButton {
-            objectName: "FiltrePlace"
-            visible: places.checked
-            key: VelkUITrialUsersList.ByPlace
-            text: qsTrId("ResultsPlace")
-            onClicked: page.controller.onClickFiltrePlace()
+            Label { text: qsTrId("ResultsSortBy"); role: Label.Caption }
+            SortButton { objectName: "FiltreNom"; key: VelkUITrialUsersList.ByName; text: qsTrId("Lastname"); onClicked: page.controller.onClickFiltreNom() }
+            SortButton { objectName: "FiltreDossard"; key: VelkUITrialUsersList.ByNumber; text: qsTrId("Number"); onClicked: page.controller.onClickFiltreDossard() }
+            SortButton {
+                objectName: "FiltrePlace"
+                visible: places.checked
+                key: VelkUITrialUsersList.ByPlace
+                text: qsTrId("ResultsPlace")
+                onClicked: page.controller.onClickFiltrePlace()
+            }
         }
-    }
+    ]
     delegate: ResultRow { width: page.list.rowWidth; controller: page.controller }
 
     footer: RowLayout {
@@ -54,6 +63,7 @@ TrialPage {
 
         BusyButton {
             buttonName: "ButtonValider"
+            buttonEnabled: !page.controller.unpaid && !page.busy
             spinnerName: "loadingCircle3"
             glyph: "emoji_events"
             text: qsTrId("ResultsDistribute")
@@ -74,7 +84,7 @@ TrialPage {
         title: qsTrId("ResultsUnsaved")
         text: qsTrId("ResultsUnsavedAdvice")
 
-        Button { objectName: "Confirm"; text: qsTrId("ResultsDistribute"); onClicked: page.controller.ButtonValider() }
+        Button { objectName: "Confirm"; visible: !page.controller.unpaid; text: qsTrId("ResultsDistribute"); onClicked: page.controller.ButtonValider() }
         Button { objectName: "Cancel"; kind: Button.Secondary; text: qsTrId("WizardStay"); onClicked: page.controller.hidePanelBloc() }
         Button { objectName: "Discard"; kind: Button.Quiet; text: qsTrId("WizardLeaveAnyway"); onClicked: page.controller.onContinuewithoutSaving() }
     }
@@ -108,13 +118,6 @@ TrialPage {
         glyph: "lock_outline"
         title: qsTrId("ResultsNotDistributed")
         text: qsTrId("ResultsNoRight")
-        onClosed: page.controller.hidePanelBloc()
-    }
-    MessagePopup {
-        objectName: "PanelNoPayment"
-        glyph: "receipt_long"
-        title: qsTrId("ResultsUnpaid")
-        text: qsTrId("ResultsUnpaidAdvice")
         onClosed: page.controller.hidePanelBloc()
     }
 }

@@ -38,6 +38,8 @@ VelkUITrialUsersList::VelkUITrialUsersList()
 void VelkUITrialUsersList::start()
 {
     scrollViewObject.setModel(&iUserList);
+    // The prompt is about the race on show, which may not be known yet.
+    BoutonAide.hide();
     const bool severalRaces = readContext();
     // The distribution status is known before the participants are asked for.
     const bool mayLoadRaces = SetupDisplay();
@@ -52,27 +54,29 @@ bool VelkUITrialUsersList::SetupDisplay()
 {
     footer.setShown(privateFlow() || wizard().FromDisplayOwnEvents);
     toggleCalculePlace.setShown(!privateFlow());
-    if (privateFlow() || !wizard().FromDisplayOwnEvents || CurrentTrial.id.isEmpty())
+    if (privateFlow() || !wizard().FromDisplayOwnEvents || CurrentTrial.id.isEmpty() ||
+        CurrentTrial.result_distribution_enabled || CurrentTrial.user_trial.super_admin)
         return true;
-    return CurrentTrial.result_distribution_enabled || CurrentTrial.user_trial.super_admin ||
-           isDistributionPaid();
+    readPayment();
+    return m_payment == Payment::Paid;
 }
 
-bool VelkUITrialUsersList::isDistributionPaid()
+void VelkUITrialUsersList::readPayment()
 {
     const auto status = accepted(
         VelkTrialsAPIClient::Instance().GetTrialResultDistributionSatus(accessToken(), CurrentTrial.id));
-    if (!status.succeeded()) {
-        log::error("VelkUITrialUsersList | Get trial info failed. TrialId : " + CurrentTrial.id);
-        // Unknown is not paid: no prompt leads to a distribution, and the retry opens the screen anew.
-        m_statusUnread = true;
-        m_prompt.hide();
-        reportFailure(status.failure(), this, "isDistributionPaid", [this] { scenes().load(sceneName()); });
-        return false;
-    }
-    if (!status.value().data)
-        PanelNoPayment.show();
-    return status.value().data;
+    if (status.succeeded())
+        return setPayment(status.value().data ? Payment::Paid : Payment::Unpaid);
+    log::error("VelkUITrialUsersList | Get trial info failed. TrialId : " + CurrentTrial.id);
+    setPayment(Payment::Unknown);
+    m_prompt.hide();
+    reportFailure(status.failure(), this, "isDistributionPaid", [this] { scenes().load(sceneName()); });
+}
+
+void VelkUITrialUsersList::setPayment(Payment payment)
+{
+    m_payment = payment;
+    Q_EMIT paymentChanged();
 }
 
 void VelkUITrialUsersList::showTrial()
@@ -88,8 +92,8 @@ void VelkUITrialUsersList::showTrial()
     toggleCalculePlace.setOn(true);
     loadingCircle3.hide();
     BoutonAide.setShown(CurrentTrial.trial_type.result_assignment_mode != "None");
-    // The prompt would hide that the distribution is not paid for.
-    if (!PanelNoPayment.shown() && !m_statusUnread)
+    // The prompt leads to a distribution, and would hide that it is not paid for.
+    if (m_payment == Payment::Paid)
         m_prompt.offer();
     GetUsers();
 }
@@ -107,7 +111,10 @@ void VelkUITrialUsersList::GetUsers()
                 createImagesByUser({});
                 NoParticipant.setText(translate("ErrorOccuredTryAgain"));
                 log::error("VelkUITrialUsersList - GetUsers | error : " + error.message());
+                // The status may have failed just before: then only a new opening reads it again.
                 reportFailure(error, m_load.get(), "GetUsers", [this] {
+                    if (m_payment == Payment::Unknown)
+                        return scenes().load(sceneName());
                     m_load.renew();
                     GetUsers();
                 });
@@ -252,8 +259,8 @@ void VelkUITrialUsersList::hidePanelBloc()
     TrialScreen::hidePanelBloc();
     m_prompt.hide();
     for (const ui::Object* panel :
-         {&PanelSavePerfomances, &PanelNoPayment, &PanelNoDistribution, &PanelDistributionReussie,
-          &PanelDistributionEnCours, &PanelDistributionDone, &PanelEchecDeDistribution})
+         {&PanelSavePerfomances, &PanelNoDistribution, &PanelDistributionReussie, &PanelDistributionEnCours,
+          &PanelDistributionDone, &PanelEchecDeDistribution})
         panel->hide();
 }
 

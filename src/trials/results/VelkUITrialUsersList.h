@@ -22,6 +22,7 @@ class VelkUITrialUsersList : public TrialScreen {
     Q_PROPERTY(velk::InputFilter* filter READ filter NOTIFY trialChanged)
     Q_PROPERTY(velk::ResultsTemplatePrompt* prompt READ prompt CONSTANT)
     Q_PROPERTY(SortKey sortKey MEMBER m_sortKey NOTIFY sorted)
+    Q_PROPERTY(bool unpaid READ unpaid NOTIFY paymentChanged)
 
 public:
     enum SortKey { ByName, ByNumber, ByPlace };
@@ -52,12 +53,14 @@ public:
     {
         return translate("ResultMistyped", m_format.getFormatResult(false));
     }
+    bool unpaid() const { return m_payment == Payment::Unpaid; }
     InputFilter* filter() const { return m_filter.get(); }
     ResultsTemplatePrompt* prompt() { return &m_prompt; }
 
 Q_SIGNALS:
     void trialChanged();
     void sorted();
+    void paymentChanged();
 
 protected:
     void start() override;
@@ -73,9 +76,12 @@ private:
         QString value;
         bool typed = false;
     };
+    /// Whether the distribution of results is paid for. Only a paid one may be distributed.
+    enum class Payment { Paid, Unpaid, Unknown };
 
     bool SetupDisplay();
-    bool isDistributionPaid();
+    void readPayment();
+    void setPayment(Payment payment);
     void GetUsers();
     void createImagesByUser(const QList<VelkTrialUsersData2bis>& entries);
     void createImagesByTeam(const std::shared_ptr<ResultRows>& rows);
@@ -96,8 +102,7 @@ private:
     std::optional<Edit> m_edit;
     SortKey m_sortKey = ByName;
     bool valueChanged = false;
-    /// The distribution status could not be read: no prompt may lead to a distribution.
-    bool m_statusUnread = false;
+    Payment m_payment = Payment::Paid;
     Action redir;
 
     ResultsTemplatePrompt m_prompt{this, CurrentTrial};
@@ -108,7 +113,6 @@ private:
     ui::Object loadingCircle3{this, "loadingCircle3"};
     ui::Toggle toggleCalculePlace{this, "toggleCalculePlace"};
     ui::Object PanelSavePerfomances{this, "PanelSavePerfomances"};
-    ui::Object PanelNoPayment{this, "PanelNoPayment"};
     ui::Object PanelNoDistribution{this, "PanelNoDistribution"};
     ui::Object PanelDistributionImpossible1{this, "PanelDistributionImpossible1"};
     ui::Object PanelDistributionImpossible2{this, "PanelDistributionImpossible2"};

@@ -11,9 +11,12 @@ namespace velk {
 
 void VelkUITrialUsersList::ButtonValider()
 {
+    // Until the races and rows are in, the trial on show is not the one to distribute.
     if (loadingCircle3.shown() || loadingCircle.shown())
         return;
     hidePanelBloc();
+    if (m_payment != Payment::Paid)
+        return;
     const TrialTypeItem& type = CurrentTrial.trial_type;
     if (type.id.isEmpty() || (type.format.isEmpty() && type.result_assignment_mode != "None")) {
         log::warning("Le trial n'a pas de type, impossible de distribuer les médailles ");

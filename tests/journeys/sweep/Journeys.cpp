@@ -156,7 +156,7 @@ void Sweep::trialTabs()
 {
     openOwnEvents();
     tap(rowOf(demo::unpaidEvent, "PanelResultats"));
-    tap("PanelNoPayment/Close");
+    expectShown("PanelNoPayment");
     tap("PanelMedailles");
     expectShown("TrophyCount");
     tap("imageRetour");

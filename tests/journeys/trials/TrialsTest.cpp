@@ -1,5 +1,8 @@
 #include "journeys/support/Journey.h"
 
+#include "frame/core/ObjectNames.h"
+#include "trials/results/VelkUITrialUsersList.h"
+
 namespace velk::test {
 namespace {
 
@@ -34,6 +37,18 @@ struct Trials : Journey {
     QString rowOf(const demo::Account& account)
     {
         return "PU," + server.data(account.email, "GET", "/users/me")["id"].toString();
+    }
+    /// What the screen would send if its button were reached some other way, such as the unsaved-results
+    /// prompt or a tap that beats the layout. The trophies read that comes first blocks, so it is in at once.
+    void distributeAnyway()
+    {
+        scenes().find<VelkUITrialUsersList>(ObjectNames::TRIAL_RESULTS_MANAGER)->ButtonValider();
+    }
+    void expectNothingDistributed()
+    {
+        EXPECT_THAT(server.requests("GET", "/trials/trophies/"), testing::IsEmpty());
+        EXPECT_THAT(server.requests("PATCH", "/trials/results"), testing::IsEmpty());
+        EXPECT_FALSE(shown("PanelDistributionReussie") || shown("PanelDistributionImpossible2"));
     }
 };
 
@@ -130,6 +145,84 @@ TEST_F(Trials, AnUnpaidDistributionIsToldBeforeTheParticipantsAreAskedFor)
         if (request.path.endsWith("/results/status") || request.path.endsWith("/users/forResults"))
             reads << request.path.section('/', -2);
     EXPECT_EQ(reads, (QStringList{"results/status", "users/forResults"}));
+}
+
+TEST_F(Trials, AnUnpaidNoticeStaysAndNoWayLeadsToADistribution)
+{
+    openOwn(demo::unpaidEvent, "PanelResultats");
+    expectShown("PanelNoPayment");
+    expectRequest("GET", "/users/forResults");
+    idle();
+    EXPECT_FALSE(item("ButtonValider")->isEnabled());
+    type("InputFieldScore1", "0101");
+    tap("Back");
+    expectShown("PanelSavePerfomances");
+    EXPECT_FALSE(shown("PanelSavePerfomances/Confirm"));
+    tap("PanelSavePerfomances/Cancel");
+    distributeAnyway();
+    expectShown("PanelNoPayment");
+    expectNothingDistributed();
+}
+
+TEST_F(Trials, AStatusLostWithTheParticipantsIsReadAgainByTheRetry)
+{
+    server.fault("GET", "/results/status", "drop", Standin::always);
+    server.fault("GET", "/users/forResults", "drop", Standin::always);
+    openOwn(demo::unpaidEvent, "PanelResultats");
+    wait("NoConnexion");
+    idle();
+    distributeAnyway();
+    server.clearFaults();
+    tap("ButtonRetry");
+    expectShown("PanelNoPayment");
+    expectRequest("GET", "/users/forResults");
+    EXPECT_FALSE(shown("Panel3Choix"));
+    distributeAnyway();
+    expectNothingDistributed();
+}
+
+TEST_F(Trials, WhileTheRacesLoadTheScreensSayItAndActOnNoRace)
+{
+    const QString races = QString("/trials/search/") + demo::multiRaceEvent.id;
+    server.hold("POST", races, Standin::always);
+    openOwn(demo::multiRaceEvent, "PanelResultats");
+    expectShown("loadingCircle");
+    picture("results-races-loading");
+    EXPECT_FALSE(item("ButtonValider")->isEnabled());
+    distributeAnyway();
+    expectNothingDistributed();
+    EXPECT_FALSE(shown("BoutonAide") || shown("Panel3Choix"));
+    server.clearFaults();
+    expectShown("Panel3Choix");
+    tap("noDemand");
+    tap("Panel3Choix/Close");
+    expectHidden("loadingCircle");
+    tap("ButtonValider");
+    expectShown("PanelDistributionReussie");
+    EXPECT_FALSE(expectRequest("GET", "/trials/trophies/").path.contains(demo::multiRaceEvent.id));
+
+    tap("PanelDistributionReussie/Cancel");
+    server.hold("POST", races, Standin::always);
+    tap("ButtonParticipants");
+    expectShown("loadingCircle");
+    expectHidden("ButtonAvertir");
+    server.clearFaults();
+    expectText("ButtonParticipants", "Participants (6)");
+
+    const QString participants = QString("/trials/users/") + demo::raceDay.id;
+    server.hold("GET", participants, Standin::always);
+    openOwn(demo::raceDay, "PanelParticipants");
+    tap("ButtonAvertir");
+    server.clearFaults();
+    expectText("ButtonParticipants", "Participants (8)");
+    EXPECT_THAT(server.requests("POST", participants), testing::IsEmpty());
+
+    server.hold("POST", races, Standin::always);
+    openOwn(demo::multiRaceEvent, "ButtonCommuniquer");
+    expectShown("loadingCircle");
+    expectText("TrialChilds", "Chargement…");
+    server.clearFaults();
+    expectText("TrialChilds", "Toutes les épreuves");
 }
 
 TEST_F(Trials, ReadsTooLateForTheDistributionAreALostConnectionAndTheRetryReadsThem)
