@@ -98,6 +98,7 @@ TEST(Bundle, RefusesWhatIsUnsoundAndSaysWhy)
         {glb(medal, {R"("byteOffset": 36)", R"("byteOffset": 37)"}), "missing vertex"},
         {glb(medal, {R"("byteLength": 40)", R"("byteLength": 4000)"}), "leaves"},
         {glb(medal, {R"("material": 0)", R"("material": 5)"}), "index"},
+        {glb(medal, {R"("scenes": [{"nodes": [0]}],)", ""}), "no scene"},
         {glb(medal, {"[1, 2]", "[1, 0]"}), "several parents"},
         {glb(medal, {"[0, 0, 2]", "[0, 0, 1e300]"}), "number"},
         {glb(medal, {"[0, 0, 2]", "[0]"}), "index"},

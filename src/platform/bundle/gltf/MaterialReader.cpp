@@ -1,5 +1,7 @@
 #include "platform/bundle/gltf/MaterialReader.h"
 
+#include "platform/device/PictureDecoder.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -72,7 +74,8 @@ QImage MaterialReader::image(int index)
     require(!size.isEmpty(), "an image is neither PNG nor JPEG");
     require(size.width() <= longestSide && size.height() <= longestSide, "an image is too large");
     m_pixels.spend(size.width() * size.height());
-    require(reader.read(&decoded), "an image is damaged");
+    decoded = readPicture(reader);
+    require(!decoded.isNull(), "an image is damaged");
     return decoded;
 }
 
