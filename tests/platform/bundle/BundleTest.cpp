@@ -1,5 +1,6 @@
 #include "platform/bundle/Bundle.h"
 #include "Glb.h"
+#include "platform/device/DeepPng.h"
 #include "platform/world/World.h"
 #include "support/Support.h"
 
@@ -70,6 +71,15 @@ TEST(Bundle, APictureFlattensWithItsStickerAndItsTexts)
     EXPECT_EQ(flat.pixelColor(345, 15), Qt::blue);
     EXPECT_EQ(flat.pixelColor(300, 150), Qt::blue);
     EXPECT_EQ(flat.pixelColor(100, 150), Qt::green);
+}
+
+TEST(Bundle, ADeepImageKeepsItsTransparentColour)
+{
+    const QByteArray png = test::deepPng(2, {{0x1234, 0x5678, 0x9ABC, 0x1235, 0x5678, 0x9ABC}}, {0x1234, 0x5678, 0x9ABC});
+    const auto picture = Bundle::read(glb(banner, {}, png))->picture("banner");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(qAlpha(picture->image.pixel(0, 0)), 0);
+    EXPECT_EQ(picture->image.pixel(1, 0), qRgb(0x12, 0x56, 0x9A));
 }
 
 TEST(Bundle, ReadsFilesFromOtherEditors)

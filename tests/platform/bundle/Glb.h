@@ -6,18 +6,21 @@
 
 namespace velk::test {
 
-/// A bundle whose first node is its object. Mesh 0 is a triangle at z = 1 that faces +z; image 0 is blue.
-/// `edit` replaces one piece of the description by another.
-inline QByteArray glb(const QByteArray& nodes, const std::pair<QByteArray, QByteArray>& edit = {})
+/// A bundle whose first node is its object. Mesh 0 is a triangle at z = 1 that faces +z; image 0 is blue, or
+/// the `png` given. `edit` replaces one piece of the description by another.
+inline QByteArray glb(const QByteArray& nodes, const std::pair<QByteArray, QByteArray>& edit = {},
+                      QByteArray png = {})
 {
     const float corners[] = {0, 0, 1, 1, 0, 1, 0, 1, 1};
     const char indices[] = {0, 1, 2, 3};
     QByteArray data = QByteArray(reinterpret_cast<const char*>(corners), sizeof corners).append(indices, 4);
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QBuffer png;
-    image.save(&png, "png");
-    data += png.data();
+    if (png.isEmpty()) {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QBuffer buffer(&png);
+        image.save(&buffer, "png");
+    }
+    data += png;
 
     QByteArray json = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
         "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0}]}],
