@@ -75,7 +75,8 @@ TEST(Bundle, APictureFlattensWithItsStickerAndItsTexts)
 
 TEST(Bundle, ADeepImageKeepsItsTransparentColour)
 {
-    const QByteArray png = test::deepPng(2, {{0x1234, 0x5678, 0x9ABC, 0x1235, 0x5678, 0x9ABC}}, {0x1234, 0x5678, 0x9ABC});
+    const QByteArray png =
+        test::deepPng(2, {{0x1234, 0x5678, 0x9ABC, 0x1235, 0x5678, 0x9ABC}}, {0x1234, 0x5678, 0x9ABC});
     const auto picture = Bundle::read(glb(banner, {}, png))->picture("banner");
     ASSERT_TRUE(picture);
     EXPECT_EQ(qAlpha(picture->image.pixel(0, 0)), 0);

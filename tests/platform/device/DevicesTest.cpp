@@ -1,7 +1,7 @@
+#include "DeepPng.h"
 #include "platform/device/AppLifeCycle.h"
 #include "platform/device/Browser.h"
 #include "platform/device/PictureDecoder.h"
-#include "DeepPng.h"
 #include "support/DataFolderTest.h"
 
 #include <QBuffer>
@@ -75,7 +75,8 @@ TEST_F(Devices, DeepPngsKeepTheirColoursAndTheirTransparentColour)
         {deepPng(3, {{0x1234, 0x5678, 0x9ABC, 0x1235, 0x5678, 0x9ABC, 0x8080, 0x4040, 0xFFFF}},
                  {0x1234, 0x5678, 0x9ABC}),
          {clear, qRgb(0x12, 0x56, 0x9A), qRgb(0x80, 0x40, 0xFF)}},
-        {deepPng(3, {{0x2222, 0x2223, 0xFFFF}}, {0x2222}), {clear, qRgb(0x22, 0x22, 0x22), qRgb(255, 255, 255)}},
+        {deepPng(3, {{0x2222, 0x2223, 0xFFFF}}, {0x2222}),
+         {clear, qRgb(0x22, 0x22, 0x22), qRgb(255, 255, 255)}},
         {deepPng(2, {{0x2222, 0x8080}}), {qRgb(0x22, 0x22, 0x22), qRgb(0x80, 0x80, 0x80)}},
     };
     for (const auto& [png, expected] : cases) {
