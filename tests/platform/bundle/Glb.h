@@ -6,6 +6,20 @@
 
 namespace velk::test {
 
+/// A bundle of that description and binary data.
+inline QByteArray glbOf(QByteArray json, QByteArray data)
+{
+    const auto word = [](quint32 value) {
+        QByteArray bytes(4, 0);
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    json.append(-json.size() & 3, ' ');
+    data.append(-data.size() & 3, 0);
+    const QByteArray chunks = word(json.size()) + "JSON" + json + word(data.size()) + word(0x004E4942) + data;
+    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
+
 /// A bundle whose first node is its object. Mesh 0 is a triangle at z = 1 that faces +z; image 0 is blue, or
 /// the `png` given. `edit` replaces one piece of the description by another.
 inline QByteArray glb(const QByteArray& nodes, const std::pair<QByteArray, QByteArray>& edit = {},
@@ -32,16 +46,7 @@ inline QByteArray glb(const QByteArray& nodes, const std::pair<QByteArray, QByte
                       QByteArray::number(png.size()) + R"(}], "buffers": [{"byteLength": )" +
                       QByteArray::number(data.size()) + R"(}], "nodes": [)" + nodes + "]}";
     json.replace(edit.first, edit.second);
-
-    const auto word = [](quint32 value) {
-        QByteArray bytes(4, 0);
-        qToLittleEndian(value, bytes.data());
-        return bytes;
-    };
-    json.append(-json.size() & 3, ' ');
-    data.append(-data.size() & 3, 0);
-    const QByteArray chunks = word(json.size()) + "JSON" + json + word(data.size()) + word(0x004E4942) + data;
-    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+    return glbOf(json, data);
 }
 
 } // namespace velk::test
