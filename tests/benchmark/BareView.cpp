@@ -111,7 +111,7 @@ void BareView::mirror(const world::Node& node, QQuick3DObject& parent, bool lit)
         const QVariantMap properties{
             {"geometry", hold(m_resources.geometry(surface.mesh, parent))},
             {"picture", hold(m_resources.texture(surface.material.texture, view3d::Resources::Content::Colors,
-                                                 surface.material.tiled, parent))},
+                                                 surface.material.tiling, parent))},
             {"color", surface.material.color},
             {"lit", lit},
         };

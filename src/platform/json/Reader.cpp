@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QRegularExpression>
+
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -25,10 +28,63 @@ bool fits(Number number)
                number < std::ldexp(1.0, Limits::digits);
 }
 
+/// Whether the parser, which refuses a number that a double cannot hold, would stop at this sound number.
+bool overflows(QByteArrayView token)
+{
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(R"(-?(0|[1-9]\d*)(?:\.(\d+))?(?:[eE]([-+]?\d+))?)"));
+    double value = 0;
+    if (std::from_chars(token.begin(), token.end(), value).ec != std::errc::result_out_of_range)
+        return false;
+    const QRegularExpressionMatch parts = number.match(QString::fromLatin1(token));
+    if (!parts.hasMatch())
+        return false;
+    // It is huge or tiny: the power of ten of its first digit, roughly, tells which.
+    bool fits = false;
+    const QString written = parts.captured(3);
+    qint64 exponent = written.toLongLong(&fits);
+    if (!fits)
+        exponent = written.startsWith('-') ? -(qint64(1) << 40) : qint64(1) << 40;
+    const QString whole = parts.captured(1);
+    const qsizetype firstDigit =
+        whole == "0" ? -parts.captured(2).indexOf(QRegularExpression("[1-9]")) : whole.size();
+    return firstDigit + exponent > 0;
+}
+
+/// `text` with each number that would stop the parser written as 0; `tooLarge` gets their ranks among its
+/// numbers, so that a member that takes one refuses it while the others pass over it.
+QByteArray withinRange(const QByteArray& text, std::vector<size_t>& tooLarge)
+{
+    constexpr std::string_view numberCharacters = "0123456789+-.eE";
+    QByteArray result;
+    qsizetype copied = 0;
+    size_t rank = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at)
+                at += text[at] == '\\';
+            continue;
+        }
+        if (text[at] != '-' && !std::isdigit(static_cast<unsigned char>(text[at])))
+            continue;
+        qsizetype end = at;
+        while (end < text.size() && numberCharacters.find(text[end]) != std::string_view::npos)
+            ++end;
+        if (overflows(QByteArrayView(text).sliced(at, end - at))) {
+            tooLarge.push_back(rank);
+            result += text.sliced(copied, at - copied) + '0';
+            copied = end;
+        }
+        ++rank;
+        at = end - 1;
+    }
+    return tooLarge.empty() ? text : result + text.sliced(copied);
+}
+
 /// Fills a record as the parser goes, without building a document. A handler that returns false stops it.
 class Reader final : public nlohmann::json::json_sax_t, private Visitor {
 public:
-    explicit Reader(Value root) : m_member{.value = root} {}
+    Reader(Value root, std::span<const size_t> tooLarge) : m_member{.value = root}, m_tooLarge(tooLarge) {}
 
     bool null() override
     {
@@ -96,6 +152,12 @@ private:
     bool storeNumber(Number number)
     {
         const Value target = next();
+        const bool tooLarge = !m_tooLarge.empty() && m_tooLarge.front() == m_numbers;
+        ++m_numbers;
+        if (tooLarge) {
+            m_tooLarge = m_tooLarge.subspan(1);
+            return isUnread(target);
+        }
         const auto storeAs = [&]<class T>(T) {
             return fits<T>(number) && store(target, static_cast<T>(number));
         };
@@ -134,16 +196,20 @@ private:
     }
 
     std::vector<Open> m_open;
-    std::vector<Member> m_members; ///< Of all open records, the innermost last.
-    Member m_member;               ///< The one that the last key named.
+    std::vector<Member> m_members;      ///< Of all open records, the innermost last.
+    Member m_member;                    ///< The one that the last key named.
+    std::span<const size_t> m_tooLarge; ///< The ranks of the numbers to come that are out of any range.
+    size_t m_numbers = 0;               ///< Met so far.
 };
 
 } // namespace
 
 bool detail::read(const QByteArray& text, Value target)
 {
-    Reader reader(target);
-    return nlohmann::json::sax_parse(text.cbegin(), text.cend(), &reader);
+    std::vector<size_t> tooLarge;
+    const QByteArray readable = withinRange(text, tooLarge);
+    Reader reader(target, tooLarge);
+    return nlohmann::json::sax_parse(readable.cbegin(), readable.cend(), &reader);
 }
 
 } // namespace velk::json

@@ -16,6 +16,7 @@ Model {
         property vector3d lightColor: look.lightColor
         property TextureInput normalMap: TextureInput { texture: surface.look.normalMap }
         property TextureInput metalMap: TextureInput { texture: surface.look.metalMap }
+        property TextureInput emissionMap: TextureInput { texture: surface.look.emissionMap }
 
         look: surface.look
         vertexShader: "lit.vert"

@@ -1,10 +1,13 @@
 import QtQuick3D
 
 Texture {
-    required property bool tiled
+    // In the order of world::Material::Wrap.
+    readonly property var modes: [Texture.ClampToEdge, Texture.Repeat, Texture.MirroredRepeat]
+    required property int across
+    required property int down
 
     generateMipmaps: true
     mipFilter: Texture.Linear
-    tilingModeHorizontal: tiled ? Texture.Repeat : Texture.ClampToEdge
-    tilingModeVertical: tilingModeHorizontal
+    tilingModeHorizontal: modes[across]
+    tilingModeVertical: modes[down]
 }

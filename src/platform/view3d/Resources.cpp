@@ -107,12 +107,13 @@ Resources::Shared Resources::geometry(const std::shared_ptr<const world::Mesh>& 
     });
 }
 
-Resources::Shared Resources::texture(const QImage& image, Content content, bool tiled, QQuick3DObject& scene)
+Resources::Shared Resources::texture(const QImage& image, Content content, world::Material::Tiling tiling,
+                                     QQuick3DObject& scene)
 {
     const QImage& source = image.isNull() ? m_white : image;
-    return findOrMake(m_textures, std::tuple(source.cacheKey(), content, tiled), [&] {
-        Shared texture(qobject_cast<QQuick3DObject*>(create("MapTexture", {{"tiled", tiled}}).release()),
-                       destroyTexture);
+    return findOrMake(m_textures, std::tuple(source.cacheKey(), content, tiling), [&] {
+        const QVariantMap wraps{{"across", int(tiling.across)}, {"down", int(tiling.down)}};
+        Shared texture(qobject_cast<QQuick3DObject*>(create("MapTexture", wraps).release()), destroyTexture);
         texture->setParentItem(&scene);
         auto* data = new QQuick3DTextureData(texture.get());
         fill(*data, source, content);

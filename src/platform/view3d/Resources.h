@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/world/Material.h"
 #include "platform/world/Mesh.h"
 
 #include <QImage>
@@ -30,14 +31,15 @@ public:
 
     Shared geometry(const std::shared_ptr<const world::Mesh>& mesh, QQuick3DObject& scene);
     /// A null image gives plain white.
-    Shared texture(const QImage& image, Content content, bool tiled, QQuick3DObject& scene);
+    Shared texture(const QImage& image, Content content, world::Material::Tiling tiling,
+                   QQuick3DObject& scene);
 
 private:
     QQmlEngine& m_engine;
     QImage m_white{1, 1, QImage::Format_RGBA8888};
     std::map<QString, std::unique_ptr<QQmlComponent>> m_components;
     std::map<const world::Mesh*, std::weak_ptr<QQuick3DObject>> m_geometries;
-    std::map<std::tuple<qint64, Content, bool>, std::weak_ptr<QQuick3DObject>> m_textures;
+    std::map<std::tuple<qint64, Content, world::Material::Tiling>, std::weak_ptr<QQuick3DObject>> m_textures;
 };
 
 } // namespace velk::view3d

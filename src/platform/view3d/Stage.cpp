@@ -211,7 +211,7 @@ Stage::Part Stage::partOf(const world::Surface& surface, QQuick3DObject& parent,
         return QVariant::fromValue<QObject*>(part.resources.emplace_back(std::move(resource)).get());
     };
     const auto map = [&](const QImage& image, Resources::Content content) {
-        return keep(m_resources.texture(image, content, material.tiled, *m_scene));
+        return keep(m_resources.texture(image, content, material.tiling, *m_scene));
     };
 
     QVariantMap look = lookOf(material, setting.lighting, setting.mirrored);
@@ -219,6 +219,7 @@ Stage::Part Stage::partOf(const world::Surface& surface, QQuick3DObject& parent,
     if (material.lit) {
         look["normalMap"] = map(material.normalMap, Data);
         look["metalMap"] = map(material.metalMap, Data);
+        look["emissionMap"] = map(material.emissionMap, Data);
     }
     part.model = m_resources.create(
         material.lit ? "LitSurface" : "UnlitSurface",

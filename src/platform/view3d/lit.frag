@@ -92,6 +92,6 @@ void MAIN()
 
     float gathered = irradiance(normal);
     vec3 light = fresnel * mix(mirrorImage, vec3(gathered), rough * rough) + albedo * (1.0 - metal) * gathered;
-    vec3 color = toDisplay(max(light, 0.0) * lightColor + pow(emission.rgb, vec3(2.2)));
+    vec3 color = toDisplay(max(light, 0.0) * lightColor + pow(emission.rgb * texture(emissionMap, uv).rgb, vec3(2.2)));
     FRAGCOLOR = blended ? vec4(color * alpha, alpha) : vec4(color, 1.0);
 }

@@ -8,6 +8,14 @@ namespace velk::world {
 /// How a surface looks. Colours are sRGB; a null image is no map.
 struct Material {
     enum class Alpha { Opaque, Cutout, Blend };
+    enum class Wrap { Clamp, Repeat, Mirror };
+    /// How the maps go on beyond their edges, across and down.
+    struct Tiling {
+        Wrap across = Wrap::Clamp;
+        Wrap down = Wrap::Clamp;
+
+        auto operator<=>(const Tiling&) const = default;
+    };
     enum class MetalMap {
         RoughnessGreenMetalBlue, ///< Multiplies `roughness` and `metallic`, as in glTF.
         MetalRedGlossAlpha,      ///< Replaces them.
@@ -24,11 +32,12 @@ struct Material {
     float metallic = 0;
     float roughness = 0.5f; ///< 1 minus smoothness.
     QColor emission = Qt::black;
+    QImage emissionMap; ///< Multiplies `emission`.
     Alpha alpha = Alpha::Opaque;
     float alphaCutoff = 0.5f;
     bool lit = true;
     bool doubleSided = false;
-    bool tiled = false; ///< The maps repeat beyond their edges.
+    Tiling tiling;
 
     /// Shows `image` as it is, whatever the light.
     static Material picture(const QImage& image, Alpha alpha = Alpha::Blend)

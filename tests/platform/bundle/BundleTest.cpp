@@ -1,5 +1,6 @@
 #include "platform/bundle/Bundle.h"
 #include "Glb.h"
+#include "platform/device/DeepPng.h"
 #include "platform/world/World.h"
 #include "support/Support.h"
 
@@ -72,6 +73,16 @@ TEST(Bundle, APictureFlattensWithItsStickerAndItsTexts)
     EXPECT_EQ(flat.pixelColor(100, 150), Qt::green);
 }
 
+TEST(Bundle, ADeepImageKeepsItsTransparentColour)
+{
+    const QByteArray png =
+        test::deepPng(2, {{0x1234, 0x5678, 0x9ABC, 0x1235, 0x5678, 0x9ABC}}, {0x1234, 0x5678, 0x9ABC});
+    const auto picture = Bundle::read(glb(banner, {}, png))->picture("banner");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(qAlpha(picture->image.pixel(0, 0)), 0);
+    EXPECT_EQ(picture->image.pixel(1, 0), qRgb(0x12, 0x56, 0x9A));
+}
+
 TEST(Bundle, ReadsFilesFromOtherEditors)
 {
     for (const QString name : {"2CylinderEngine", "BoxTextured", "BoxBadNormals"}) {
@@ -98,6 +109,7 @@ TEST(Bundle, RefusesWhatIsUnsoundAndSaysWhy)
         {glb(medal, {R"("byteOffset": 36)", R"("byteOffset": 37)"}), "missing vertex"},
         {glb(medal, {R"("byteLength": 40)", R"("byteLength": 4000)"}), "leaves"},
         {glb(medal, {R"("material": 0)", R"("material": 5)"}), "index"},
+        {glb(medal, {R"("scenes": [{"nodes": [0]}],)", ""}), "no scene"},
         {glb(medal, {"[1, 2]", "[1, 0]"}), "several parents"},
         {glb(medal, {"[0, 0, 2]", "[0, 0, 1e300]"}), "number"},
         {glb(medal, {"[0, 0, 2]", "[0]"}), "index"},

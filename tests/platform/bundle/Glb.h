@@ -6,18 +6,35 @@
 
 namespace velk::test {
 
-/// A bundle whose first node is its object. Mesh 0 is a triangle at z = 1 that faces +z; image 0 is blue.
-/// `edit` replaces one piece of the description by another.
-inline QByteArray glb(const QByteArray& nodes, const std::pair<QByteArray, QByteArray>& edit = {})
+/// A bundle of that description and binary data.
+inline QByteArray glbOf(QByteArray json, QByteArray data)
+{
+    const auto word = [](quint32 value) {
+        QByteArray bytes(4, 0);
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    json.append(-json.size() & 3, ' ');
+    data.append(-data.size() & 3, 0);
+    const QByteArray chunks = word(json.size()) + "JSON" + json + word(data.size()) + word(0x004E4942) + data;
+    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
+
+/// A bundle whose first node is its object. Mesh 0 is a triangle at z = 1 that faces +z; image 0 is blue, or
+/// the `png` given. `edit` replaces one piece of the description by another.
+inline QByteArray glb(const QByteArray& nodes, const std::pair<QByteArray, QByteArray>& edit = {},
+                      QByteArray png = {})
 {
     const float corners[] = {0, 0, 1, 1, 0, 1, 0, 1, 1};
     const char indices[] = {0, 1, 2, 3};
     QByteArray data = QByteArray(reinterpret_cast<const char*>(corners), sizeof corners).append(indices, 4);
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QBuffer png;
-    image.save(&png, "png");
-    data += png.data();
+    if (png.isEmpty()) {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QBuffer buffer(&png);
+        image.save(&buffer, "png");
+    }
+    data += png;
 
     QByteArray json = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
         "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0}]}],
@@ -29,16 +46,7 @@ inline QByteArray glb(const QByteArray& nodes, const std::pair<QByteArray, QByte
                       QByteArray::number(png.size()) + R"(}], "buffers": [{"byteLength": )" +
                       QByteArray::number(data.size()) + R"(}], "nodes": [)" + nodes + "]}";
     json.replace(edit.first, edit.second);
-
-    const auto word = [](quint32 value) {
-        QByteArray bytes(4, 0);
-        qToLittleEndian(value, bytes.data());
-        return bytes;
-    };
-    json.append(-json.size() & 3, ' ');
-    data.append(-data.size() & 3, 0);
-    const QByteArray chunks = word(json.size()) + "JSON" + json + word(data.size()) + word(0x004E4942) + data;
-    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+    return glbOf(json, data);
 }
 
 } // namespace velk::test

@@ -1,3 +1,4 @@
+#include "DeepPng.h"
 #include "platform/device/AppLifeCycle.h"
 #include "platform/device/Browser.h"
 #include "platform/device/PictureDecoder.h"
@@ -57,6 +58,37 @@ TEST_F(Devices, PicturesAreShrunkToTheLimitAndJunkIsRefused)
          {QByteArray(), QByteArray("<svg/>"), encoded({8, 8}, "BMP"), encoded({8, 8}, "PNG").left(40), huge})
         EXPECT_TRUE(decodePicture(junk).isNull());
     EXPECT_TRUE(decodePictureFile(folder().root()).isNull());
+}
+
+TEST_F(Devices, DeepPngsKeepTheirColoursAndTheirTransparentColour)
+{
+    using test::deepPng;
+    const auto pixels = [](const QImage& image) {
+        std::vector<QRgb> row;
+        for (int x = 0; x < image.width(); ++x)
+            row.push_back(image.pixel(x, 0));
+        return row;
+    };
+    constexpr QRgb clear = 0;
+    // Each key differs from the pixel after it in its low byte alone.
+    const std::pair<QByteArray, std::vector<QRgb>> cases[] = {
+        {deepPng(3, {{0x1234, 0x5678, 0x9ABC, 0x1235, 0x5678, 0x9ABC, 0x8080, 0x4040, 0xFFFF}},
+                 {0x1234, 0x5678, 0x9ABC}),
+         {clear, qRgb(0x12, 0x56, 0x9A), qRgb(0x80, 0x40, 0xFF)}},
+        {deepPng(3, {{0x2222, 0x2223, 0xFFFF}}, {0x2222}),
+         {clear, qRgb(0x22, 0x22, 0x22), qRgb(255, 255, 255)}},
+        {deepPng(2, {{0x2222, 0x8080}}), {qRgb(0x22, 0x22, 0x22), qRgb(0x80, 0x80, 0x80)}},
+    };
+    for (const auto& [png, expected] : cases) {
+        QImage image = decodePicture(png).convertToFormat(QImage::Format_ARGB32);
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.width()))
+            pixel = qAlpha(pixel) == 0 ? clear : pixel;
+        EXPECT_EQ(pixels(image), expected);
+        folder().write("deep.png", png);
+        EXPECT_EQ(decodePictureFile(folder().path("deep.png")), decodePicture(png));
+    }
+    EXPECT_EQ(decodePicture(cases[0].first, 2).size(), QSize(2, 1));
+    EXPECT_TRUE(decodePicture(cases[0].first.chopped(20)).isNull());
 }
 
 } // namespace

@@ -51,7 +51,9 @@ TEST(Json, TellsAbsentFromEmptyAndPassesOverUnknownKeys)
 {
     const Outer record =
         read<Outer>(R"({"other":{"count":5,"list":[1,{"zebra":true}]},"Zebra":true,"unlisted":1,
-        "inners":[{"text":""},{"text":null},null,{"ratio":3}],"inner":null,"texts":null,"count":4.0})")
+        "inners":[{"text":""},{"text":null},null,{"ratio":3e-400,"huge":1e400}],"inner":null,"texts":null,
+        "far":[-1e999,{"x":1)" +
+                    QByteArray(400, '0') + R"(}],"count":4.0,"\"1e999":1e999})")
             .value();
 
     EXPECT_EQ(record.count, 4);
@@ -61,7 +63,7 @@ TEST(Json, TellsAbsentFromEmptyAndPassesOverUnknownKeys)
     ASSERT_EQ(record.inners.size(), 4);
     EXPECT_FALSE(record.inners[0].text.isNull());
     EXPECT_TRUE(record.inners[1].text.isNull());
-    EXPECT_EQ(record.inners[3].ratio, 3);
+    EXPECT_EQ(record.inners[3].ratio, 0);
 }
 
 TEST(Json, RefusesWhatDoesNotFitTheRecord)
@@ -85,6 +87,10 @@ TEST(Json, RefusesWhatDoesNotFitTheRecord)
                                R"({"inners":{}})",
                                R"({"texts":[1]})",
                                R"({"inner":{"ratio":1e300}})",
+                               R"({"exact":1e400})",
+                               R"({"inners":[{"ratio":-1e400}]})",
+                               R"({"other":01e400})",
+                               R"({"other":1e400-1})",
                                "{\"texts\":[\"\xff\"]}"};
     for (const QByteArray& text : texts)
         EXPECT_FALSE(read<Outer>(text)) << text.left(40).constData();

@@ -1,5 +1,7 @@
 #include "platform/bundle/gltf/MaterialReader.h"
 
+#include "platform/device/PictureDecoder.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -26,6 +28,14 @@ QColor fromLinear(const std::vector<double>& factors)
                             factors.size() > 3 ? fraction(factors[3]) : 1);
 }
 
+world::Material::Wrap wrapOf(int mode)
+{
+    using enum world::Material::Wrap;
+    return mode == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE     ? Clamp
+           : mode == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? Mirror
+                                                           : Repeat;
+}
+
 world::Material::Alpha alphaOf(const std::string& mode)
 {
     using enum world::Material::Alpha;
@@ -49,12 +59,13 @@ world::Material MaterialReader::material(int index)
         .metallic = fraction(pbr.metallicFactor),
         .roughness = fraction(pbr.roughnessFactor),
         .emission = fromLinear(source.emissiveFactor),
+        .emissionMap = texture(source.emissiveTexture.index),
         .alpha = alphaOf(source.alphaMode),
         .alphaCutoff = fraction(source.alphaCutoff),
         .lit = !source.extensions.contains("KHR_materials_unlit"),
         .doubleSided = source.doubleSided,
-        .tiled = repeats(pbr.baseColorTexture.index) || repeats(source.normalTexture.index) ||
-                 repeats(pbr.metallicRoughnessTexture.index),
+        .tiling = tiling({pbr.baseColorTexture.index, pbr.metallicRoughnessTexture.index,
+                          source.normalTexture.index, source.emissiveTexture.index}),
     };
 }
 
@@ -72,7 +83,8 @@ QImage MaterialReader::image(int index)
     require(!size.isEmpty(), "an image is neither PNG nor JPEG");
     require(size.width() <= longestSide && size.height() <= longestSide, "an image is too large");
     m_pixels.spend(size.width() * size.height());
-    require(reader.read(&decoded), "an image is damaged");
+    decoded = readPicture(reader);
+    require(!decoded.isNull(), "an image is damaged");
     return decoded;
 }
 
@@ -81,12 +93,17 @@ QImage MaterialReader::texture(int index)
     return index == -1 ? QImage() : image(at(m_file.textures, index).source);
 }
 
-bool MaterialReader::repeats(int texture) const
+world::Material::Tiling MaterialReader::tiling(std::initializer_list<int> textures) const
 {
-    if (texture == -1)
-        return false;
-    const int sampler = at(m_file.textures, texture).sampler;
-    return sampler == -1 || at(m_file.samplers, sampler).wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
+    using enum world::Material::Wrap;
+    const auto first = std::ranges::find_if(textures, [](int texture) { return texture != -1; });
+    if (first == textures.end())
+        return {};
+    const int sampler = at(m_file.textures, *first).sampler;
+    if (sampler == -1)
+        return {Repeat, Repeat};
+    const tinygltf::Sampler& wrap = at(m_file.samplers, sampler);
+    return {wrapOf(wrap.wrapS), wrapOf(wrap.wrapT)};
 }
 
 } // namespace velk::bundle::gltf

@@ -16,7 +16,8 @@ public:
 
 private:
     QImage texture(int index);
-    bool repeats(int texture) const;
+    /// As the sampler of the first of them says.
+    world::Material::Tiling tiling(std::initializer_list<int> textures) const;
 
     const tinygltf::Model& m_file;
     std::map<int, QImage> m_images;

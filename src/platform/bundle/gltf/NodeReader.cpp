@@ -58,6 +58,7 @@ void stretch(Picture& picture, qreal x, qreal y)
 
 std::vector<int> NodeReader::roots() const
 {
+    require(!m_file.scenes.empty(), "the file has no scene");
     return at(m_file.scenes, std::max(m_file.defaultScene, 0)).nodes;
 }
 
