@@ -5,6 +5,7 @@
 #include "platform/service/Service.h"
 
 #include <QJsonArray>
+#include <QLocale>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -98,6 +99,11 @@ QString ordinal(int rank, Ordinal kind)
 QString placeText(int rank)
 {
     return translate("PlaceOf", ordinal(rank, Ordinal::Place));
+}
+
+QString spelledDay(QDate day)
+{
+    return QLocale(I18n::GetLocale()).toString(day, "dd MMMM yyyy");
 }
 
 } // namespace velk

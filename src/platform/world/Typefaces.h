@@ -5,7 +5,8 @@ namespace velk {
 /// Registers the embedded typefaces, serif aside, and makes Inter the default one.
 void installFonts();
 
-/// Registers the serif, which only diplomas and some engravings use, the first time one needs it.
+/// Registers the serif, which only diplomas and some engravings use, the first time one needs it, with lining
+/// figures in place of its old-style ones.
 void installSerif();
 
 } // namespace velk
