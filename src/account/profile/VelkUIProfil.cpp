@@ -51,8 +51,7 @@ void VelkUIProfil::updateProfilInfos()
     email.setText(user.email);
     phoneNumber.setText(user.phoneNumber);
     phoneNumber.setShown(!user.phoneNumber.isEmpty() && !user.phoneNumber.endsWith(' '));
-    InscriptionDate.setText(translate("MemberSinceThe") + '\n' +
-                            spelledDay(user.inscriptionDate.date()));
+    InscriptionDate.setText(translate("MemberSinceThe") + '\n' + spelledDay(user.inscriptionDate.date()));
 }
 
 void VelkUIProfil::showInfosPerso()

@@ -5,9 +5,9 @@
 #include "platform/service/Service.h"
 
 #include <QJsonArray>
-#include <QLocale>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <cstdlib>
 

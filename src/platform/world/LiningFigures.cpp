@@ -80,7 +80,8 @@ Mapping readCmap(const Bytes& file, qsizetype cmap)
         for (int i = 0; i < file.u16(cmap + 2); ++i) {
             const qsizetype record = cmap + 4 + 8 * i;
             const qsizetype at = cmap + file.u32(record + 4);
-            const bool unicode = file.u16(record) == 0 || (file.u16(record) == 3 && file.u16(record + 2) != 0);
+            const bool unicode =
+                file.u16(record) == 0 || (file.u16(record) == 3 && file.u16(record + 2) != 0);
             if (unicode && file.u16(at) == format) {
                 (format == 4 ? readFormat4 : readFormat12)(file, at, mapping);
                 break;

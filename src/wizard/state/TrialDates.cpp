@@ -29,8 +29,7 @@ QString spelledDate(const QString& stored)
     const QDateTime date = readServerDate(stored);
     if (!date.isValid())
         return {};
-    return spelledDay(date.date()) + " " + translate("at") + " " +
-           date.toString("HH:mm");
+    return spelledDay(date.date()) + " " + translate("at") + " " + date.toString("HH:mm");
 }
 
 } // namespace velk
