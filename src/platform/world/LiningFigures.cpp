@@ -142,6 +142,12 @@ QList<qsizetype> singleSubstitutions(const Bytes& file, qsizetype gsub, const ch
     return found;
 }
 
+void put(QByteArray& out, quint32 value, int size)
+{
+    for (int i = size - 1; i >= 0; --i)
+        out.append(char(value >> (8 * i)));
+}
+
 /// A cmap of one format-12 subtable, for Unicode in full.
 QByteArray writeCmap(const Mapping& mapping)
 {
@@ -154,27 +160,45 @@ QByteArray writeCmap(const Mapping& mapping)
             groups.append({code, code, glyph});
     }
     QByteArray out;
-    const auto put = [&out](quint32 value, int size) {
-        for (int i = size - 1; i >= 0; --i)
-            out.append(char(value >> (8 * i)));
-    };
-    put(0, 2);
-    put(2, 2);
+    put(out, 0, 2);
+    put(out, 2, 2);
     for (const quint32 platform : {0, 3}) {
-        put(platform, 2);
-        put(platform == 0 ? 4 : 10, 2);
-        put(20, 4);
+        put(out, platform, 2);
+        put(out, platform == 0 ? 4 : 10, 2);
+        put(out, 20, 4);
     }
-    put(12, 2);
-    put(0, 2);
-    put(16 + 12 * quint32(groups.size()), 4);
-    put(0, 4);
-    put(quint32(groups.size()), 4);
+    put(out, 12, 2);
+    put(out, 0, 2);
+    put(out, 16 + 12 * quint32(groups.size()), 4);
+    put(out, 0, 4);
+    put(out, quint32(groups.size()), 4);
     for (const auto& group : std::as_const(groups)) {
         for (const quint32 value : group)
-            put(value, 4);
+            put(out, value, 4);
     }
     return out;
+}
+
+/// A naming table that calls the font `family`, in its regular style, and nothing else.
+QByteArray writeNames(const QString& family)
+{
+    const QString postScript = QString(family).remove(' ') + "-Regular";
+    const QList<std::pair<quint16, QString>> names = {
+        {1, family}, {2, "Regular"}, {4, family}, {6, postScript}};
+    QByteArray out, strings;
+    put(out, 0, 2);
+    put(out, quint32(names.size()), 2);
+    put(out, quint32(6 + 12 * names.size()), 2);
+    for (const auto& [id, name] : names) {
+        QByteArray utf16;
+        for (const QChar c : name)
+            put(utf16, c.unicode(), 2);
+        for (const quint32 value :
+             std::initializer_list<quint32>{3, 1, 0x409, id, quint32(utf16.size()), quint32(strings.size())})
+            put(out, value, 2);
+        strings += utf16;
+    }
+    return out + strings;
 }
 
 quint32 checksum(const QByteArray& table)
@@ -186,13 +210,26 @@ quint32 checksum(const QByteArray& table)
     return sum;
 }
 
+/// `font` with `table` in place of the one the directory entry at `record` points to: the new table goes at
+/// the end, and the entry points at it.
+QByteArray replaced(const QByteArray& font, qsizetype record, const QByteArray& table)
+{
+    QByteArray out = font + QByteArray((4 - font.size() % 4) % 4, '\0');
+    const quint32 offset = quint32(out.size());
+    out += table;
+    qToBigEndian(checksum(table), out.data() + record + 4);
+    qToBigEndian(offset, out.data() + record + 8);
+    qToBigEndian(quint32(table.size()), out.data() + record + 12);
+    return out;
+}
+
 } // namespace
 
-QByteArray withLiningFigures(const QByteArray& font)
+QByteArray withLiningFigures(const QByteArray& font, const QString& family)
 {
     const Bytes file{font};
-    const Table cmap = findTable(file, "cmap"), gsub = findTable(file, "GSUB");
-    if (cmap.record < 0 || gsub.record < 0)
+    const Table cmap = findTable(file, "cmap"), gsub = findTable(file, "GSUB"), name = findTable(file, "name");
+    if (cmap.record < 0 || gsub.record < 0 || name.record < 0)
         return font;
     Mapping mapping = readCmap(file, cmap.offset);
     const QList<qsizetype> lining = singleSubstitutions(file, gsub.offset, "lnum");
@@ -211,16 +248,7 @@ QByteArray withLiningFigures(const QByteArray& font)
     }
     if (!changed)
         return font;
-
-    // The new table goes at the end, and the directory points at it.
-    const QByteArray table = writeCmap(mapping);
-    QByteArray out = font + QByteArray((4 - font.size() % 4) % 4, '\0');
-    const quint32 offset = quint32(out.size());
-    out += table;
-    qToBigEndian(checksum(table), out.data() + cmap.record + 4);
-    qToBigEndian(offset, out.data() + cmap.record + 8);
-    qToBigEndian(quint32(table.size()), out.data() + cmap.record + 12);
-    return out;
+    return replaced(replaced(font, cmap.record, writeCmap(mapping)), name.record, writeNames(family));
 }
 
 } // namespace velk

@@ -47,7 +47,7 @@ void installFonts()
 void installSerif()
 {
     static std::once_flag once;
-    std::call_once(once, [] { addEmbedded(withLiningFigures(contents(folder + serifFile))); });
+    std::call_once(once, [] { addEmbedded(withLiningFigures(contents(folder + serifFile), serifFamily)); });
 }
 
 } // namespace velk

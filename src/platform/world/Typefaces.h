@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
 namespace velk {
+
+/// The serif's family once registered, which `Theme.serif` names too.
+inline constexpr QLatin1StringView serifFamily("Velkcup Serif");
 
 /// Registers the embedded typefaces, serif aside, and makes Inter the default one.
 void installFonts();

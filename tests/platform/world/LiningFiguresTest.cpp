@@ -22,7 +22,8 @@ TEST(LiningFigures, TheSerifsDigitsStandAsTallAsItsCapitalsAndTheRestIsKept)
     QFile file(VELK_SERIF_FILE);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray serif = file.readAll();
-    const QByteArray lining = withLiningFigures(serif);
+    const QByteArray lining = withLiningFigures(serif, "Lining Serif");
+    EXPECT_EQ(QRawFont(lining, 100).familyName(), "Lining Serif");
     const qreal capital = heights(serif, "H")[0];
 
     EXPECT_LT(heights(serif, "1")[0], 0.8 * capital) << "the file's own figures are old-style";
@@ -35,7 +36,7 @@ TEST(LiningFigures, TheSerifsDigitsStandAsTallAsItsCapitalsAndTheRestIsKept)
     EXPECT_EQ(QRawFont(lining, 100).glyphIndexesForString(letters),
               QRawFont(serif, 100).glyphIndexesForString(letters));
     for (const QByteArray& unreadable : {QByteArray(), QByteArray("OTTO"), serif.left(300)})
-        EXPECT_EQ(withLiningFigures(unreadable), unreadable);
+        EXPECT_EQ(withLiningFigures(unreadable, "Lining Serif"), unreadable);
 }
 
 } // namespace
