@@ -228,7 +228,8 @@ QByteArray replaced(const QByteArray& font, qsizetype record, const QByteArray& 
 QByteArray withLiningFigures(const QByteArray& font, const QString& family)
 {
     const Bytes file{font};
-    const Table cmap = findTable(file, "cmap"), gsub = findTable(file, "GSUB"), name = findTable(file, "name");
+    const Table cmap = findTable(file, "cmap"), gsub = findTable(file, "GSUB"),
+                name = findTable(file, "name");
     if (cmap.record < 0 || gsub.record < 0 || name.record < 0)
         return font;
     Mapping mapping = readCmap(file, cmap.offset);
