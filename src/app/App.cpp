@@ -3,6 +3,7 @@
 #include "frame/core/VelkLocalizationManager.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkStyleManager.h"
+#include "frame/filter/VelkClickImageCategorie.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "kit/base/AppLogo.h"
 #include "platform/device/AppLifeCycle.h"
@@ -68,6 +69,8 @@ App::App(const QString& firstScene, QSize size)
     VelkConnectionManager::Instance();
     QObject::connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged,
                      m_engine.get(), &QQmlEngine::retranslate);
+    QObject::connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged,
+                     &VelkClickImageCategorie::relabel);
     openWindow(size);
     finishAfterFirstFrame(*m_window);
     scenes().load(firstScene);

@@ -2,6 +2,7 @@
 
 #include "backend/push/VelkPushNotification.h"
 #include "backend/users/VelkUserApiClient.h"
+#include "frame/core/VelkLocalizationManager.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUIHelp.h"
 #include "frame/state/VelkConnectionManager.h"
@@ -34,6 +35,8 @@ void VelkUIProfil::start()
 {
     m_phone.PopulatePhoneCodesDropDown();
     connect(&VelkUser::Instance(), &VelkUser::profileChanged, this, &VelkUIProfil::updateProfilInfos);
+    connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged, this,
+            &VelkUIProfil::updateProfilInfos);
     updateProfilInfos();
 }
 
@@ -48,8 +51,7 @@ void VelkUIProfil::updateProfilInfos()
     email.setText(user.email);
     phoneNumber.setText(user.phoneNumber);
     phoneNumber.setShown(!user.phoneNumber.isEmpty() && !user.phoneNumber.endsWith(' '));
-    InscriptionDate.setText(translate("MemberSinceThe") + '\n' +
-                            QLocale(I18n::GetLocale()).toString(user.inscriptionDate.date(), "dd MMMM yyyy"));
+    InscriptionDate.setText(translate("MemberSinceThe") + '\n' + spelledDay(user.inscriptionDate.date()));
 }
 
 void VelkUIProfil::showInfosPerso()

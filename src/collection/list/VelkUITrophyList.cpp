@@ -138,7 +138,7 @@ void VelkUITrophyList::OnClickDeleteTrophy(int eventNumber, int)
     if (!result)
         return;
     eventNumbertoSuppress = eventNumber;
-    txtEventNameToSuppress.setText(result->eventName + translate("QuestionEnd"));
+    txtEventNameToSuppress.setText(result->eventName);
     PanelSupressTrophy.show();
 }
 

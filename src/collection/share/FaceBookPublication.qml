@@ -36,16 +36,7 @@ Scene {
         anchors.bottom: foot.top
         width: parent.width
 
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 170
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.alpha(Theme.black, 0) }
-                GradientStop { position: 0.45; color: Qt.alpha(Theme.black, 0.6) }
-                GradientStop { position: 1; color: Qt.alpha(Theme.black, 0.8) }
-            }
-        }
+        Scrim { anchors.bottom: parent.bottom; width: parent.width; height: 170; shade: Theme.black }
     }
     TouchSurface { objectName: "ShareTouches"; anchors.fill: card }
 

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <cstdlib>
 
@@ -98,6 +99,11 @@ QString ordinal(int rank, Ordinal kind)
 QString placeText(int rank)
 {
     return translate("PlaceOf", ordinal(rank, Ordinal::Place));
+}
+
+QString spelledDay(QDate day)
+{
+    return QLocale(I18n::GetLocale()).toString(day, "dd MMMM yyyy");
 }
 
 } // namespace velk

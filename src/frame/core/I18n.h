@@ -2,6 +2,8 @@
 
 #include "frame/core/KeyTable.h"
 
+#include <QDate>
+
 namespace velk {
 
 struct PhoneCode {
@@ -56,5 +58,7 @@ QString ordinalSuffix(int rank, Ordinal kind = Ordinal::Plain);
 QString ordinal(int rank, Ordinal kind = Ordinal::Plain);
 /// A place in a ranking: "1st place", "1ère place".
 QString placeText(int rank);
+/// `day` with its month's name, in the current language: "05 January 2027", "05 janvier 2027".
+QString spelledDay(QDate day);
 
 } // namespace velk

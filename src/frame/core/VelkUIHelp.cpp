@@ -1,5 +1,7 @@
 #include "frame/core/VelkUIHelp.h"
 
+#include "frame/core/I18n.h"
+
 #include "platform/device/Clock.h"
 #include "platform/device/Log.h"
 #include "platform/device/SystemInfo.h"
@@ -102,6 +104,14 @@ QString GetDate(const QString& date)
 {
     const QDateTime read = readDate(date);
     return read.isValid() ? read.toString("dd/MM/yyyy") : "";
+}
+
+QString GetShownDate(const QString& date)
+{
+    const QDateTime read = readDate(date);
+    if (!read.isValid() || I18n::GetLocale() == "fr-FR")
+        return GetDate(date);
+    return spelledDay(read.date());
 }
 
 QString GetBirthDate(const QString& date)

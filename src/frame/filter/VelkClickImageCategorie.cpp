@@ -53,6 +53,12 @@ QString VelkClickImageCategorie::labelText(bool catalogue)
     return labelFor(user.selectedCatId, user.selectedCatTxt);
 }
 
+void VelkClickImageCategorie::relabel()
+{
+    if (QQuickItem* label = scenes().findObject(labelName))
+        ui::Label(label).setText(labelText(hostFiltersCatalogue()));
+}
+
 void VelkClickImageCategorie::togglePanel()
 {
     VelkUser::Instance().PreviousPage = scenes().active();

@@ -26,6 +26,8 @@ public:
     static constexpr const char* labelName = "TextFiltreCategories";
 
     Q_INVOKABLE static QString labelText(bool catalogue);
+    /// Writes the shown label again, after a change of language.
+    static void relabel();
     /// Opens the filter panel over the active scene, or closes it.
     Q_INVOKABLE void togglePanel();
 

@@ -41,7 +41,7 @@ QtObject {
     readonly property int readableWidth: 560
 
     readonly property string sans: "Inter"
-    readonly property string serif: "EB Garamond"
+    readonly property string serif: "Velkcup Serif"
     readonly property int displaySize: 32
     readonly property int titleSize: 22
     readonly property int headingSize: 17

@@ -101,7 +101,7 @@ void VelkUITrialCatalogue::_InstanciateTrophy(const Trophy& trophy)
         return;
     place({trophy.id, trophy.catalog_name,
            medalPicture(trophy.CarrouselSprite, trophy.ContentCarrousel, sticker),
-           trophy.price <= 0 ? "GRATUIT" : ""});
+           trophy.price <= 0 ? translate("GridFree").toUpper() : ""});
 }
 
 void VelkUITrialCatalogue::SetCategoryFilter(const QString& categoryId)

@@ -39,7 +39,7 @@ RecapPanel picture(const QString& name)
 
 RecapPanel moment(const QString& name, const QString& stored)
 {
-    const QString date = VelkUIHelp::GetDate(stored);
+    const QString date = VelkUIHelp::GetShownDate(stored);
     return DisplayContent(name, date.isEmpty() ? date : date + " " + VelkUIHelp::GetTime(stored), Optional);
 }
 
@@ -58,7 +58,7 @@ Panels generalities(const VelkTrialsData& event)
             field(event, "PanelEventName", Required),
             field(event, "PanelDescription", Optional),
             field(event, "PanelAddress", Optional),
-            DisplayContent("PanelDate", VelkUIHelp::GetDate(event.date), Required),
+            DisplayContent("PanelDate", VelkUIHelp::GetShownDate(event.date), Required),
             DisplayContent("PanelTime", VelkUIHelp::GetTime(event.date), Optional)};
 }
 

@@ -21,7 +21,7 @@ QFont fontOf(const Text& text)
 {
     if (text.serif)
         installSerif();
-    QFont font(text.serif ? "EB Garamond" : "Inter");
+    QFont font(text.serif ? QString(serifFamily) : QStringLiteral("Inter"));
     font.setPixelSize(em);
     font.setHintingPreference(QFont::PreferNoHinting);
     // The bold cut of the serif lacks most accented letters, so its weight is drawn as an outline.

@@ -1,6 +1,9 @@
 #include "platform/world/Typefaces.h"
 
+#include "platform/world/LiningFigures.h"
+
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -12,12 +15,18 @@ namespace {
 constexpr QLatin1StringView folder(":/fonts/");
 constexpr QLatin1StringView serifFile("EBGaramond12-Regular.otf");
 
-void addEmbedded(const QString& path)
+void addEmbedded(const QByteArray& font)
 {
     // Filled after ours, the database would give each family to the system's copy of it, whose compressed
     // formats are decoded at every first use.
     QFontDatabase::families();
-    QFontDatabase::addApplicationFont(path);
+    QFontDatabase::addApplicationFontFromData(font);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -29,7 +38,7 @@ void installFonts()
         for (QDirIterator files(folder); files.hasNext();) {
             files.next();
             if (files.fileName() != serifFile)
-                addEmbedded(files.filePath());
+                addEmbedded(contents(files.filePath()));
         }
     });
     QGuiApplication::setFont(QFont("Inter"));
@@ -38,7 +47,7 @@ void installFonts()
 void installSerif()
 {
     static std::once_flag once;
-    std::call_once(once, [] { addEmbedded(folder + serifFile); });
+    std::call_once(once, [] { addEmbedded(withLiningFigures(contents(folder + serifFile), serifFamily)); });
 }
 
 } // namespace velk

@@ -56,6 +56,17 @@ Page {
                 ]
             }
         },
+        // In the column, the hint moves the list down while it shows, and covers none of its rows.
+        Hint {
+            objectName: "tutoEvent"
+            Layout.leftMargin: list.leftMargin + Theme.small
+            Layout.topMargin: Theme.small
+            visible: false
+            arrowX: Theme.wide
+            text: qsTrId("TrialsCodeTutorial")
+
+            MouseArea { anchors.fill: parent; onClicked: page.controller.onClickTuto() }
+        },
         SearchBar { screen: page.controller },
         RowList {
             id: list
@@ -73,16 +84,6 @@ Page {
         onClicked: page.controller.onClickTrialCreate()
     }
 
-    Hint {
-        objectName: "tutoEvent"
-        x: list.leftMargin + Theme.small
-        y: page.header.height + code.height + Theme.small
-        visible: false
-        arrowX: Theme.wide
-        text: qsTrId("TrialsCodeTutorial")
-
-        MouseArea { anchors.fill: parent; onClicked: page.controller.onClickTuto() }
-    }
     EmptyState {
         objectName: "NoTrial"
         anchors.centerIn: parent

@@ -13,7 +13,7 @@ constexpr float seenHeight = 10.8f;
 
 } // namespace
 
-Backdrop::Backdrop()
+Backdrop::Backdrop(std::function<void()> changed) : m_changed(std::move(changed))
 {
     BackgroundQuad.addSurface({world::Mesh::quad(), {}});
     BackgroundQuad.setPosition(place);
@@ -60,6 +60,7 @@ void Backdrop::showOnly(world::Node* node)
     if (node)
         node->setShown(!m_veiled);
     service<world::World>().setBackdrop(node);
+    m_changed();
 }
 
 } // namespace velk

@@ -4,12 +4,15 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace velk {
 
 /// What stands behind the trophy: a 3-D background, which is its trophy's, or a photo. One at a time.
 class Backdrop {
 public:
-    Backdrop();
+    /// `changed` is called whenever what stands behind changes.
+    explicit Backdrop(std::function<void()> changed);
 
     void show(world::Node& background);
     /// The photo covers a view of that aspect without being stretched.
@@ -17,6 +20,7 @@ public:
     void clear();
     /// While it is veiled, nothing of it shows, not even a background that comes in meanwhile.
     void setVeiled(bool veiled);
+    bool showsPhoto() const { return BackGround == &BackgroundQuad && !m_veiled; }
 
 private:
     void showOnly(world::Node* node);
@@ -24,6 +28,7 @@ private:
     QPointer<world::Node> BackGround; ///< What is on show, which may be the quad.
     world::Node BackgroundQuad{"BackgroundQuad"};
     bool m_veiled = false;
+    std::function<void()> m_changed;
 };
 
 } // namespace velk

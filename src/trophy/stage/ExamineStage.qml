@@ -23,6 +23,9 @@ Scene {
         // Fading away, it still takes taps until it has all but gone.
         enabled: !scene.screen.hideCanvas || opacity > 0
 
+        // A photo behind may be light where the texts and icons are.
+        Scrim { visible: scene.screen.photoBehind; width: parent.width; height: parent.height * 0.42; fromTop: true }
+        Scrim { visible: scene.screen.photoBehind; anchors.bottom: parent.bottom; width: parent.width; height: 150 }
         Fade { id: fade; target: canvas; fallPerFrame: 0.04; cutOff: 0.1 }
         Connections {
             target: scene.screen

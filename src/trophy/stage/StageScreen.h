@@ -13,6 +13,7 @@ namespace velk {
 /// LoadingError.
 class StageScreen : public Screen {
     Q_OBJECT
+    Q_PROPERTY(bool photoBehind READ photoBehind NOTIFY photoBehindChanged)
 
 public:
     static constexpr float degreesPerSecond = 20;
@@ -23,6 +24,9 @@ public:
     world::Camera& cam() const;
     /// An overlay that covers the view hides it, so that it is not drawn for nothing.
     void setViewShown(bool shown) const { m_view.setShown(shown); }
+
+    /// Whether a photo stands behind the trophy, over which texts need a shade.
+    bool photoBehind() const { return backdrop.showsPhoto(); }
 
     Exhibit exhibit;
     QVector3D CamWantedPosition = restCamera;
@@ -46,13 +50,16 @@ protected:
     /// False when the trophy's background could not be loaded, and none is shown.
     Promise<bool> showBackground(const VelkcupPtr& trophy);
 
-    Backdrop backdrop;
+    Backdrop backdrop{[this] { Q_EMIT photoBehindChanged(); }};
     ui::Object loadingCircle{this, "loadingCircle"};
     ui::Object loadingErrorTxt{this, "loadingErrorTxt"};
     ui::Label txtEvent{this, "TextEvent"};
     ui::Label txtEpreuve{this, "TextEpreuve"};
     ui::Label txtUser{this, "TextUser"};
     ui::Label txtPlace{this, "TextPlace"};
+
+Q_SIGNALS:
+    void photoBehindChanged();
 
 private:
     Routine loadTrophy(VelkcupPtr trophy, Promise<bool> placed);

@@ -47,7 +47,8 @@ void HubScreen::start()
     if (stamp.id.isEmpty())
         return;
     LaunchTrialButton.hide();
-    LaunchedTrialPanel.setText(translate("HubLaunchedOn").replace("<date>", VelkUIHelp::GetDate(stamp.date)));
+    LaunchedTrialPanel.setText(
+        translate("HubLaunchedOn").replace("<date>", VelkUIHelp::GetShownDate(stamp.date)));
     LaunchedTrialPanel.show();
 }
 

@@ -34,7 +34,7 @@ void VelkUITrialCreate::showSummary(const VelkTrialsData& event)
 {
     txtName.setText(event.event_name);
     formSubTitle.setText(event.event_name);
-    txtDate.setText(VelkUIHelp::GetDate(event.date));
+    txtDate.setText(VelkUIHelp::GetShownDate(event.date));
     txtTrials.setText(event.children_trials_count == 0 ? translate("HubSingleTrial")
                                                        : QString::number(event.children_trials_count));
     if (event.id.isEmpty()) {

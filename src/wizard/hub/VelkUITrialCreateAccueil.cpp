@@ -3,6 +3,7 @@
 #include "backend/call/Refusal.h"
 #include "backend/users/VelkUserApiClient.h"
 #include "frame/core/I18n.h"
+#include "frame/core/VelkLocalizationManager.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
@@ -18,6 +19,8 @@ const SceneRegistration<VelkUITrialCreateAccueil> scene(VelkParameters::TRIAL_CR
 void VelkUITrialCreateAccueil::start()
 {
     showMaximum("30");
+    connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged, this,
+            [this] { showMaximum(m_maximum); });
     accepted(VelkUserApiClient::Instance().GetParameterValue(accessToken(),
                                                              VelkParameters::PRIVATE_EVENT_MAX_PARTICIPANTS))
         .then(this, [this](const VelkParameterResponse& reply) {
@@ -26,8 +29,9 @@ void VelkUITrialCreateAccueil::start()
         });
 }
 
-void VelkUITrialCreateAccueil::showMaximum(const QString& maximum) const
+void VelkUITrialCreateAccueil::showMaximum(const QString& maximum)
 {
+    m_maximum = maximum;
     PrivateEventText.setText(translate("HomePrivateMaximum", maximum));
 }
 

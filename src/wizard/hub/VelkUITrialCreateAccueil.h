@@ -19,10 +19,11 @@ protected:
     void start() override;
 
 private:
-    void showMaximum(const QString& maximum) const;
+    void showMaximum(const QString& maximum);
     void startEvent(bool privateEvent);
     void GetUserOwnTrials(bool getPrivateEvents);
 
+    QString m_maximum;
     ui::Label PrivateEventText{this, "PrivateEventText"};
     ui::Object loadingCircle{this, "loadingCircle"};
 };

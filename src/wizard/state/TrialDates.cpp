@@ -5,8 +5,6 @@
 #include "platform/service/Service.h"
 #include "trophy/state/VelkEvent.h"
 
-#include <QLocale>
-
 namespace velk {
 
 QString storedDate(const QDateTime& moment)
@@ -31,8 +29,7 @@ QString spelledDate(const QString& stored)
     const QDateTime date = readServerDate(stored);
     if (!date.isValid())
         return {};
-    return QLocale(I18n::GetLocale()).toString(date, "dd MMMM yyyy") + " " + translate("at") + " " +
-           date.toString("HH:mm");
+    return spelledDay(date.date()) + " " + translate("at") + " " + date.toString("HH:mm");
 }
 
 } // namespace velk

@@ -22,7 +22,7 @@ void VelkUITrialCreateEpreuve::fill()
 
     trialName.setText(trial.name.isEmpty() && isEvent ? trial.event_name : trial.name);
     trialSubname.setText(trial.subname);
-    trialDate.setText(VelkUIHelp::GetDate(trial.date));
+    trialDate.setText(VelkUIHelp::GetShownDate(trial.date));
     trialNbTeams.setText(trial.use_teams ? QString::number(trial.teams.size()) : translate("TrialNoTeams"));
     trialInscriptions.setText(translate(trial.use_bib_number    ? "TrialByBib"
                                         : trial.teams.isEmpty() ? "TrialAutomaticNumber"

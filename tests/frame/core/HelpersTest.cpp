@@ -1,3 +1,4 @@
+#include "frame/core/I18n.h"
 #include "frame/core/MyExtensions.h"
 #include "frame/core/VelkExtensions.h"
 #include "frame/core/VelkUIHelp.h"
@@ -34,6 +35,20 @@ TEST(Helpers, DatesAreReadAsWrittenUnlessTheyCarryAZone)
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(GetDate(text) + ' ' + GetTime(text), shown);
+}
+
+TEST(Helpers, ShownDatesNameTheMonthToAllButFrenchReaders)
+{
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"fr-FR", "2027-01-05 10:00:00.000", "05/01/2027"},
+        {"en-US", "2027-01-05 10:00:00.000", "05 January 2027"},
+        {"en-US", "05/01/2027", "05 January 2027"},
+        {"en-US", "", ""},
+    };
+    for (const auto& [locale, text, shown] : cases) {
+        I18n::SetLocale(locale);
+        EXPECT_EQ(GetShownDate(text), shown) << locale.toStdString() << ' ' << text.toStdString();
+    }
 }
 
 TEST(Helpers, BirthDatesAreTheDayWrittenInEveryZone)

@@ -31,7 +31,7 @@ TEST_F(Tables, TheFirstLanguageFollowsTheDeviceAndIsThenKept)
     service<SystemInfo>().language = QLocale::German;
     EXPECT_EQ(languages().__("Cancel"), "Annuler");
     EXPECT_EQ(languages().GetCurrentPhonePrefix(), "+33");
-    EXPECT_EQ(languages().GetLocalesDict(), (QList<NamedCode>{{"en-US", "Anglais"}, {"fr-FR", "Français"}}));
+    EXPECT_EQ(languages().GetLocalesDict(), (QList<NamedCode>{{"en-US", "English"}, {"fr-FR", "Français"}}));
 
     restart();
     service<SystemInfo>().language = QLocale::English;

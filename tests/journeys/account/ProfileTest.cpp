@@ -91,6 +91,16 @@ TEST_F(Profile, EveryChangeIsStillThereAfterSigningInWithTheNewPassword)
     EXPECT_GT(VelkUser::Instance().spriteProfil.pixelColor(9, 9).blue(), 240);
 }
 
+TEST_F(Profile, TheMemberDateFollowsAChangeOfLanguage)
+{
+    expectTextContains("InscriptionDate", "Membre depuis le");
+    tap("ImageMenu");
+    tap("MenuSettings");
+    choose("DropDownLanguageSelect", 0);
+    tap("Confirm");
+    expectTextContains("InscriptionDate", "Member since");
+}
+
 TEST_F(Profile, ARefusedUpdateIsUndoneAndADroppedOneIsRetried)
 {
     VelkUser::Instance().phoneNumber = "0612345678";

@@ -45,6 +45,7 @@ TEST_F(Invitation, WithoutAFormSucceedsOnlyOnceTheBackEndHasAgreed)
     EXPECT_FALSE(shown("PanelEnregistrementReussi"));
 
     tap("ImageCarrousel");
+    expectShown("BlocInvitation/PanelOpacite");
     server.fault("POST", event + "/users/me", "drop");
     tap("Accept");
     tap("ButtonRetry");

@@ -6,6 +6,7 @@
 #include "frame/state/VelkErrorHandler.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Preferences.h"
+#include "platform/world/Typefaces.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,10 +62,10 @@ TEST_F(StartUp, LeavesTheSerifToTheFirstDiploma)
     expectShown("SinscrireButton");
     EXPECT_TRUE(isEmbedded("Material Icons"));
     EXPECT_TRUE(isEmbedded("Inter"));
-    EXPECT_FALSE(isEmbedded("EB Garamond"));
+    EXPECT_FALSE(isEmbedded(serifFamily));
     open("Documents");
     expectScenes({"Documents"});
-    EXPECT_TRUE(isEmbedded("EB Garamond"));
+    EXPECT_TRUE(isEmbedded(serifFamily));
 }
 
 /// The picture and icon plugins that the process has loaded, by file name.

@@ -67,7 +67,7 @@ TEST_F(TrophyList, DeletesTheConfirmedResultAndOnlyOnSuccess)
     tap("PanelHautDroitPoubelle");
     picture("list-deleting");
     tap(tile(doomed) + "/BoutonSupprimer");
-    expectText("txtEventNameToSuppress", doomed->eventName + " ?");
+    expectText("txtEventNameToSuppress", doomed->eventName);
     picture("list-delete-question");
 
     server.fault("DELETE", "", "refuse");

@@ -56,6 +56,20 @@ TEST(MedalBaking, SetsTheStickerUprightAndUnblendedAtItsPlace)
     EXPECT_TRUE(MedalDesign::bakeSticker(model, {}).isNull());
 }
 
+TEST_F(Designer, APreviewShadesALightPhotoWhereItsTextsAre)
+{
+    const QColor peach(255, 214, 180);
+    frame("PhotoFond", peach);
+    chooseModel("Soleil");
+    tap("Bouton apercu");
+    previewThenReturnTo(designer, "designer-preview-light");
+    const auto lightness = [this](qreal x, qreal y) {
+        return lastPreview.pixelColor(QPoint(x * lastPreview.width(), y * lastPreview.height())).lightness();
+    };
+    EXPECT_GT(lightness(0.03, 0.6), peach.lightness() - 20) << "the photo shows beside the trophy";
+    EXPECT_LT(lightness(0.03, 0.08), peach.lightness() / 2) << "the header's texts stand on a shade";
+}
+
 TEST_F(Designer, MakesAMedalThatAppearsInTheCustomTab)
 {
     picture("designer-empty");

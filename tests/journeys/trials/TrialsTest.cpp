@@ -58,6 +58,11 @@ TEST_F(Trials, ATrialIsFoundByItsCodeAndJoined)
     expectShown("TextDate");
     idle();
     picture("trial-list");
+    const auto place = [this](const QString& name) {
+        const QQuickItem* shown = item(name);
+        return shown->mapRectToScene(shown->boundingRect());
+    };
+    EXPECT_FALSE(place("tutoEvent").intersects(place("scrollViewObject"))) << "the hint covers no event";
     tap("tutoEvent");
     tap(of(demo::limitedEvent, "ButtonJeParticipe"));
     type("codeBloc", QString(demo::limitedEvent.code).toLower());

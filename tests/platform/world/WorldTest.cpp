@@ -145,13 +145,13 @@ TEST(RayCast, TheTreeAgreesWithTryingEveryTriangle)
 }
 
 /// The pixels that a text inks, around the centre of its 300 x 80 box.
-QRect inkOf(const QString& value)
+QRect inkOf(const QString& value, bool serif = false)
 {
     QImage image(900, 400, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.translate(450, 200);
-    Text{.value = value, .box = {300, 80}, .size = 60}.paint(painter);
+    Text{.value = value, .box = {300, 80}, .size = 60, .serif = serif}.paint(painter);
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -170,6 +170,13 @@ TEST(Text, WrapsAndShrinksToStayInItsBox)
     }
     EXPECT_GT(inkOf(longName).height(), 40) << "one line would be far too small to read";
     EXPECT_LT(inkOf("x").height(), 40) << "a short text does not grow beyond its size";
+}
+
+TEST(Text, SerifFiguresStandAsTallAsCapitals)
+{
+    const int capital = inkOf("H", true).height();
+    for (const char* figure : {"1", "0", "2"})
+        EXPECT_NEAR(inkOf(figure, true).height(), capital, capital / 10) << figure;
 }
 
 } // namespace
