@@ -109,7 +109,7 @@ void VelkUIProfil::update(const Fields& changes)
 {
     VelkUser::Instance().saveProfile(changes, this, [this](const std::optional<Failure>& failure) {
         if (failure)
-            m_notSaved.show();
+            showFailure(m_notSaved, *failure);
     });
 }
 
@@ -135,8 +135,13 @@ void VelkUIProfil::emailChangeFailed(const Failure& error, const QString& addres
         log::error("VelkUIProfil BlocEmailConfirm / " + failure.message());
         reportFailure(failure, this, "BlocEmailConfirm", [this] { BlocEmailConfirm(); });
     };
-    if (errorMessageOf(error).error_code != "EMAIL_ALREADY_USED")
-        return report(error);
+    if (errorMessageOf(error).error_code != "EMAIL_ALREADY_USED") {
+        report(error);
+        // A lost connection has its overlay; any other refusal says that the address was not changed.
+        if (!isConnectionLost(error))
+            showFailure(m_emailNotChanged, error);
+        return;
+    }
     if (address != VelkUser::Instance().emailNotConfirmed)
         return REmailError2.show();
 
@@ -154,7 +159,8 @@ void VelkUIProfil::emailChangeFailed(const Failure& error, const QString& addres
 
 void VelkUIProfil::resendFailed(const Failure& error)
 {
-    m_notSent.setShown(!isConnectionLost(error));
+    if (!isConnectionLost(error))
+        showFailure(m_notSent, error);
 }
 
 void VelkUIProfil::showEmailConfirmation()

@@ -51,6 +51,7 @@ private:
     ui::Object CanvasPhoto{this, "CanvasPhoto"};
     ui::Object m_notSaved{this, "NotSaved"};
     ui::Object m_notSent{this, "NotSent"};
+    ui::Object m_emailNotChanged{this, "EmailNotChanged"};
 
     ui::Object CanvasInfoPerso{this, "CanvasInfoPerso"};
     ui::Field RName{this, "RName"};       ///< The last name.

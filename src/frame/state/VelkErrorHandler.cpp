@@ -72,4 +72,15 @@ bool isConnectionLost(const Failure& error)
     return exception && exception->Status == 0;
 }
 
+QString failureCause(const Failure& error)
+{
+    return isConnectionLost(error) ? "lost" : "refused";
+}
+
+void showFailure(const ui::Object& popup, const Failure& error)
+{
+    popup.set("cause", failureCause(error));
+    popup.show();
+}
+
 } // namespace velk

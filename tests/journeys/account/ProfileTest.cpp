@@ -141,6 +141,31 @@ TEST_F(Profile, APendingAddressIsConfirmedAgainUnlessThatIsRefused)
     expectShown("CanvasEmailConfirmation");
 }
 
+TEST_F(Profile, AnEmailChangeThatFailsSaysWhy)
+{
+    struct Case {
+        const char* mode;
+        const char* shows;
+        const char* property;
+        QString says;
+    };
+    const Case cases[] = {{"refuse", "EmailNotChanged", "title", "Demande refusée"},
+                          {"500", "EmailNotChanged", "title", "Demande refusée"},
+                          {"drop", "ButtonRetry", "text", "Réessayer"}};
+    tap("showEmail");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        server.fault("POST", "/users/me/emailchange", c.mode);
+        changeEmail("cam@example.org");
+        expectShown(c.shows);
+        EXPECT_EQ(item(c.shows)->property(c.property).toString(), c.says);
+        picture(QString("profile-email-") + c.mode);
+        tap(c.shows == QString("ButtonRetry") ? c.shows : "EmailNotChanged/Close");
+    }
+    expectShown("CanvasEmailConfirmation");
+    EXPECT_EQ(VelkUser::Instance().email, "cam@example.org");
+}
+
 // The explanations are made when they first open: over what opened them, and again after they close.
 TEST_F(Profile, ExplanationsOpenOverWhatOpenedThem)
 {

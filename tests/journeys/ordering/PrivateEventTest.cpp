@@ -127,5 +127,31 @@ TEST_F(PrivateEvent, LaunchesOnlyAfterItsNameIsSavedAndSurvivesARefusedDeletion)
     EXPECT_EQ(server.outbox().value(0).subject, "Invitation : Boules du dimanche");
 }
 
+TEST_F(PrivateEvent, EveryWayOutSaysWhyTheNameWasNotSavedAndRetriesIt)
+{
+    struct Case {
+        const char* tile;
+        const char* mode;
+        const char* says;
+        const char* leadsTo;
+    };
+    const Case cases[] = {{"Etape1", "500", "Velkcup a refusé", firstStep},
+                          {"Etape2", "refuse", "Velkcup a refusé", "TrialCreatePrivateInviter"},
+                          {"Etape3", "drop", "Vérifiez votre réseau", "TrialCreatePrivateRemise"}};
+    editPrivateEvent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        open(privateHub);
+        type("eventName", QString("Boules ") + c.mode);
+        server.fault("PATCH", "/trials/update/", c.mode);
+        tap(c.tile);
+        expectTextContains("NameNotSaved", c.says);
+        picture(QString("private-hub-") + c.mode);
+        expectScenes({privateHub});
+        tap("NameNotSaved/Confirm");
+        wait(c.leadsTo);
+    }
+}
+
 } // namespace
 } // namespace velk::test
