@@ -32,7 +32,8 @@ protected:
 private:
     void open(const QString& SceneToOpen);
     void onClickReturn();
-    /// Does `next` once the name has passed its check and, when it changed, is stored; a failed save is shown.
+    /// Does `next` once the name has passed its check and, when it changed, is stored; a failed save is
+    /// shown.
     void saveNameThen(std::function<void()> next);
 
     bool ValueChanged = false;

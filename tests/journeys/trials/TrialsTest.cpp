@@ -265,7 +265,8 @@ TEST_F(Trials, StatisticsThatCannotBeReadSayWhy)
         const char* mode;
         const char* says;
     };
-    const Case cases[] = {{"500", "Velkcup a refusé"}, {"refuse", "Velkcup a refusé"}, {"drop", "Connexion perdue"}};
+    const Case cases[] = {
+        {"500", "Velkcup a refusé"}, {"refuse", "Velkcup a refusé"}, {"drop", "Connexion perdue"}};
     const QString lastRace = lastRaceOf(demo::multiRaceEvent);
     openMenuItem(demo::organiser, "MenuCreate");
     tap("PublicEvent");
