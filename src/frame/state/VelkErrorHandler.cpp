@@ -74,13 +74,26 @@ bool isConnectionLost(const Failure& error)
 
 QString failureCause(const Failure& error)
 {
-    return isConnectionLost(error) ? "lost" : "refused";
+    return isConnectionLost(error) || error.as<NoAnswer>() ? "lost" : "refused";
+}
+
+void showFailure(const ui::Object& popup, const QString& cause)
+{
+    popup.set("cause", cause);
+    popup.show();
 }
 
 void showFailure(const ui::Object& popup, const Failure& error)
 {
-    popup.set("cause", failureCause(error));
-    popup.show();
+    showFailure(popup, failureCause(error));
+}
+
+void showRefusal(const ui::Object& popup, const Failure& error)
+{
+    if (isConnectionLost(error))
+        popup.hide();
+    else
+        showFailure(popup, error);
 }
 
 } // namespace velk

@@ -63,7 +63,7 @@ void HubScreen::LaunchTrial(bool launch)
         return;
     const QString eventId = wizard().currentTrial->id;
     if (eventId.isEmpty())
-        return BlocEventIncomplet.show();
+        return showFailure(BlocEventIncomplet, QString());
     setBusy(true);
     BlocEventMail.hide();
     BlocEventNoMail.hide();
@@ -80,7 +80,7 @@ void HubScreen::LaunchTrial(bool launch)
             [this, launch](const VelkLaunchTrialResponse& reply) {
                 showLaunchOutcome(launch, reply.data.mails_sent_count);
             },
-            [this](const Failure&) { BlocEventIncomplet.show(); });
+            [this](const Failure& error) { showFailure(BlocEventIncomplet, error); });
 }
 
 void HubScreen::showLaunchOutcome(bool launched, int mails) const
