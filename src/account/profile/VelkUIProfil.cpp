@@ -211,10 +211,9 @@ void VelkUIProfil::passwordChangeFailed(const Failure& error)
 {
     if (errorMessageOf(error).error_message == "Invalid password")
         return RPasswordError.show();
-    // Whatever else went wrong is offered the same retry as a lost connection.
-    const Failure lost =
-        isConnectionLost(error) ? error : VelkConnectionException(translate("ServiceUnavailable"));
-    reportFailure(lost, this, "BlocMotdePasseConfirm", [this] { BlocMotdePasseConfirm(); });
+    // A lost connection has the overlay and its retry; a refusal says so.
+    reportFailure(error, this, "BlocMotdePasseConfirm", [this] { BlocMotdePasseConfirm(); });
+    showRefusal(m_passwordNotChanged, error);
 }
 
 void VelkUIProfil::choosePhoto()

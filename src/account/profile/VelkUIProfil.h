@@ -52,6 +52,7 @@ private:
     ui::Object m_notSaved{this, "NotSaved"};
     ui::Object m_notSent{this, "NotSent"};
     ui::Object m_emailNotChanged{this, "EmailNotChanged"};
+    ui::Object m_passwordNotChanged{this, "PasswordNotChanged"};
 
     ui::Object CanvasInfoPerso{this, "CanvasInfoPerso"};
     ui::Field RName{this, "RName"};       ///< The last name.

@@ -68,4 +68,5 @@ Page {
         refusedText: incomplete.cause === "refused" ? qsTrId("HubLaunchRefused") : qsTrId("HubIncompleteAdvice")
         onClosed: page.hub.hideBlocEventIncomplet()
     }
+    FailurePopup { objectName: "NotDeleted"; text: qsTrId("HubNotDeleted"); onClosed: visible = false }
 }

@@ -115,12 +115,15 @@ void HubScreen::DeleteTrial()
         return;
     setBusy(true);
     PanelSupression.setShown(!m_private);
-    VelkTrialCreateAPIClient::Instance()
-        .DeleteTrial(accessToken(), wizard().currentTrial->id)
+    accepted(VelkTrialCreateAPIClient::Instance().DeleteTrial(accessToken(), wizard().currentTrial->id))
         .always(this, [this] { setBusy(false); })
         .then(
-            this, [this](const VelkEmptyResponse& reply) { clickReturnCallback(reply.is_success); },
-            [this](const Failure& error) { log::error(sceneName() + " | error : " + error.message()); });
+            this, [this](const VelkEmptyResponse&) { clickReturnCallback(true); },
+            [this](const Failure& error) {
+                log::error(sceneName() + " | error : " + error.message());
+                PanelSupression.hide();
+                showFailure(m_notDeleted, error);
+            });
 }
 
 void HubScreen::clickReturnCallback(bool success)

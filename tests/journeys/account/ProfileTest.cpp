@@ -69,9 +69,15 @@ TEST_F(Profile, EveryChangeIsStillThereAfterSigningInWithTheNewPassword)
     expectShown("RPasswordError");
     picture("profile-password");
     type("RPassword", demo::password);
+    // A 500 is a refusal, said as one; the form stays for another try.
     server.fault("PATCH", "", "500");
     tap("CanvasMdp/Confirm");
-    tap("ButtonRetry");
+    expectShown("PasswordNotChanged");
+    EXPECT_EQ(item("PasswordNotChanged")->property("title").toString(), "Demande refusée");
+    expectScenes({"Profil"});
+    picture("profile-password-refused");
+    tap("PasswordNotChanged/Close");
+    tap("CanvasMdp/Confirm");
     expectHidden("CanvasMdp");
 
     tap("showDeconnexion");

@@ -106,8 +106,11 @@ TEST_F(PrivateEvent, LaunchesOnlyAfterItsNameIsSavedAndSurvivesARefusedDeletion)
     server.fault("DELETE", "/trials/delete/", "refuse");
     tap("PanelPoubelle");
     tap("PanelSupression/Confirm");
-    idle();
+    expectShown("NotDeleted");
+    EXPECT_EQ(item("NotDeleted")->property("title").toString(), "Demande refusée");
     expectScenes({privateHub});
+    picture("private-hub-not-deleted");
+    tap("NotDeleted/Close");
 
     type("eventName", "Boules du dimanche");
     server.fault("PATCH", "/trials/update/", "500");
