@@ -172,6 +172,33 @@ TEST_F(Profile, AnEmailChangeThatFailsSaysWhy)
     EXPECT_EQ(VelkUser::Instance().email, "cam@example.org");
 }
 
+// Signing in has its own client, whose lost connection is still told from a refusal.
+TEST_F(Profile, ASignInThatFailsSaysWhetherItWasRefused)
+{
+    tap("showDeconnexion");
+    tap("CanvasDeconnexion/Confirm");
+    wait("Demarrage");
+    launch();
+    tap("ConnexionButton");
+    struct Case {
+        const char* fault;
+        const char* password;
+        const char* says;
+    };
+    const Case cases[] = {{"drop", demo::password, "Vérifiez votre réseau"},
+                          {nullptr, "not-hers", "Velkcup a refusé la connexion"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        if (c.fault)
+            server.fault("POST", "/users/login", c.fault);
+        type("RPassword", c.password);
+        tap("ButtonNext");
+        expectTextContains("NoConnexionDialogBox", c.says);
+        picture(QString("sign-in-") + (c.fault ? "lost" : "refused"));
+        tap("NoConnexionDialogBox/Close");
+    }
+}
+
 // The explanations are made when they first open: over what opened them, and again after they close.
 TEST_F(Profile, ExplanationsOpenOverWhatOpenedThem)
 {
