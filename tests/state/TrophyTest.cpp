@@ -1,5 +1,6 @@
 #include "StateTest.h"
 #include "backend/results/ResultRecords.h"
+#include "frame/core/I18n.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SystemInfo.h"
 #include "trophy/state/MedalPicture.h"
@@ -107,6 +108,18 @@ TEST_F(Reading, APreviewedTrophyIsKeptAndNeverCounted)
     manager.TrophyToDisplay->Load3DObject2FacesFromWWW(Owner{&manager});
     EXPECT_TRUE(manager.TrophyToDisplay->Obj3DLoadedError);
     EXPECT_EQ(VelkUser::Instance().nbTrophyToBeLoaded, 0);
+}
+
+// The welcome badge is engraved with the same word in every language.
+TEST_F(Reading, TheWelcomeEntryIsAMemberInEveryLanguage)
+{
+    for (const char* locale : {"fr-FR", "en-US"}) {
+        I18n::SetLocale(locale);
+        const VelkEventPtr welcome = VelkEvent::welcomeEventVersion10(3);
+        EXPECT_EQ(welcome->resultTxt, "Member") << locale;
+        EXPECT_EQ(welcome->number, 3);
+        EXPECT_EQ(welcome->userResultId, VelkEvent::welcomeResultId);
+    }
 }
 
 using Trophies = StateTest;

@@ -131,6 +131,27 @@ TEST(ResultRows, ATeamHasOneRowAndItsResultOnlyForThoseWhoMaySeeIt)
     EXPECT_EQ(shown, (QStringList{"Hérons=2ème", "Loutres="}));
 }
 
+TEST(ResultRows, ATeamRowDropsItsMembersContactButKeepsTheIdItIsSavedUnder)
+{
+    const VelkTrialsData trial{.results_status = 2, .use_teams = true, .teams = {{.team_number = "4"}}};
+    ResultRows rows(trial, "me");
+    VelkTrialUsersData2bis member;
+    member.pre_user.id = "p1";
+    member.pre_user.email = "abel@example.org";
+    member.pre_user.bib_number = "12";
+    member.pre_user.team_number = member.trial_user.team_number = "4";
+    member.pre_user.last_name = "Abel";
+    member.pre_user.first_name = "Léa";
+    member.pre_user.phone_number = "+33 600000000";
+    rows.addParticipants({member});
+    ASSERT_EQ(rows.rows().size(), 1);
+    const UserScore& team = rows.rows()[0].identity;
+    EXPECT_EQ(team.pre_user_id, "p1");
+    EXPECT_EQ(team.bib_number, "12");
+    EXPECT_EQ(team.team_number, "4");
+    EXPECT_EQ(team.email + team.first_name + team.last_name + team.phone_number + team.trial_user_id, "");
+}
+
 TEST(Histogram, StacksWhatIsLeftOfEachCount)
 {
     EXPECT_EQ(Histogram::of({20, 15, 10, 6, 2}, 200), (Histogram{200, 150, 20, 40, 20}));

@@ -128,9 +128,8 @@ Page {
 
     FailurePopup {
         objectName: "NoConnexionDialogBox"
-        glyph: "wifi_off"
         title: qsTrId("SignInFailed")
-        text: qsTrId("NoConnectionAdvice")
+        refusedText: qsTrId("SignInRefused")
         onClosed: page.controller.hideNoConnexionDialogBox()
     }
 }

@@ -5,6 +5,7 @@
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUIHelp.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Haptics.h"
@@ -37,7 +38,7 @@ void VelkUIIdentification::start()
     connect(&VelkUser::Instance(), &VelkUser::signInFailed, this, [this] {
         closeRegistrationForm();
         setBusy(false);
-        NoConnexionDialogBox.show();
+        showFailure(NoConnexionDialogBox, "refused");
     });
 }
 
@@ -110,7 +111,7 @@ void VelkUIIdentification::codeFailed(const Failure& error)
     if (why == http::NoConnectionError || why == http::UnknownHostError || why == http::UnknownError) {
         // Typing the last key again then tries again.
         OnEffaceNumber();
-        NoConnexionDialogBox.show();
+        showFailure(NoConnexionDialogBox, "lost");
     }
 }
 
@@ -121,7 +122,10 @@ void VelkUIIdentification::login(const QString& email, const QString& password)
         .then(
             this,
             [email](const auto&) { service<Preferences>().setText(VelkParameters::LastValidEmail, email); },
-            [this](const Failure& error) { NoConnexionDialogBox.setShown(error.as<Refusal>()); });
+            [this](const Failure& error) {
+                if (error.as<Refusal>() || failureCause(error) == "lost")
+                    showFailure(NoConnexionDialogBox, error);
+            });
 }
 
 void VelkUIIdentification::GetTrialsByCode(const QString& codeT)

@@ -14,7 +14,7 @@ Page {
     FailurePopup {
         objectName: "panelRegisterKO"
         title: qsTrId("DeskNotSaved")
-        text: qsTrId("DeskNotSavedAdvice")
+        refusedText: qsTrId("DeskNotSavedAdvice")
         onClosed: page.desk.hideBlocs()
     }
     MessagePopup {

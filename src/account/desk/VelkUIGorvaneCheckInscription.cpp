@@ -161,7 +161,7 @@ void VelkUIGorvaneCheckInscription::OnClickEnregistrer()
     if (!VerifSaisie())
         return;
     if (m_participant.id.isEmpty())
-        return panelRegisterKO.show();
+        return showFailure(panelRegisterKO, "refused");
     Register({RSurname.text(), RName.text(), REmail.text(), genre(), RPhone.text(), RAdresseNum.text(),
               RAdresseStreet.text(), RAdressePostalCode.text(), RAdressCity.text(), RAdressCountry.text(),
               comments});
@@ -184,7 +184,7 @@ void VelkUIGorvaneCheckInscription::Register(const UpdateUserBody& body)
             [this, body](const Failure& error) {
                 reportFailure(error, this, "Register", [this, body] { Register(body); });
                 log::error("VelkUIGorvaneCheckInscription UpdateUserData| error : " + error.message());
-                panelRegisterKO.show();
+                showFailure(panelRegisterKO, error);
             });
 }
 

@@ -51,7 +51,7 @@ void VelkUIGorvaneInscription::PreRegister(const VelkPreRegisterBody& body)
             [this, body](const Failure& error) {
                 reportFailure(error, this, "PreRegister", [this, body] { PreRegister(body); });
                 log::error("VelkGorvaneInscription - PreRegister | error : " + error.message());
-                panelRegisterKO.show();
+                showFailure(panelRegisterKO, error);
             });
 }
 

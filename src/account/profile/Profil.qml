@@ -232,4 +232,6 @@ Page {
     }
     FailurePopup { objectName: "NotSaved"; text: qsTrId("ProfileNotSaved"); onClosed: visible = false }
     FailurePopup { objectName: "NotSent"; text: qsTrId("ProfileNotSent"); onClosed: visible = false }
+    FailurePopup { objectName: "EmailNotChanged"; text: qsTrId("ProfileEmailNotChanged"); onClosed: visible = false }
+    FailurePopup { objectName: "PasswordNotChanged"; text: qsTrId("ProfilePasswordNotChanged"); onClosed: visible = false }
 }

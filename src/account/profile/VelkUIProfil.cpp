@@ -111,7 +111,7 @@ void VelkUIProfil::update(const Fields& changes)
 {
     VelkUser::Instance().saveProfile(changes, this, [this](const std::optional<Failure>& failure) {
         if (failure)
-            m_notSaved.show();
+            showFailure(m_notSaved, *failure);
     });
 }
 
@@ -137,8 +137,13 @@ void VelkUIProfil::emailChangeFailed(const Failure& error, const QString& addres
         log::error("VelkUIProfil BlocEmailConfirm / " + failure.message());
         reportFailure(failure, this, "BlocEmailConfirm", [this] { BlocEmailConfirm(); });
     };
-    if (errorMessageOf(error).error_code != "EMAIL_ALREADY_USED")
-        return report(error);
+    if (errorMessageOf(error).error_code != "EMAIL_ALREADY_USED") {
+        report(error);
+        // A lost connection has its overlay; any other refusal says that the address was not changed.
+        if (!isConnectionLost(error))
+            showFailure(m_emailNotChanged, error);
+        return;
+    }
     if (address != VelkUser::Instance().emailNotConfirmed)
         return REmailError2.show();
 
@@ -156,7 +161,8 @@ void VelkUIProfil::emailChangeFailed(const Failure& error, const QString& addres
 
 void VelkUIProfil::resendFailed(const Failure& error)
 {
-    m_notSent.setShown(!isConnectionLost(error));
+    if (!isConnectionLost(error))
+        showFailure(m_notSent, error);
 }
 
 void VelkUIProfil::showEmailConfirmation()
@@ -207,10 +213,9 @@ void VelkUIProfil::passwordChangeFailed(const Failure& error)
 {
     if (errorMessageOf(error).error_message == "Invalid password")
         return RPasswordError.show();
-    // Whatever else went wrong is offered the same retry as a lost connection.
-    const Failure lost =
-        isConnectionLost(error) ? error : VelkConnectionException(translate("ServiceUnavailable"));
-    reportFailure(lost, this, "BlocMotdePasseConfirm", [this] { BlocMotdePasseConfirm(); });
+    // A lost connection has the overlay and its retry; a refusal says so.
+    reportFailure(error, this, "BlocMotdePasseConfirm", [this] { BlocMotdePasseConfirm(); });
+    showRefusal(m_passwordNotChanged, error);
 }
 
 void VelkUIProfil::choosePhoto()

@@ -51,6 +51,8 @@ private:
     ui::Object CanvasPhoto{this, "CanvasPhoto"};
     ui::Object m_notSaved{this, "NotSaved"};
     ui::Object m_notSent{this, "NotSent"};
+    ui::Object m_emailNotChanged{this, "EmailNotChanged"};
+    ui::Object m_passwordNotChanged{this, "PasswordNotChanged"};
 
     ui::Object CanvasInfoPerso{this, "CanvasInfoPerso"};
     ui::Field RName{this, "RName"};       ///< The last name.

@@ -194,7 +194,7 @@ Page {
     FailurePopup {
         objectName: "PanelSaveEchec"
         title: qsTrId("SignUpFailed")
-        text: qsTrId("SignUpFailedAdvice")
+        refusedText: qsTrId("SignUpFailedAdvice")
         onClosed: page.controller.hideBlocsPanel()
     }
     FailurePopup {

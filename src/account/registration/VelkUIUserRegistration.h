@@ -79,6 +79,8 @@ private:
     void takeAddedPeople(RegistrationOutcome outcome, const VelkTrialUsersResponse2& reply);
     void beginSending(bool showCircle);
     void fail(const ui::Object& message);
+    /// Fails with the popup that says the registration was not saved, and whether it was refused.
+    void notSaved(const QString& cause);
     void finish(const RegistrationOutcome& outcome);
 
     RegistrationConfiguration m_form;

@@ -81,7 +81,7 @@ void VelkUIUserRegistration::SaveMyParticipation(const RegistrationOutcome& outc
         names, this, [this, names, outcome](const std::optional<Failure>& failure) {
             if (failure) {
                 log::error("VelkUIUserRegistration SaveMyParticipation / " + failure->message());
-                return fail(PanelSaveEchec);
+                return notSaved(failureCause(*failure));
             }
             m_savedNames = names;
             AddMeToTrial(outcome);
@@ -107,8 +107,9 @@ void VelkUIUserRegistration::AddMeToTrial(RegistrationOutcome outcome)
             [this](const Failure& error) {
                 log::error("VelkUIUserRegistration SaveMyParticipation / " + error.message());
                 const auto* refusal = error.as<Refusal>();
-                fail(refusal && refusal->error_code == alreadyParticipating ? PanelParticipantExisteUser
-                                                                            : PanelSaveEchec);
+                if (refusal && refusal->error_code == alreadyParticipating)
+                    return fail(PanelParticipantExisteUser);
+                notSaved(failureCause(error));
             });
 }
 
@@ -131,7 +132,7 @@ void VelkUIUserRegistration::SavePreUser(const RegistrationOutcome& outcome, con
             this, [this, outcome](const VelkTrialUsersResponse2& reply) { takeAddedPeople(outcome, reply); },
             [=, this](const Failure& error) {
                 reportFailure(error, this, "SavePreUser", [=, this] { SavePreUser(outcome, person); });
-                fail(PanelSaveEchec);
+                notSaved(failureCause(error));
             });
 }
 
@@ -152,7 +153,7 @@ void VelkUIUserRegistration::SaveAutreParticipant(const RegistrationOutcome& out
             [=, this](const Failure& error) {
                 reportFailure(error, this, "SaveParticipants",
                               [=, this] { SaveAutreParticipant(outcome, person); });
-                fail(PanelSaveEchec);
+                notSaved(failureCause(error));
             });
 }
 
@@ -165,7 +166,7 @@ void VelkUIUserRegistration::takeAddedPeople(RegistrationOutcome outcome,
     const bool added = data.pre_trial_users_count || data.added_users_count ||
                        data.added_and_registered_users_count || data.unsure_users_count;
     if (!reply.is_success || !added)
-        return fail(PanelSaveEchec);
+        return notSaved("refused");
 
     const auto people =
         data.pre_trial_users + data.added_users + data.added_and_registered_users + data.unsure_users;
@@ -215,7 +216,9 @@ void VelkUIUserRegistration::RegisterParticipant(RegistrationOutcome outcome, co
                 }
                 reportFailure(error, this, "RegisterParticipant",
                               [=, this] { RegisterParticipant(outcome, person); });
-                fail(why.error_code == alreadyParticipating ? PanelParticipantExiste : PanelSaveEchec);
+                if (why.error_code == alreadyParticipating)
+                    return fail(PanelParticipantExiste);
+                notSaved(failureCause(error));
             });
 }
 
@@ -233,6 +236,12 @@ void VelkUIUserRegistration::fail(const ui::Object& message)
     ButtonAnnuler.setEnabled(true);
     loadingCircle.hide();
     message.show();
+}
+
+void VelkUIUserRegistration::notSaved(const QString& cause)
+{
+    PanelSaveEchec.set("cause", cause);
+    fail(PanelSaveEchec);
 }
 
 void VelkUIUserRegistration::finish(const RegistrationOutcome& outcome)

@@ -44,7 +44,7 @@ Page {
     FailurePopup {
         objectName: "NoConnexionDialogBox"
         title: qsTrId("SignInFailed")
-        text: qsTrId("SignInFailedAdvice")
+        refusedText: qsTrId("SignInFailedAdvice")
         onClosed: page.controller.hideEchec()
     }
     Popup {

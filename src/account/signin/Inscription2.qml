@@ -60,7 +60,7 @@ Page {
     FailurePopup {
         objectName: "NoConnexionDialogBox"
         title: qsTrId("SignUpFailed")
-        text: qsTrId("SignUpFailedAdvice")
+        refusedText: qsTrId("SignUpFailedAdvice")
         onClosed: page.controller.hideEchec()
     }
 }

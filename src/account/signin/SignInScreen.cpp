@@ -3,6 +3,7 @@
 #include "account/state/SignIn.h"
 #include "backend/signin/VelkConnectionAPIClient.h"
 #include "frame/core/VelkParameters.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Preferences.h"
 
@@ -10,7 +11,8 @@ namespace velk {
 
 SignInScreen::SignInScreen()
 {
-    connect(&VelkUser::Instance(), &VelkUser::signInFailed, this, &SignInScreen::showFailure);
+    // The sequence after signing in ends so only on a refusal: a lost connection has its overlay.
+    connect(&VelkUser::Instance(), &VelkUser::signInFailed, this, [this] { showFailure("refused"); });
 }
 
 Promise<VelkConnectionResponse> SignInScreen::signIn(const Promise<VelkConnectionResponse>& request)
@@ -29,10 +31,10 @@ Promise<VelkConnectionResponse> SignInScreen::signIn(const QString& email, const
         });
 }
 
-void SignInScreen::showFailure()
+void SignInScreen::showFailure(const QString& cause)
 {
     loadingCircle.hide();
-    NoConnexionDialogBox.show();
+    velk::showFailure(NoConnexionDialogBox, cause);
 }
 
 } // namespace velk

@@ -24,7 +24,7 @@ protected:
     Promise<VelkConnectionResponse> signIn(const Promise<VelkConnectionResponse>& request);
     /// The same by e-mail and password; the address is then remembered for the next time.
     Promise<VelkConnectionResponse> signIn(const QString& email, const QString& password);
-    void showFailure();
+    void showFailure(const QString& cause);
 
     ui::Object loadingCircle{this, "loadingCircle"};
     ui::Object NoConnexionDialogBox{this, "NoConnexionDialogBox"};

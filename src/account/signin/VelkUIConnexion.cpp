@@ -25,10 +25,9 @@ void VelkUIConnexion::ButtonConnexion()
 
     signIn(REmail.text(), RPassword.text()).then(this, {}, [this](const Failure& error) {
         reportFailure(error, this, "ButtonConnexion", [this] { ButtonConnexion(); });
-        loadingCircle.hide();
         if (VelkUser::Instance().ErrorOccured)
-            return;
-        NoConnexionDialogBox.show();
+            return loadingCircle.hide();
+        showFailure(failureCause(error));
         log::info("Connexion échouée");
     });
 }

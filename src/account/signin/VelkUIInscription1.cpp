@@ -87,7 +87,7 @@ void VelkUIInscription1::ButtonNext()
         [this](const Failure& error) {
             reportFailure(error, this, "ButtonNext", [this] { ButtonNext(); });
             loadingCircle.hide();
-            NoConnexionDialogBox.setShown(!isConnectionLost(error));
+            showRefusal(NoConnexionDialogBox, error);
         });
 }
 
@@ -110,7 +110,7 @@ void VelkUIInscription1::showRefusedSignIn(const Failure& error)
     } else if (reason.contains("Email used with FB")) {
         BlocFacebookOrientation.show();
     } else {
-        NoConnexionDialogBox.show();
+        showFailure(failureCause(error));
         log::info("Connexion échouée");
     }
 }

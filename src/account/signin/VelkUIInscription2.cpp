@@ -38,7 +38,7 @@ void VelkUIInscription2::ButtonRejoignez()
                                                          ResultCode.text()))
         .then(this, {}, [this](const Failure& error) {
             reportFailure(error, this, "ButtonRejoignez", [this] { ButtonRejoignez(); });
-            showFailure();
+            showFailure(failureCause(error));
             log::info("inscription échouée");
         });
 }

@@ -165,7 +165,7 @@ void ApiCall::settle(const Promise<QByteArray>& promise, const http::Response& r
     else if (response.answered())
         promise.reject(Error(QString::fromUtf8(response.body)));
     else if (m_plainTransportError)
-        promise.reject(Error(response.error));
+        promise.reject(NoAnswer(response.error));
     else
         promise.reject(Exception(response.error, response.status));
 }

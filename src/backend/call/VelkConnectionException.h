@@ -21,4 +21,11 @@ public:
     QString OriginMethodName;
 };
 
+/// A plain error from a call that got no answer: the error handler leaves it to the screen, which can still
+/// tell the user that the connection was lost rather than that the back end refused.
+class NoAnswer : public Error {
+public:
+    using Error::Error;
+};
+
 } // namespace velk

@@ -10,7 +10,7 @@ void CategoryScreen::showFailure(const Failure& error, const QString& operation,
     const QString className = QString(metaObject()->className()).section("::", -1);
     log::error(QString("%1 %2 error | error message : %3").arg(className, operation, error.message()));
     reportFailure(error, this, operation, std::move(retry));
-    m_failure.setShown(!isConnectionLost(error));
+    showRefusal(m_failure, error);
 }
 
 } // namespace velk

@@ -4,6 +4,7 @@
 #include "collection/list/VelkClickImageTrophy.h"
 #include "frame/core/I18n.h"
 #include "frame/state/VelkUser.h"
+#include "platform/device/Log.h"
 
 namespace velk {
 namespace {
@@ -31,9 +32,20 @@ void TrophyGridScreen::start()
 Routine TrophyGridScreen::createImages()
 {
     const VelkUser& user = VelkUser::Instance();
+    logStep("START 1... ");
+    logStep("START 2... ");
+    logStep("START 3... " + countText());
     co_await until([&user] { return !user.EventList.isEmpty(); });
+    for (const QString& step : readySteps())
+        logStep(step + countText());
     m_tiles.reset(tiles());
     connect(&user, &VelkUser::pictureLoaded, this, [this] { m_tiles.refresh(); });
+    logStep("END ... ");
+}
+
+void TrophyGridScreen::logStep(const QString& step) const
+{
+    log::info(logPrefix() + step);
 }
 
 TrophyGridScreen::Tile TrophyGridScreen::addTile()
@@ -44,8 +56,10 @@ TrophyGridScreen::Tile TrophyGridScreen::addTile()
 QList<TrophyGridScreen::Tile> VelkUICatalogue::tiles() const
 {
     QList<Tile> tiles;
-    for (const VelkcupPtr& trophy : VelkCatalogue::Instance().CatalogueList())
+    for (const VelkcupPtr& trophy : VelkCatalogue::Instance().CatalogueList()) {
+        logStep("Begin Boucle... ");
         tiles.append({"IC," + QString::number(trophy->Id), trophy->Label, priceText(trophy->Price), trophy});
+    }
     if (VelkUser::Instance().authorUser)
         tiles.append(addTile());
     return tiles;
@@ -56,6 +70,10 @@ QList<TrophyGridScreen::Tile> VelkUICollection::tiles() const
     const VelkUser& user = VelkUser::Instance();
     QList<Tile> tiles;
     for (const VelkEventPtr& event : user.EventList) {
+        const QString trophies = "TrophyList.Count=" + QString::number(event->TrophyList.size());
+        log::info("VelkUICollectionM create/ START 4.5... " + trophies);
+        logStep("START 4.7... " + trophies);
+        logStep("START 5... ");
         if (!event->userEvent)
             continue;
         for (const VelkcupPtr& trophy : std::as_const(event->TrophyList))
@@ -65,6 +83,16 @@ QList<TrophyGridScreen::Tile> VelkUICollection::tiles() const
     if (user.proUser)
         tiles.append(addTile());
     return tiles;
+}
+
+QString VelkUICatalogue::countText() const
+{
+    return "CatalogueList.Count=" + QString::number(VelkCatalogue::Instance().CatalogueList().size());
+}
+
+QString VelkUICollection::countText() const
+{
+    return "EventList.Count=" + QString::number(VelkUser::Instance().EventList.size());
 }
 
 } // namespace velk

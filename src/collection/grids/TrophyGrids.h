@@ -22,6 +22,12 @@ protected:
 
     virtual QList<Tile> tiles() const = 0;
     static Tile addTile();
+    /// The step log: each line starts with the grid's prefix, and counts no more than the list's size.
+    virtual QString logPrefix() const = 0;
+    virtual QString countText() const = 0;
+    /// The steps logged once the user's events are in.
+    virtual QStringList readySteps() const = 0;
+    void logStep(const QString& step) const;
     void start() override;
 
 private:
@@ -40,11 +46,17 @@ private:
 /// The distinct trophies that the user has collected, with their label and price.
 class VelkUICatalogue : public TrophyGridScreen {
     QList<Tile> tiles() const override;
+    QString logPrefix() const override { return "VelkUICatalogue createImages/ "; }
+    QString countText() const override;
+    QStringList readySteps() const override { return {"START 3.5... ", "START 4... "}; }
 };
 
 /// The user's own trophies, with their event's name.
 class VelkUICollection : public TrophyGridScreen {
     QList<Tile> tiles() const override;
+    QString logPrefix() const override { return "VelkUICollection create/ "; }
+    QString countText() const override;
+    QStringList readySteps() const override { return {"START 4... "}; }
 };
 
 } // namespace velk

@@ -91,7 +91,7 @@ void CollectionView::joinInvitedTrial()
             [this](const auto&) { registrationMeCallBack(true, {}, latestTrial.automatic_distribution); },
             [this](const Failure& error) {
                 reportFailure(error, this, "OpenRegisterForTrialScene", [this] { joinInvitedTrial(); });
-                m_joinFailure.setShown(!isConnectionLost(error));
+                showRefusal(m_joinFailure, error);
             });
 }
 

@@ -72,4 +72,28 @@ bool isConnectionLost(const Failure& error)
     return exception && exception->Status == 0;
 }
 
+QString failureCause(const Failure& error)
+{
+    return isConnectionLost(error) || error.as<NoAnswer>() ? "lost" : "refused";
+}
+
+void showFailure(const ui::Object& popup, const QString& cause)
+{
+    popup.set("cause", cause);
+    popup.show();
+}
+
+void showFailure(const ui::Object& popup, const Failure& error)
+{
+    showFailure(popup, failureCause(error));
+}
+
+void showRefusal(const ui::Object& popup, const Failure& error)
+{
+    if (isConnectionLost(error))
+        popup.hide();
+    else
+        showFailure(popup, error);
+}
+
 } // namespace velk

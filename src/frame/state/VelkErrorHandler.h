@@ -2,6 +2,7 @@
 
 #include "frame/core/SingletonClass.h"
 #include "platform/async/Failure.h"
+#include "platform/scene/Handles.h"
 
 #include <QPointer>
 
@@ -38,5 +39,16 @@ void reportFailure(const Failure& error, const QObject* origin, const QString& o
 
 /// No answer came, so that reporting this failure opens "NoConnexion".
 bool isConnectionLost(const Failure& error);
+
+/// What a user is told of a failure: "lost" when no answer came (whether or not reporting it opens
+/// "NoConnexion"), "refused" when one came and declined (`is_success` false, or an error status).
+QString failureCause(const Failure& error);
+
+/// Shows a FailurePopup, which then says whether the connection was lost or the back end refused.
+void showFailure(const ui::Object& popup, const QString& cause);
+void showFailure(const ui::Object& popup, const Failure& error);
+
+/// The same for a failure that was reported: a lost connection has the overlay instead of the popup.
+void showRefusal(const ui::Object& popup, const Failure& error);
 
 } // namespace velk

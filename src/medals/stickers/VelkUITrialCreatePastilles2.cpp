@@ -3,6 +3,7 @@
 #include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "medals/designer/MedalDesign.h"
 #include "platform/device/Log.h"
@@ -130,9 +131,9 @@ void VelkUITrialCreatePastilles2::OnClickSupprimerPastille(const QString& sticke
     };
     accepted(VelkTrialCreateAPIClient::Instance().DeleteSticker(accessToken(), removed.id))
         .then(VelkUser::Instance().session(), {}, putBack)
-        .then(this, {}, [this](const Failure&) {
+        .then(this, {}, [this](const Failure& error) {
             rebuildTiles();
-            deletionFailed.show();
+            showFailure(deletionFailed, error);
         });
 }
 

@@ -145,7 +145,7 @@ void VelkUITrialCreateOffreRecap::requestInstead(const QString& subject)
         .always(this, [this] { loadingCircle.hide(); })
         .then(
             this, [this](const VelkEmptyResponse&) { PanelDemandSended.show(); },
-            [this](const Failure&) { PanelSendError.show(); });
+            [this](const Failure& error) { showFailure(PanelSendError, error); });
 }
 
 void VelkUITrialCreateOffreRecap::OnclickConditionsVentes()

@@ -55,14 +55,9 @@ HubPage {
         }
     }
 
-    ConfirmPopup {
+    SaveFailedPopup {
         objectName: "NameNotSaved"
-        glyph: "cloud_off"
-        tone: Tone.Danger
-        title: qsTrId("WizardSaveFailed")
-        text: qsTrId("WizardSaveFailedAdvice")
-        confirmText: qsTrId("Retry")
-        onConfirmed: page.controller.onClickLaunchTrial()
+        onConfirmed: page.controller.retrySave()
         onCancelled: visible = false
     }
 }

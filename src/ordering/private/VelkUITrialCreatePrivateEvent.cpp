@@ -23,9 +23,8 @@ void VelkUITrialCreatePrivateEvent::open(const QString& SceneToOpen)
 void VelkUITrialCreatePrivateEvent::onClickLaunchTrial()
 {
     // A new event has no id to launch until it is stored, and the launch's mails carry the name: the dry run
-    // waits for the save, and a failed save says so.
-    nameNotSaved.hide();
-    saveNameThen([this] { LaunchTrial(false); }, [this] { nameNotSaved.show(); });
+    // waits for the save.
+    saveNameThen([this] { LaunchTrial(false); });
 }
 
 void VelkUITrialCreatePrivateEvent::onClickReturn()
@@ -36,7 +35,14 @@ void VelkUITrialCreatePrivateEvent::onClickReturn()
         clickReturnCallback(true);
 }
 
-void VelkUITrialCreatePrivateEvent::saveNameThen(std::function<void()> next, std::function<void()> failed)
+void VelkUITrialCreatePrivateEvent::retrySave()
+{
+    nameNotSaved.hide();
+    if (const auto next = m_afterSave)
+        saveNameThen(next);
+}
+
+void VelkUITrialCreatePrivateEvent::saveNameThen(std::function<void()> next)
 {
     if (busy())
         return;
@@ -50,11 +56,14 @@ void VelkUITrialCreatePrivateEvent::saveNameThen(std::function<void()> next, std
     // Stored once: an edit made while it is on its way marks the name as changed again.
     ValueChanged = false;
     wizard().currentTrial->event_name = name;
-    wizard().save(wizard().currentTrial).then(this, [this, next, failed](bool saved) {
+    wizard().save(wizard().currentTrial).then(this, [this, next](bool saved) {
         setBusy(false);
         if (!saved) {
+            // Every way out that waited for the name says that it failed, and its retry goes on the same way.
             ValueChanged = true;
-            return failed ? failed() : void();
+            m_afterSave = next;
+            nameNotSaved.set("cause", wizard().saveFailure);
+            return nameNotSaved.show();
         }
         PanelRecap.show();
         next();

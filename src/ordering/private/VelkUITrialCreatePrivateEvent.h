@@ -21,6 +21,8 @@ public:
     Q_INVOKABLE void onClickGererRemiseDePrix() { open(SceneNames::TRIAL_CREATE_PRIVATE_REMISE); }
     Q_INVOKABLE void onClickRecap() { open(SceneNames::TRIAL_CREATE_PRIVATE_RECAP); }
     void onClickLaunchTrial() override;
+    /// The retry of the popup that tells a failed save of the name.
+    Q_INVOKABLE void retrySave();
     void onClickCross() override { onClickReturn(); }
     void goBack() override { onClickReturn(); }
 
@@ -30,10 +32,12 @@ protected:
 private:
     void open(const QString& SceneToOpen);
     void onClickReturn();
-    /// Does `next` once the name has passed its check and, when it changed, is stored; else `failed`, if any.
-    void saveNameThen(std::function<void()> next, std::function<void()> failed = {});
+    /// Does `next` once the name has passed its check and, when it changed, is stored; a failed save is
+    /// shown.
+    void saveNameThen(std::function<void()> next);
 
     bool ValueChanged = false;
+    std::function<void()> m_afterSave; ///< What the last save of the name that failed was to lead to.
     ui::Field eventName{this, "eventName"};
     ui::Label nameError{this, "eventName/PanelLigneIncorrect"};
     ui::Object PanelRecap{this, "PanelRecap"};

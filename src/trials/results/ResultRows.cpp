@@ -141,8 +141,15 @@ void ResultRows::addTeam(PanelUser row, const QString& teamNumber, const VelkTri
     row.isTeam = true;
     row.name = named ? team->team_name : translate("Number") + " : " + teamNumber;
     row.number = teamNumber;
-    // The result is the whole team's, not that of the member who brought the row.
-    row.identity = {.bib_number = row.identity.bib_number, .team_number = teamNumber};
+    // The result is the whole team's, not that of the member who brought the row: the member's contact goes,
+    // while a member without account keeps the id that the team's result is saved under.
+    UserScore& identity = row.identity;
+    identity.trial_user_id.clear();
+    identity.email.clear();
+    identity.first_name.clear();
+    identity.last_name.clear();
+    identity.phone_number.clear();
+    identity.team_number = teamNumber;
     add(std::move(row), result);
 }
 

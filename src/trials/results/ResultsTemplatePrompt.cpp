@@ -105,7 +105,7 @@ void ResultsTemplatePrompt::SendTemplateExcelFile()
                 if (const auto* refusal = error.as<Refusal>())
                     showRefusal(refusal->error_code);
                 else if (!isConnectionLost(error))
-                    PanelDistributionImpossible3.show();
+                    velk::showFailure(PanelDistributionImpossible3, error);
             });
 }
 
@@ -113,8 +113,10 @@ void ResultsTemplatePrompt::showRefusal(const QString& errorCode) const
 {
     if (errorCode == "TRIAL_TYPE_NOT_FOUND")
         PanelDistributionImpossible1.show();
+    else if (errorCode.isEmpty())
+        PanelDistributionImpossible2.show();
     else
-        (errorCode.isEmpty() ? PanelDistributionImpossible2 : PanelDistributionImpossible3).show();
+        velk::showFailure(PanelDistributionImpossible3, "refused");
 }
 
 } // namespace velk

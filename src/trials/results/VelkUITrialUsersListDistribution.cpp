@@ -44,7 +44,7 @@ void VelkUITrialUsersList::failedDistribution(const Failure& error, const QStrin
                                               const VelkErrorHandler::Operation& retry)
 {
     reportFailure(error, m_load.get(), operation, retry);
-    PanelEchecDeDistribution.setShown(!isConnectionLost(error));
+    showRefusal(PanelEchecDeDistribution, error);
 }
 
 void VelkUITrialUsersList::onDistributionReussie()

@@ -71,6 +71,13 @@ Page {
             margin: Theme.large
             spacing: Theme.medium
 
+            Notice {
+                objectName: "StatsNotRead"
+                visible: page.controller.failure !== ""
+                tone: Tone.Danger
+                glyph: page.controller.failure === "lost" ? "cloud_off" : "error_outline"
+                text: page.controller.failure === "lost" ? qsTrId("StatsLost") : qsTrId("StatsRefused")
+            }
             Card {
                 Item {
                     Layout.fillWidth: true

@@ -52,17 +52,20 @@ void VelkUICommunicate::GetStats(const QString& trialId)
             [this, trialId](const VelkTrialsStatResponse& reply) {
                 if (reply.hasData)
                     ChildsStatsbyTrialId.insert(trialId, reply.data);
+                else
+                    m_failures.insert(trialId, "refused");
                 ShowStats();
             },
             [this, trialId](const Failure& error) {
-                m_failedIds.insert(trialId);
+                m_failures.insert(trialId, failureCause(error));
                 reportFailure(error, this, "GetStats", [this] { retryFailedStats(); });
+                ShowStats();
             });
 }
 
 void VelkUICommunicate::retryFailedStats()
 {
-    for (const QString& trialId : std::exchange(m_failedIds, {}))
+    for (const QString& trialId : std::exchange(m_failures, {}).keys())
         GetStats(trialId);
 }
 
@@ -92,6 +95,9 @@ void VelkUICommunicate::ShowStats()
 {
     m_counts.clear();
     m_bars.clear();
+    m_failure.clear();
+    for (const QString& id : std::as_const(m_shownIds))
+        m_failure = m_failures.value(id, m_failure);
     if (std::ranges::all_of(m_shownIds,
                             [this](const QString& id) { return ChildsStatsbyTrialId.contains(id); })) {
         VelkUIStat sum;

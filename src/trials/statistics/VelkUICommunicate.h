@@ -3,8 +3,6 @@
 #include "trials/common/TrialBand.h"
 #include "trials/statistics/Histogram.h"
 
-#include <QSet>
-
 namespace velk {
 
 /// How far a trial has reached its audience: five counters and a chart, for each race or for their sum.
@@ -15,6 +13,8 @@ class VelkUICommunicate : public Screen {
     /// The five counts and the five heights of the chart; both empty until the counts are in.
     Q_PROPERTY(QVariantList counts MEMBER m_counts NOTIFY statsChanged)
     Q_PROPERTY(QVariantList bars MEMBER m_bars NOTIFY statsChanged)
+    /// The `failureCause` of a count on show that could not be read; empty when none failed.
+    Q_PROPERTY(QString failure MEMBER m_failure NOTIFY statsChanged)
 
 public:
     Q_INVOKABLE void OnClickNextCategorie() { moveRace(1); }
@@ -44,10 +44,11 @@ private:
     int categorieNumber = allRaces;
     QStringList m_shownIds;
     QHash<QString, VelkUIStat> ChildsStatsbyTrialId;
-    QSet<QString> m_failedIds;
+    QHash<QString, QString> m_failures; ///< The cause of each trial's failed read.
     int m_pending = 0;
     QVariantList m_counts;
     QVariantList m_bars;
+    QString m_failure;
 
     ui::Label preinscritsTxt{this, "preinscritsTxt"};
     ui::Label preinscritsHisto{this, "preinscritsHisto"};

@@ -167,7 +167,7 @@ VelkEventPtr VelkEvent::welcomeEventVersion10(int cpt)
     event->TrophyList = {trophy};
     event->eventWithTrophy = WithTrophy;
     event->resultNumber = 0;
-    event->resultTxt = translate("WelcomeBadgeResult");
+    event->resultTxt = "Member";
     event->gender = user.genre;
     event->lastname = user.nom;
     event->firstname = user.prenom;

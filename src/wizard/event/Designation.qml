@@ -22,5 +22,5 @@ SectionPage {
         Choice { objectName: "nbTrials"; label: qsTrId("DesignationTrialCount") }
     ]
 
-    FailurePopup { objectName: "PanelEchecCreation"; text: qsTrId("TrialsNotChanged"); onClosed: page.controller.hideBlocs() }
+    FailurePopup { objectName: "PanelEchecCreation"; lostText: qsTrId("TrialsNotChanged"); refusedText: qsTrId("TrialsNotChangedRefused"); onClosed: page.controller.hideBlocs() }
 }

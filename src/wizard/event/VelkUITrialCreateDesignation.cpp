@@ -4,6 +4,7 @@
 #include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "wizard/section/SectionDownloads.h"
 
 namespace velk {
@@ -73,7 +74,7 @@ void VelkUITrialCreateDesignation::saveWithTrials(Action next, Action retry)
         loadingCircle.show();
         wizard().createMissingTrials(wizard().nbTrials).then(this, [this, next](bool created) {
             loadingCircle.hide();
-            created ? next() : PanelEchecCreation.show();
+            created ? next() : showFailure(PanelEchecCreation, wizard().saveFailure);
         });
     };
     follow(save(), createTrials, retry);

@@ -196,6 +196,7 @@ void VelkUITrialCreateCommuinication::updateBdd(const Promise<bool>& outcome)
             },
             [this, outcome](const Failure& error) {
                 reportFailure(error, this, "onClickBackPanel", [this] { onClickBackPanel(); });
+                wizard().saveFailure = failureCause(error);
                 outcome.resolve(false);
             });
 }

@@ -61,9 +61,12 @@ Page {
         onClosed: page.hub.onClickEventCompleteContinue()
     }
     FailurePopup {
+        id: incomplete
         objectName: "BlocEventIncomplet"
         title: qsTrId("HubIncomplete")
-        text: qsTrId("HubIncompleteAdvice")
+        // An event not yet stored has no cause: only the recap can tell what it lacks.
+        refusedText: incomplete.cause === "refused" ? qsTrId("HubLaunchRefused") : qsTrId("HubIncompleteAdvice")
         onClosed: page.hub.hideBlocEventIncomplet()
     }
+    FailurePopup { objectName: "NotDeleted"; text: qsTrId("HubNotDeleted"); onClosed: visible = false }
 }

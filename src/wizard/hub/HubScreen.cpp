@@ -64,7 +64,7 @@ void HubScreen::LaunchTrial(bool launch)
         return;
     const QString eventId = wizard().currentTrial->id;
     if (eventId.isEmpty())
-        return BlocEventIncomplet.show();
+        return showFailure(BlocEventIncomplet, QString());
     setBusy(true);
     BlocEventMail.hide();
     BlocEventNoMail.hide();
@@ -81,7 +81,7 @@ void HubScreen::LaunchTrial(bool launch)
             [this, launch](const VelkLaunchTrialResponse& reply) {
                 showLaunchOutcome(launch, reply.data.mails_sent_count);
             },
-            [this](const Failure&) { BlocEventIncomplet.show(); });
+            [this](const Failure& error) { showFailure(BlocEventIncomplet, error); });
 }
 
 void HubScreen::showLaunchOutcome(bool launched, int mails) const
@@ -116,12 +116,15 @@ void HubScreen::DeleteTrial()
         return;
     setBusy(true);
     PanelSupression.setShown(!m_private);
-    VelkTrialCreateAPIClient::Instance()
-        .DeleteTrial(accessToken(), wizard().currentTrial->id)
+    accepted(VelkTrialCreateAPIClient::Instance().DeleteTrial(accessToken(), wizard().currentTrial->id))
         .always(this, [this] { setBusy(false); })
         .then(
-            this, [this](const VelkEmptyResponse& reply) { clickReturnCallback(reply.is_success); },
-            [this](const Failure& error) { log::error(sceneName() + " | error : " + error.message()); });
+            this, [this](const VelkEmptyResponse&) { clickReturnCallback(true); },
+            [this](const Failure& error) {
+                log::error(sceneName() + " | error : " + error.message());
+                PanelSupression.hide();
+                showFailure(m_notDeleted, error);
+            });
 }
 
 void HubScreen::clickReturnCallback(bool success)

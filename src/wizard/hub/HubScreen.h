@@ -47,6 +47,7 @@ private:
     ui::Label BlocEventNoMail{this, "BlocEventNoMail"};
     ui::Label BlocEventComplet{this, "BlocEventComplet"};
     ui::Object BlocEventIncomplet{this, "BlocEventIncomplet"};
+    ui::Object m_notDeleted{this, "NotDeleted"};
     ui::Object LaunchTrialButton{this, "PanelLancerEvent"};
     ui::Label LaunchedTrialPanel{this, "LaunchedTrialPanel"};
 };

@@ -84,7 +84,7 @@ void VelkUITrialCreateOrga::DeleteUserTrial(int num)
         if (done)
             return iOrganizerList.removeIf(numbered(num));
         iOrganizerList.update(numbered(num), [](PanelOrganizerCreate& row) { row.removing = false; });
-        m_removalFailed.show();
+        showFailure(m_removalFailed, wizard().saveFailure);
     });
 }
 

@@ -150,7 +150,7 @@ void VelkUITrialCreateOrgaInfo::OnClickConfirmDelete()
     loadingCircle.show();
     organisers::withdraw(initialUserTrialId).then(this, [this](bool done) {
         loadingCircle.hide();
-        done ? leave() : m_removalFailed.show();
+        done ? leave() : showFailure(m_removalFailed, wizard().saveFailure);
     });
 }
 

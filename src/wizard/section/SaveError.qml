@@ -7,13 +7,9 @@ Scene {
 
     required property VelkTrialCreateSaveErrorManager controller
 
-    ConfirmPopup {
+    SaveFailedPopup {
         visible: true
-        glyph: "cloud_off"
-        tone: Tone.Danger
-        title: qsTrId("WizardSaveFailed")
-        text: qsTrId("WizardSaveFailedAdvice")
-        confirmText: qsTrId("Retry")
+        cause: scene.controller.cause
         cancelText: qsTrId("WizardQuit")
         onConfirmed: scene.controller.onRetry()
         onCancelled: scene.controller.onQuit()

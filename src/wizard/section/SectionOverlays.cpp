@@ -10,6 +10,11 @@ const SceneRegistration<VelkTrialCreateSaveErrorManager> saveError(VelkParameter
 const SceneRegistration<VelkUIPopupConfirmerOK> confirmLeaving(VelkParameters::POPUP_CONFIRM_OK,
                                                                "wizard/section/ConfirmLeaving.qml");
 
+QString VelkTrialCreateSaveErrorManager::cause() const
+{
+    return wizard().saveFailure;
+}
+
 void VelkTrialCreateSaveErrorManager::onRetry()
 {
     // Asked for first, so that a retry which fails at once opens the overlay anew.

@@ -9,8 +9,10 @@ class VelkTrialCreateSaveErrorManager : public Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
+    Q_PROPERTY(QString cause READ cause CONSTANT)
 
 public:
+    QString cause() const;
     Q_INVOKABLE void onRetry();
     Q_INVOKABLE void onQuit();
 };

@@ -4,6 +4,7 @@
 #include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "wizard/state/VelkTrialCreateManager.h"
 
@@ -57,7 +58,7 @@ void VelkUIServicePlus::onClickSendButton()
         .always(this, [this] { loadingCircle.hide(); })
         .then(
             this, [this](const auto&) { PanelDemandSended.show(); },
-            [this](const Failure&) { PanelSendError.show(); });
+            [this](const Failure& error) { showFailure(PanelSendError, error); });
 }
 
 void VelkUIServicePlus::hideBlocs()

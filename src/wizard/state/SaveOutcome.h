@@ -1,8 +1,10 @@
 #pragma once
 
 #include "backend/call/Refusal.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Log.h"
+#include "wizard/state/VelkTrialCreateManager.h"
 
 namespace velk {
 
@@ -19,6 +21,7 @@ Promise<bool> saveOutcome(const Promise<Reply>& request, Take take)
         },
         [outcome](const Failure& error) {
             log::error("VelkTrialCreateManager | error : " + error.message());
+            wizard().saveFailure = failureCause(error);
             outcome.resolve(false);
         });
     return outcome;
@@ -29,7 +32,10 @@ template <class Record, class Take>
 Promise<bool> whenStored(const Promise<VelkServerResponseGeneric<Record>>& request, Take take)
 {
     return saveOutcome(request, [take](const VelkServerResponseGeneric<Record>& reply) {
-        return reply.data.id.isEmpty() ? Promise<bool>::resolved(false) : take(reply.data);
+        if (!reply.data.id.isEmpty())
+            return take(reply.data);
+        wizard().saveFailure = "refused";
+        return Promise<bool>::resolved(false);
     });
 }
 

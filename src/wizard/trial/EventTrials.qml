@@ -69,5 +69,5 @@ WizardPage {
         Button { objectName: "Confirm"; text: qsTrId("TrialsDuplicate"); onClicked: page.controller.onClickTrialDuplication2() }
         Button { objectName: "Cancel"; kind: Button.Secondary; text: qsTrId("Cancel"); onClicked: page.controller.hidePanelBlocs() }
     }
-    FailurePopup { objectName: "PanelEchecCreation"; text: qsTrId("TrialsNotChanged"); onClosed: page.controller.hidePanelBlocs() }
+    FailurePopup { objectName: "PanelEchecCreation"; lostText: qsTrId("TrialsNotChanged"); refusedText: qsTrId("TrialsNotChangedRefused"); onClosed: page.controller.hidePanelBlocs() }
 }

@@ -1,6 +1,7 @@
 #include "wizard/trial/VelkUITrialCreateListeEpreuves.h"
 
 #include "frame/core/VelkParameters.h"
+#include "frame/state/VelkErrorHandler.h"
 
 namespace velk {
 namespace {
@@ -61,7 +62,7 @@ void VelkUITrialCreateListeEpreuves::addTrial(int numToDuplicate)
     const Promise<bool> creation = wizard().DuplicateChildTrial(numToDuplicate);
     creation.then(this, [this, trial = wizard().ChildsTrial.last()](bool created) {
         loadingCircle.hide();
-        created ? iTrialList.append(trial) : PanelEchecCreation.show();
+        created ? iTrialList.append(trial) : showFailure(PanelEchecCreation, wizard().saveFailure);
     });
 }
 
@@ -72,7 +73,7 @@ void VelkUITrialCreateListeEpreuves::DeleteTrial(const TrialPtr& trial)
         loadingCircle.hide();
         iTrialList.reset(wizard().ChildsTrial);
         if (!deleted)
-            return PanelEchecCreation.show();
+            return showFailure(PanelEchecCreation, wizard().saveFailure);
         onClickCross();
         if (wizard().ChildsTrial.isEmpty()) {
             wizard().currentChildTrialNum = VelkTrialCreateManager::theEvent;

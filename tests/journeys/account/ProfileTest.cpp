@@ -69,9 +69,15 @@ TEST_F(Profile, EveryChangeIsStillThereAfterSigningInWithTheNewPassword)
     expectShown("RPasswordError");
     picture("profile-password");
     type("RPassword", demo::password);
+    // A 500 is a refusal, said as one; the form stays for another try.
     server.fault("PATCH", "", "500");
     tap("CanvasMdp/Confirm");
-    tap("ButtonRetry");
+    expectShown("PasswordNotChanged");
+    EXPECT_EQ(item("PasswordNotChanged")->property("title").toString(), "Demande refusée");
+    expectScenes({"Profil"});
+    picture("profile-password-refused");
+    tap("PasswordNotChanged/Close");
+    tap("CanvasMdp/Confirm");
     expectHidden("CanvasMdp");
 
     tap("showDeconnexion");
@@ -149,6 +155,58 @@ TEST_F(Profile, APendingAddressIsConfirmedAgainUnlessThatIsRefused)
     tap("NotSent/Close");
     tap("CanvasEmail/Confirm");
     expectShown("CanvasEmailConfirmation");
+}
+
+TEST_F(Profile, AnEmailChangeThatFailsSaysWhy)
+{
+    struct Case {
+        const char* mode;
+        const char* shows;
+        const char* property;
+        QString says;
+    };
+    const Case cases[] = {{"refuse", "EmailNotChanged", "title", "Demande refusée"},
+                          {"500", "EmailNotChanged", "title", "Demande refusée"},
+                          {"drop", "ButtonRetry", "text", "Réessayer"}};
+    tap("showEmail");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        server.fault("POST", "/users/me/emailchange", c.mode);
+        changeEmail("cam@example.org");
+        expectShown(c.shows);
+        EXPECT_EQ(item(c.shows)->property(c.property).toString(), c.says);
+        picture(QString("profile-email-") + c.mode);
+        tap(c.shows == QString("ButtonRetry") ? c.shows : "EmailNotChanged/Close");
+    }
+    expectShown("CanvasEmailConfirmation");
+    EXPECT_EQ(VelkUser::Instance().email, "cam@example.org");
+}
+
+// Signing in has its own client, whose lost connection is still told from a refusal.
+TEST_F(Profile, ASignInThatFailsSaysWhetherItWasRefused)
+{
+    tap("showDeconnexion");
+    tap("CanvasDeconnexion/Confirm");
+    wait("Demarrage");
+    launch();
+    tap("ConnexionButton");
+    struct Case {
+        const char* fault;
+        const char* password;
+        const char* says;
+    };
+    const Case cases[] = {{"drop", demo::password, "Vérifiez votre réseau"},
+                          {nullptr, "not-hers", "Velkcup a refusé la connexion"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        if (c.fault)
+            server.fault("POST", "/users/login", c.fault);
+        type("RPassword", c.password);
+        tap("ButtonNext");
+        expectTextContains("NoConnexionDialogBox", c.says);
+        picture(QString("sign-in-") + (c.fault ? "lost" : "refused"));
+        tap("NoConnexionDialogBox/Close");
+    }
 }
 
 // The explanations are made when they first open: over what opened them, and again after they close.

@@ -1,5 +1,6 @@
 #include "journeys/support/Journey.h"
 
+#include "collection/grids/VelkCatalogue.h"
 #include "collection/list/VelkClickImageTrophy.h"
 #include "frame/core/StopMarker.h"
 #include "frame/state/VelkUser.h"
@@ -99,6 +100,39 @@ TEST_F(TrophyList, ThePlainGridsShowTheSameTrophies)
     expectText("IC," + QString::number(trophy->Id) + "/TextPrice",
                QLocale(QLocale::French).toString(trophy->Price, 'f', 2) + " €");
     picture("grid-catalogue");
+}
+
+TEST_F(TrophyList, ThePlainGridsLogTheirStepsWithCounts)
+{
+    const QList<VelkEventPtr>& events = VelkUser::Instance().EventList;
+    const QString eventCount = QString::number(events.size());
+    const QString trophies = "TrophyList.Count=" + QString::number(events.first()->TrophyList.size());
+    const QString catalogue =
+        "CatalogueList.Count=" + QString::number(VelkCatalogue::Instance().CatalogueList().size());
+    struct Case {
+        const char* scene;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"Collection",
+         {"VelkUICollection create/ START 1... ",
+          "VelkUICollection create/ START 3... EventList.Count=" + eventCount,
+          "VelkUICollection create/ START 4... EventList.Count=" + eventCount,
+          "VelkUICollectionM create/ START 4.5... " + trophies,
+          "VelkUICollection create/ START 4.7... " + trophies, "VelkUICollection create/ START 5... ",
+          "VelkUICollection create/ END ... "}},
+        {"Catalogue",
+         {"VelkUICatalogue createImages/ START 2... ",
+          "VelkUICatalogue createImages/ START 3.5... " + catalogue,
+          "VelkUICatalogue createImages/ START 4... " + catalogue,
+          "VelkUICatalogue createImages/ Begin Boucle... ", "VelkUICatalogue createImages/ END ... "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        open(c.scene);
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(wasLogged(line)) << line.toStdString();
+    }
 }
 
 } // namespace

@@ -106,8 +106,11 @@ TEST_F(PrivateEvent, LaunchesOnlyAfterItsNameIsSavedAndSurvivesARefusedDeletion)
     server.fault("DELETE", "/trials/delete/", "refuse");
     tap("PanelPoubelle");
     tap("PanelSupression/Confirm");
-    idle();
+    expectShown("NotDeleted");
+    EXPECT_EQ(item("NotDeleted")->property("title").toString(), "Demande refusée");
     expectScenes({privateHub});
+    picture("private-hub-not-deleted");
+    tap("NotDeleted/Close");
 
     type("eventName", "Boules du dimanche");
     server.fault("PATCH", "/trials/update/", "500");
@@ -125,6 +128,32 @@ TEST_F(PrivateEvent, LaunchesOnlyAfterItsNameIsSavedAndSurvivesARefusedDeletion)
     tap("BlocEventMail/Confirm");
     expectTextContains("BlocEventComplet", "3 mails viennent d'être envoyés à vos invités.");
     EXPECT_EQ(server.outbox().value(0).subject, "Invitation : Boules du dimanche");
+}
+
+TEST_F(PrivateEvent, EveryWayOutSaysWhyTheNameWasNotSavedAndRetriesIt)
+{
+    struct Case {
+        const char* tile;
+        const char* mode;
+        const char* says;
+        const char* leadsTo;
+    };
+    const Case cases[] = {{"Etape1", "500", "Velkcup a refusé", firstStep},
+                          {"Etape2", "refuse", "Velkcup a refusé", "TrialCreatePrivateInviter"},
+                          {"Etape3", "drop", "Vérifiez votre réseau", "TrialCreatePrivateRemise"}};
+    editPrivateEvent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        open(privateHub);
+        type("eventName", QString("Boules ") + c.mode);
+        server.fault("PATCH", "/trials/update/", c.mode);
+        tap(c.tile);
+        expectTextContains("NameNotSaved", c.says);
+        picture(QString("private-hub-") + c.mode);
+        expectScenes({privateHub});
+        tap("NameNotSaved/Confirm");
+        wait(c.leadsTo);
+    }
 }
 
 } // namespace

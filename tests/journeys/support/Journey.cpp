@@ -92,6 +92,12 @@ void Journey::expectNoSecretLogged()
     logged.clear();
 }
 
+bool Journey::wasLogged(const QString& text)
+{
+    const QMutexLocker lock(&loggedLock);
+    return std::ranges::any_of(logged, [&text](const QString& line) { return line.contains(text); });
+}
+
 void Journey::keepScreenshot(const QString& detail)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();

@@ -36,6 +36,9 @@ protected:
     /// Saves what the app shows in the build's "failures" folder, named after the test and `detail`.
     void keepScreenshot(const QString& detail = {});
 
+    /// A line that the app or Qt said since the journey began holds `text`.
+    static bool wasLogged(const QString& text);
+
     Standin server;
     QTemporaryDir folder;
 

@@ -34,6 +34,14 @@ struct Trials : Journey {
         tap("noDemand");
         tap("Panel3Choix/Close");
     }
+    QString lastRaceOf(const demo::Event& event)
+    {
+        const QJsonObject bothKinds{{"open_trials", true}, {"closed_trials", true}};
+        return server.data(demo::organiser.email, "POST", QString("/trials/search/") + event.id, bothKinds)
+            .toArray()
+            .last()["id"]
+            .toString();
+    }
     QString rowOf(const demo::Account& account)
     {
         return "PU," + server.data(account.email, "GET", "/users/me")["id"].toString();
@@ -328,14 +336,7 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
 
 TEST_F(Trials, StatisticsAreSummedOrPerRaceAndAnOwnEventIsDeleted)
 {
-    const QJsonObject bothKinds{{"open_trials", true}, {"closed_trials", true}};
-    const QString lastRace = server
-                                 .data(demo::organiser.email, "POST",
-                                       QString("/trials/search/") + demo::multiRaceEvent.id, bothKinds)
-                                 .toArray()
-                                 .last()["id"]
-                                 .toString();
-    server.fault("GET", "/trials/statistics/" + lastRace, "drop", Standin::always);
+    server.fault("GET", "/trials/statistics/" + lastRaceOf(demo::multiRaceEvent), "drop", Standin::always);
     openOwn(demo::multiRaceEvent, "ButtonCommuniquer");
     wait("NoConnexion");
     idle();
@@ -354,6 +355,33 @@ TEST_F(Trials, StatisticsAreSummedOrPerRaceAndAnOwnEventIsDeleted)
     tap(of(demo::typelessEvent, "PanelPoubelle"));
     tap("PanelSupression/Confirm");
     expectHidden(of(demo::typelessEvent, "PanelPoubelle"));
+}
+
+TEST_F(Trials, StatisticsThatCannotBeReadSayWhy)
+{
+    struct Case {
+        const char* mode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"500", "Velkcup a refusé"}, {"refuse", "Velkcup a refusé"}, {"drop", "Connexion perdue"}};
+    const QString lastRace = lastRaceOf(demo::multiRaceEvent);
+    openMenuItem(demo::organiser, "MenuCreate");
+    tap("PublicEvent");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        // A dropped read is sent again, so it stays dropped until the retry.
+        const bool lost = c.mode == QString("drop");
+        server.fault("GET", "/trials/statistics/" + lastRace, c.mode, lost ? Standin::always : 1);
+        tap(of(demo::multiRaceEvent, "ButtonCommuniquer"));
+        expectTextContains("StatsNotRead", c.says);
+        picture(QString("statistics-") + c.mode);
+        server.clearFaults();
+        tap(lost ? "ButtonRetry" : "Refresh");
+        expectText("inscrits", "18");
+        expectHidden("StatsNotRead");
+        tap("PanelReturn");
+    }
 }
 
 struct BigRace : Trials {
