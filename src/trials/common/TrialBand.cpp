@@ -28,6 +28,7 @@ void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& 
                                 std::function<void()> onLoaded)
 {
     m_loading = true;
+    enableArrows(false);
     loadingCircle.show();
     showLabel(translate("Loading"));
     accepted(VelkTrialsAPIClient::Instance().GetChildsTrials(accessToken(), filter, trialId, true))
@@ -41,6 +42,7 @@ void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& 
             m_screen,
             [this, texts, onLoaded](const VelkTrialsResponse& reply) {
                 ChildsTrial = reply.data;
+                enableArrows(!ChildsTrial.isEmpty());
                 if (!ChildsTrial.isEmpty())
                     onLoaded();
                 else if (reply.hasData)
@@ -52,6 +54,12 @@ void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& 
                 log::error("VelkTrial - GetChildsTrials | error : " + error.message());
                 showLabel(texts.failure);
             });
+}
+
+void TrialBand::enableArrows(bool enabled) const
+{
+    PreviousRace.setEnabled(enabled);
+    NextRace.setEnabled(enabled);
 }
 
 void TrialBand::showRace(int index) const

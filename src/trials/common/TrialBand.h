@@ -19,7 +19,8 @@ public:
     /// Shows what the preferences say of the current trial. True for an event of several races.
     bool showCurrentTrial() const;
     /// `onLoaded` runs when there is at least one race. Until the answer the screen's "loadingCircle" shows
-    /// it, and `loading` holds: what the screen does then would act on the event in place of a race.
+    /// it, and `loading` holds: what the screen does then would act on the event in place of a race. The race
+    /// arrows are unavailable until there are races to move between.
     void GetChildsTrials(const QString& trialId, const TrialsParameters& filter, const Texts& texts,
                          std::function<void()> onLoaded);
     void showRace(int index) const;
@@ -31,6 +32,8 @@ public:
     QList<VelkTrialsData> ChildsTrial;
 
 private:
+    void enableArrows(bool enabled) const;
+
     Screen* m_screen;
     bool m_loading = false;
     ui::Object loadingCircle{m_screen, "loadingCircle"};
@@ -39,6 +42,8 @@ private:
     ui::Label TrialDate{m_screen, "TrialDate"};
     ui::Label TrialChilds{m_screen, "TrialChilds"};
     ui::Object PanelSousEpreuve{m_screen, "PanelSousEpreuve"};
+    ui::Object PreviousRace{m_screen, "PreviousRace"};
+    ui::Object NextRace{m_screen, "NextRace"};
 };
 
 } // namespace velk

@@ -1,5 +1,6 @@
 #include "journeys/support/Journey.h"
 
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "platform/device/DataFolder.h"
 
@@ -126,6 +127,12 @@ void Journey::expectText(const QString& name, const QString& expected)
 void Journey::expectTextContains(const QString& name, const QString& part)
 {
     expectEventually(name, testing::HasSubstr(part.toStdString()));
+}
+
+void Journey::expectTranslation(const QString& name, const QString& key)
+{
+    const QString expected = translate(key);
+    waitUntil(QString("%1 to read \"%2\"").arg(name, expected), [&] { return text(name) == expected; });
 }
 
 void Journey::expectEventually(const QString& name, const testing::Matcher<std::string>& matcher)

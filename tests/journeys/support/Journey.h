@@ -20,9 +20,13 @@ protected:
     /// Starts the app as it would after an earlier sign-in to this account.
     void launchSignedIn(const QString& email);
 
-    // These wait for what they expect.
+    // These wait for what they expect. The texts are French: in another language, where they would wait in
+    // vain, expectText and expectTextContains wait for the requests to end instead, which they never do while
+    // the server holds one back.
     void expectText(const QString& name, const QString& expected);
     void expectTextContains(const QString& name, const QString& part);
+    /// The text of `key` in the app's language, whichever it is.
+    void expectTranslation(const QString& name, const QString& key);
     void expectShown(const QString& name) { item(name); }
     void expectHidden(const QString& name);
     /// The open scenes, from the base up.

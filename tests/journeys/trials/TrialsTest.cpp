@@ -52,6 +52,13 @@ struct Trials : Journey {
     {
         scenes().find<VelkUITrialUsersList>(ObjectNames::TRIAL_RESULTS_MANAGER)->ButtonValider();
     }
+    void expectRaceArrows(bool available)
+    {
+        waitUntil(available ? "the race arrows" : "the race arrows to go unavailable", [&] {
+            return item("PreviousRace")->isEnabled() == available &&
+                   item("NextRace")->isEnabled() == available;
+        });
+    }
     void expectNothingDistributed()
     {
         EXPECT_THAT(server.requests("GET", "/trials/trophies/"), testing::IsEmpty());
@@ -200,6 +207,7 @@ TEST_F(Trials, WhileTheRacesLoadTheScreensSayItAndActOnNoRace)
     server.hold("POST", races, Standin::always);
     openOwn(demo::multiRaceEvent, "PanelResultats");
     expectShown("loadingCircle");
+    expectRaceArrows(false);
     picture("results-races-loading");
     EXPECT_FALSE(item("ButtonValider")->isEnabled());
     distributeAnyway();
@@ -210,6 +218,7 @@ TEST_F(Trials, WhileTheRacesLoadTheScreensSayItAndActOnNoRace)
     tap("noDemand");
     tap("Panel3Choix/Close");
     expectHidden("loadingCircle");
+    expectRaceArrows(true);
     tap("ButtonValider");
     expectShown("PanelDistributionReussie");
     EXPECT_FALSE(expectRequest("GET", "/trials/trophies/").path.contains(demo::multiRaceEvent.id));
@@ -219,8 +228,11 @@ TEST_F(Trials, WhileTheRacesLoadTheScreensSayItAndActOnNoRace)
     tap("ButtonParticipants");
     expectShown("loadingCircle");
     expectHidden("ButtonAvertir");
+    expectRaceArrows(false);
+    picture("participants-races-loading");
     server.clearFaults();
     expectText("ButtonParticipants", "Participants (6)");
+    expectRaceArrows(true);
 
     const QString participants = QString("/trials/users/") + demo::raceDay.id;
     server.hold("GET", participants, Standin::always);
@@ -233,9 +245,12 @@ TEST_F(Trials, WhileTheRacesLoadTheScreensSayItAndActOnNoRace)
     server.hold("POST", races, Standin::always);
     openOwn(demo::multiRaceEvent, "ButtonCommuniquer");
     expectShown("loadingCircle");
-    expectText("TrialChilds", "Chargement…");
+    expectTranslation("TrialChilds", "Loading");
+    expectRaceArrows(false);
+    picture("statistics-races-loading");
     server.clearFaults();
-    expectText("TrialChilds", "Toutes les épreuves");
+    expectTranslation("TrialChilds", "BandAllTrials");
+    expectRaceArrows(true);
 }
 
 TEST_F(Trials, ReadsTooLateForTheDistributionAreALostConnectionAndTheRetryReadsThem)
