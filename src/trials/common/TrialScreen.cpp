@@ -32,7 +32,8 @@ bool TrialScreen::readContext()
     CurrentTrial.trial_type.prefix = preferences.text(Keys::Prefix);
     CurrentTrial.trial_type.suffix = preferences.text(Keys::Suffix);
     CurrentTrial.trial_type.format = preferences.text(Keys::ResultFormat);
-    return m_band.showCurrentTrial();
+    m_severalRaces = m_band.showCurrentTrial();
+    return m_severalRaces;
 }
 
 void TrialScreen::GetChildsTrials(const TrialBand::Texts& texts)
@@ -61,6 +62,7 @@ void TrialScreen::initializeCategorie()
     m_band.showRace(categorieNumber);
     m_band.showDate(spelledDate(CurrentTrial.date));
     m_load.renew();
+    Q_EMIT raceChanged();
     showTrial();
     clearSearchFilter();
 }
@@ -75,7 +77,9 @@ void TrialScreen::showCounts(int listed, int total) const
 
 void TrialScreen::openTab(const QString& scene) const
 {
-    VelkTrialsManager::Instance().ChildrenOrder = categorieNumber + 1;
+    // Without a race on show, the next tab looks for the one asked before.
+    if (raceKnown())
+        VelkTrialsManager::Instance().ChildrenOrder = categorieNumber + 1;
     scenes().load(scene);
 }
 

@@ -12,6 +12,7 @@ class TrialScreen : public SearchableScreen {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool privateFlow READ privateFlow CONSTANT)
+    Q_PROPERTY(bool raceKnown READ raceKnown NOTIFY raceChanged)
 
 public:
     using SearchableScreen::SearchableScreen;
@@ -25,6 +26,11 @@ public:
     Q_INVOKABLE virtual void hidePanelBloc();
     void goBack() override { retourEvenements(); }
     static bool privateFlow();
+    /// False while an event's race is not known, loading or failed: the trial on show is then the event.
+    bool raceKnown() const { return !m_severalRaces || !m_band.ChildsTrial.isEmpty(); }
+
+Q_SIGNALS:
+    void raceChanged();
 
 protected:
     using Action = std::function<void()>;
@@ -54,6 +60,7 @@ private:
     void leave();
 
     TrialBand m_band{this};
+    bool m_severalRaces = false;
     int categorieNumber = 0;
     ui::Object PanelNoPublicInfo{this, "PanelNoPublicInfo"};
     ui::Object PanelNbreParticipants{this, "PanelNbreParticipants"};

@@ -203,7 +203,7 @@ void VelkUITrialUserParticipantList::deleteParticipantConfirmed()
 void VelkUITrialUserParticipantList::ButtonValider()
 {
     // Until the races and rows are in, the list to notify is not the trial's.
-    if (loadingCircle.shown())
+    if (!raceKnown() || loadingCircle.shown())
         return;
     if (participantsAvertis)
         return scenes().load(SceneNames::TRIAL_LIST);

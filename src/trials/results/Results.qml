@@ -63,7 +63,7 @@ TrialPage {
 
         BusyButton {
             buttonName: "ButtonValider"
-            buttonEnabled: !page.controller.unpaid && !page.busy
+            buttonEnabled: page.controller.paid && page.controller.raceKnown && !page.busy
             spinnerName: "loadingCircle3"
             glyph: "emoji_events"
             text: qsTrId("ResultsDistribute")
@@ -84,7 +84,7 @@ TrialPage {
         title: qsTrId("ResultsUnsaved")
         text: qsTrId("ResultsUnsavedAdvice")
 
-        Button { objectName: "Confirm"; visible: !page.controller.unpaid; text: qsTrId("ResultsDistribute"); onClicked: page.controller.ButtonValider() }
+        Button { objectName: "Confirm"; visible: page.controller.paid; text: qsTrId("ResultsDistribute"); onClicked: page.controller.ButtonValider() }
         Button { objectName: "Cancel"; kind: Button.Secondary; text: qsTrId("WizardStay"); onClicked: page.controller.hidePanelBloc() }
         Button { objectName: "Discard"; kind: Button.Quiet; text: qsTrId("WizardLeaveAnyway"); onClicked: page.controller.onContinuewithoutSaving() }
     }
@@ -110,7 +110,7 @@ TrialPage {
     FailurePopup {
         objectName: "PanelEchecDeDistribution"
         title: qsTrId("ResultsNotDistributed")
-        text: qsTrId("ResultsNotDistributedAdvice")
+        refusedText: qsTrId("ResultsNotDistributedAdvice")
         onClosed: page.controller.hidePanelBloc()
     }
     MessagePopup {

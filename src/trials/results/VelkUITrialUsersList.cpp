@@ -71,6 +71,8 @@ void VelkUITrialUsersList::readPayment()
     setPayment(Payment::Unknown);
     m_prompt.hide();
     reportFailure(status.failure(), this, "isDistributionPaid", [this] { scenes().load(sceneName()); });
+    // Nothing can be distributed until the status is known: a refusal says so now, not at the tap.
+    showRefusal(PanelEchecDeDistribution, status.failure());
 }
 
 void VelkUITrialUsersList::setPayment(Payment payment)

@@ -23,6 +23,7 @@ class VelkUITrialUsersList : public TrialScreen {
     Q_PROPERTY(velk::ResultsTemplatePrompt* prompt READ prompt CONSTANT)
     Q_PROPERTY(SortKey sortKey MEMBER m_sortKey NOTIFY sorted)
     Q_PROPERTY(bool unpaid READ unpaid NOTIFY paymentChanged)
+    Q_PROPERTY(bool paid READ paid NOTIFY paymentChanged)
 
 public:
     enum SortKey { ByName, ByNumber, ByPlace };
@@ -54,6 +55,7 @@ public:
         return translate("ResultMistyped", m_format.getFormatResult(false));
     }
     bool unpaid() const { return m_payment == Payment::Unpaid; }
+    bool paid() const { return m_payment == Payment::Paid; }
     InputFilter* filter() const { return m_filter.get(); }
     ResultsTemplatePrompt* prompt() { return &m_prompt; }
 

@@ -12,7 +12,7 @@ namespace velk {
 void VelkUITrialUsersList::ButtonValider()
 {
     // Until the races and rows are in, the trial on show is not the one to distribute.
-    if (loadingCircle3.shown() || loadingCircle.shown())
+    if (!raceKnown() || loadingCircle3.shown() || loadingCircle.shown())
         return;
     hidePanelBloc();
     if (m_payment != Payment::Paid)
@@ -49,7 +49,8 @@ void VelkUITrialUsersList::failedDistribution(const Failure& error, const QStrin
 
 void VelkUITrialUsersList::onDistributionReussie()
 {
-    SetScores(true);
+    if (m_payment == Payment::Paid && raceKnown())
+        SetScores(true);
 }
 
 VelkTrialUserScoreBody VelkUITrialUsersList::scoresBody(bool confirmed)

@@ -253,6 +253,46 @@ TEST_F(Trials, WhileTheRacesLoadTheScreensSayItAndActOnNoRace)
     expectRaceArrows(true);
 }
 
+TEST_F(Trials, WithoutAKnownRaceNothingActsOnTheEventAndTheTabsKeepTheRaceAsked)
+{
+    const QString races = QString("/trials/search/") + demo::multiRaceEvent.id;
+    server.fault("POST", races, "refuse", Standin::always);
+    openOwn(demo::multiRaceEvent, "PanelResultats");
+    expectHidden("loadingCircle");
+    EXPECT_FALSE(item("ButtonValider")->isEnabled());
+    distributeAnyway();
+    expectNothingDistributed();
+    server.clearFaults();
+
+    openResults(demo::multiRaceEvent);
+    tap("NextRace");
+    tap("Panel3Choix/Close");
+    const QString secondRace = text("TrialChilds");
+    tap("ButtonParticipants");
+    expectText("TrialChilds", secondRace);
+    server.hold("POST", races);
+    tap("ButtonResultats");
+    expectShown("loadingCircle");
+    tap("ButtonParticipants");
+    server.clearFaults();
+    expectText("TrialChilds", secondRace);
+}
+
+TEST_F(Trials, ARefusedPaymentStatusSaysSoAndDistributesNothing)
+{
+    server.fault("GET", "/results/status", "refuse");
+    openOwn(demo::unpaidEvent, "PanelResultats");
+    expectShown("PanelEchecDeDistribution");
+    EXPECT_EQ(item("PanelEchecDeDistribution")->property("text").toString(),
+              "Le serveur a refusé la demande : rien n’a été enregistré, mais votre saisie est intacte.");
+    EXPECT_FALSE(shown("PanelNoPayment") || shown("Panel3Choix"));
+    tap("PanelEchecDeDistribution/Close");
+    idle();
+    EXPECT_FALSE(item("ButtonValider")->isEnabled());
+    distributeAnyway();
+    expectNothingDistributed();
+}
+
 TEST_F(Trials, ReadsTooLateForTheDistributionAreALostConnectionAndTheRetryReadsThem)
 {
     server.hold("GET", "/results/status");
