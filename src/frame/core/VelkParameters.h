@@ -65,8 +65,8 @@ public:
     /// Points this run at another back end, before or after Start. Without `webUrl`, the web site is that
     /// server's root. For tests and tools: the app itself never calls it.
     static void overrideServer(const QString& apiUrl, const QString& webUrl = {});
-    /// Takes "--api URL" from the command line of a build for the local back end, whose stand-in may listen on
-    /// any port. A build for any other environment talks to its own server alone and refuses the option.
+    /// Takes "--api URL" from the command line of a build for the local back end, whose stand-in may listen
+    /// on any port. A build for any other environment talks to its own server alone and refuses the option.
     /// Gives what is wrong, or nothing.
     static QString takeServerOption(const QStringList& arguments, const QString& environment = API_VERSION);
 

@@ -66,7 +66,10 @@ TEST_F(Parameters, OnlyALocalBuildTakesAnotherServerFromTheCommandLine)
         QString server;
     } cases[]{
         {{"velkcup"}, "LOCAL", false, local},
-        {{"velkcup", "--api", "http://127.0.0.1:5123/api/v1/"}, "LOCAL", false, "http://127.0.0.1:5123/api/v1"},
+        {{"velkcup", "--api", "http://127.0.0.1:5123/api/v1/"},
+         "LOCAL",
+         false,
+         "http://127.0.0.1:5123/api/v1"},
         {{"velkcup", "--api", "http://127.0.0.1:5123/api/v1"}, "PROD", true, local},
         {{"velkcup", "--api"}, "LOCAL", true, local},
         {{"velkcup", "--api", "file:///etc/passwd"}, "LOCAL", true, local},
