@@ -59,6 +59,7 @@ TEST_F(Parameters, TheServerFollowsTheEnvironmentUnlessOverridden)
 TEST_F(Parameters, OnlyALocalBuildTakesAnotherServerFromTheCommandLine)
 {
     const QString local = "http://127.0.0.1:5000/api/v1";
+    const QString other = "http://127.0.0.1:5123/api/v1";
     const struct {
         QStringList arguments;
         const char* environment;
@@ -66,11 +67,8 @@ TEST_F(Parameters, OnlyALocalBuildTakesAnotherServerFromTheCommandLine)
         QString server;
     } cases[]{
         {{"velkcup"}, "LOCAL", false, local},
-        {{"velkcup", "--api", "http://127.0.0.1:5123/api/v1/"},
-         "LOCAL",
-         false,
-         "http://127.0.0.1:5123/api/v1"},
-        {{"velkcup", "--api", "http://127.0.0.1:5123/api/v1"}, "PROD", true, local},
+        {{"velkcup", "--api", other + "/"}, "LOCAL", false, other},
+        {{"velkcup", "--api", other}, "PROD", true, local},
         {{"velkcup", "--api"}, "LOCAL", true, local},
         {{"velkcup", "--api", "file:///etc/passwd"}, "LOCAL", true, local},
     };
