@@ -24,9 +24,17 @@ Played& played()
     return dynamic_cast<Played&>(service<Device>());
 }
 
+/// Where the item is laid out, leaving out its own turning and scaling, which animate by themselves: a
+/// spinner's turning is no change of what the screen offers.
+QRectF laidOut(const QQuickItem* item)
+{
+    const QQuickItem* parent = item->parentItem();
+    return parent ? parent->mapRectToScene(QRectF(item->position(), item->size())) : windowRect(item);
+}
+
 QJsonObject describe(const QQuickItem* item)
 {
-    const QRect place = windowRect(item).toRect();
+    const QRect place = laidOut(item).toRect();
     QJsonObject entry{{"name", item->objectName()},
                       {"rect", QJsonArray{place.x(), place.y(), place.width(), place.height()}}};
     if (const QString text = ownText(item); !text.isEmpty())

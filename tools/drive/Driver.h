@@ -76,6 +76,7 @@ public:
     /// Whether it is shown now.
     bool shown(const QString& name);
     QQuickItem* item(const QString& name);
+    /// Every named item shown, from the top scene down: its name, where it is laid out and its text.
     QJsonArray tree();
 
     /// The file that the gallery answers with, to the open request or else to the next one.

@@ -7,6 +7,8 @@
 #include "platform/device/SystemInfo.h"
 #include "platform/service/Service.h"
 
+#include <QUrl>
+
 #include <algorithm>
 
 namespace velk {
@@ -77,7 +79,7 @@ const QString VelkParameters::ContactEmail = settings::contactEmail;
 const QString VelkParameters::SalesTermsUrl = settings::salesTermsUrl;
 const QString VelkParameters::BillingShortcut = settings::billingShortcut;
 const QString VelkParameters::BillingAddress = settings::billingAddress;
-const bool VelkParameters::DeskMenu = settings::deskMenu;
+bool VelkParameters::DeskMenu = settings::deskMenu;
 
 VelkParameters& VelkParameters::Start()
 {
@@ -125,6 +127,20 @@ void VelkParameters::overrideServer(const QString& apiUrl, const QString& webUrl
     server.webUrl = webUrl;
     if (VelkParameters* live = instance())
         live->webUrl = chosenWebUrl();
+}
+
+QString VelkParameters::takeServerOption(const QStringList& arguments, const QString& environment)
+{
+    const qsizetype at = arguments.indexOf("--api");
+    if (at < 0)
+        return {};
+    if (environment != "LOCAL")
+        return "this build talks to its own server alone; --api is for a build for the local back end";
+    const QUrl url(arguments.value(at + 1), QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty())
+        return "--api takes the back end's address, such as http://127.0.0.1:5000/api/v1";
+    overrideServer(url.toString(QUrl::StripTrailingSlash));
+    return {};
 }
 
 void VelkParameters::GetFirstScenePreference()

@@ -25,7 +25,9 @@ public:
     static const QString SalesTermsUrl;
     static const QString BillingShortcut;
     static const QString BillingAddress;
-    static const bool DeskMenu;
+    /// The registration desk's two items in the menu: only the desk operator's build (VELK_DESK_MENU) shows
+    /// them, and a test may turn them on in its process.
+    static bool DeskMenu;
 
     static constexpr const char* RefreshTokenFileName = "refresh.txt";
     static constexpr const char* FirstScenePreferenceFileName = "firstscene.txt";
@@ -63,6 +65,10 @@ public:
     /// Points this run at another back end, before or after Start. Without `webUrl`, the web site is that
     /// server's root. For tests and tools: the app itself never calls it.
     static void overrideServer(const QString& apiUrl, const QString& webUrl = {});
+    /// Takes "--api URL" from the command line of a build for the local back end, whose stand-in may listen
+    /// on any port. A build for any other environment talks to its own server alone and refuses the option.
+    /// Gives what is wrong, or nothing.
+    static QString takeServerOption(const QStringList& arguments, const QString& environment = API_VERSION);
 
     void GetFirstScenePreference();
     void SetFirstScenePreference(const QString& scene);

@@ -1,6 +1,7 @@
 #include "frame/state/VelkConnectionManager.h"
 
 #include "backend/call/AccessTokenSource.h"
+#include "backend/call/VelkConnectionException.h"
 #include "backend/signin/VelkConnectionAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
 #include "frame/core/VelkParameters.h"
@@ -36,7 +37,11 @@ QString VelkConnectionManager::AccessToken()
 void VelkConnectionManager::refresh()
 {
     m_lostRefresh.reset();
-    const auto report = [this](const Failure& error) {
+    const auto report = [this](const Failure& failure) {
+        // An unreadable reply, such as a portal's page, is no answer: the token may still be good, and the
+        // start must wait behind the retry rather than on its spinner.
+        const Failure error =
+            failure.as<VelkConnectionException>() ? failure : VelkConnectionException(failure.message(), 0);
         if (isConnectionLost(error))
             m_lostRefresh = error;
         reportFailure(error, this, "AccessToken");

@@ -56,6 +56,30 @@ TEST_F(Parameters, TheServerFollowsTheEnvironmentUnlessOverridden)
     EXPECT_EQ(VelkParameters::Start().webUrl, "http://127.0.0.1:81");
 }
 
+TEST_F(Parameters, OnlyALocalBuildTakesAnotherServerFromTheCommandLine)
+{
+    const QString local = "http://127.0.0.1:5000/api/v1";
+    const QString other = "http://127.0.0.1:5123/api/v1";
+    const struct {
+        QStringList arguments;
+        const char* environment;
+        bool refused;
+        QString server;
+    } cases[]{
+        {{"velkcup"}, "LOCAL", false, local},
+        {{"velkcup", "--api", other + "/"}, "LOCAL", false, other},
+        {{"velkcup", "--api", other}, "PROD", true, local},
+        {{"velkcup", "--api"}, "LOCAL", true, local},
+        {{"velkcup", "--api", "file:///etc/passwd"}, "LOCAL", true, local},
+    };
+    for (const auto& [arguments, environment, refused, server] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString() + " in " + environment);
+        VelkParameters::overrideServer({});
+        EXPECT_EQ(VelkParameters::takeServerOption(arguments, environment).isEmpty(), !refused);
+        EXPECT_EQ(VelkParameters::API_URL("LOCAL"), server);
+    }
+}
+
 TEST_F(Markers, ATutorialShowsUntilDoneAndReturnsOnlyAfterDeletionAndRestart)
 {
     using namespace VelkUITuto;

@@ -1,6 +1,7 @@
 #include "journeys/support/Journey.h"
 
 #include "account/desk/MedalOrder.h"
+#include "frame/core/VelkParameters.h"
 #include "frame/state/VelkUser.h"
 
 namespace velk::test {
@@ -26,6 +27,10 @@ TEST(MedalOrder, ReadsTheNotes)
 }
 
 struct Desk : Journey {
+    Desk() { VelkParameters::DeskMenu = true; }
+    ~Desk() override { VelkParameters::DeskMenu = m_deskMenu; }
+    Q_DISABLE_COPY_MOVE(Desk)
+
     void openFromMenu(const QString& item)
     {
         launchSignedIn(demo::organiser.email);
@@ -39,6 +44,9 @@ struct Desk : Journey {
         type("RDossardNumber", bib);
         tap("ButtonVoir");
     }
+
+private:
+    const bool m_deskMenu = VelkParameters::DeskMenu;
 };
 
 TEST_F(Desk, PreRegistersChecksInRecordsAnOrderAndHandsOver)

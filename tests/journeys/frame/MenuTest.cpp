@@ -23,6 +23,9 @@ TEST_F(Menu, ShowsTheUserAndTheCurrentScreenAndSignsOut)
 {
     expectText("PrenomNom", "Théo Garnier");
     expectShown("MenuTrophies/Selected");
+    // The registration desk is for the desk operator's build alone.
+    EXPECT_FALSE(shown("PanelMenuInscription"));
+    EXPECT_FALSE(shown("PanelMenuCheckInscription"));
     picture("menu");
     tap("PanelGlobalMenu");
     expectScenes({"TrophyList"});

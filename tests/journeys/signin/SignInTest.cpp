@@ -143,15 +143,20 @@ TEST_F(SignIn, AnOfflineStartWaitsBehindOneOverlayUntilTheServerIsBack)
     expectScenes({"TrophyList"});
 }
 
-TEST_F(SignIn, ARefreshLostAtStartIsSentOnceUntilTheRetry)
+// An unreadable reply, such as a portal's page, is no answer either: the token may still be good.
+TEST_F(SignIn, ARefreshLostOrUnreadableAtStartIsSentOnceUntilTheRetry)
 {
-    server.fault("POST", "/users/refresh", "drop");
-    launchSignedIn(demo::participant.email);
-    expectScenes({"Demarrage", "NoConnexion"});
-    idle();
-    EXPECT_EQ(server.requests("POST", "/users/refresh").size(), 1);
-    tap("ButtonRetry");
-    expectScenes({"TrophyList"});
+    for (const char* mode : {"drop", "garbage"}) {
+        SCOPED_TRACE(mode);
+        server.fault("POST", "/users/refresh", mode);
+        const qsizetype before = server.requests("POST", "/users/refresh").size();
+        launchSignedIn(demo::participant.email);
+        expectScenes({"Demarrage", "NoConnexion"});
+        idle();
+        EXPECT_EQ(server.requests("POST", "/users/refresh").size(), before + 1);
+        tap("ButtonRetry");
+        expectScenes({"TrophyList"});
+    }
 }
 
 TEST_F(SignIn, AnErrorStatusAtStartBringsTheButtonsBack)
