@@ -108,5 +108,5 @@ Page {
         }
     ]
 
-    CollectionPopups { controller: page.controller }
+    CollectionPopups { controller: page.controller; dimmed: false }
 }

@@ -8,12 +8,16 @@ Item {
     id: popups
 
     required property CollectionView controller
+    // The list dims itself under the invitation and the code prompt; the carrousel stays in full view.
+    property bool dimmed: true
+    readonly property color veil: dimmed ? Theme.dimmer : "transparent"
 
     anchors.fill: parent
     z: 10
 
     Popup {
         objectName: "BlocInvitation"
+        color: popups.veil
         glyph: "mail_outline"
         title: qsTrId("InvitationTitle")
 
@@ -23,7 +27,11 @@ Item {
         Button { objectName: "Decline"; kind: Button.Secondary; text: qsTrId("InvitationDecline"); onClicked: popups.controller.UnregisterForTrial() }
         Button { objectName: "SeeTrial"; kind: Button.Quiet; text: qsTrId("InvitationSeeTrial"); onClicked: popups.controller.OnClickSeeInvitedTrial() }
     }
-    EventCodePopup { onConfirmed: popups.controller.RegisterWithCode(); onCancelled: popups.controller.HideBlocCodeEvent() }
+    EventCodePopup {
+        color: popups.veil
+        onConfirmed: popups.controller.RegisterWithCode()
+        onCancelled: popups.controller.HideBlocCodeEvent()
+    }
     RegistrationDonePopup { onClosed: popups.controller.HideSuccessfulRegistrationPopup() }
     FailurePopup { objectName: "JoinFailure"; text: qsTrId("InvitationNotJoined"); onClosed: visible = false }
 }

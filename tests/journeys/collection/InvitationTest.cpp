@@ -3,7 +3,9 @@
 namespace velk::test {
 namespace {
 
-using Invitation = CollectionJourney;
+struct Invitation : CollectionJourney {
+    int veilAlpha() { return item("BlocInvitation/PanelOpacite")->property("color").value<QColor>().alpha(); }
+};
 
 TEST_F(Invitation, OneIsDeclinedAndTheNextAcceptedThroughTheForm)
 {
@@ -40,12 +42,14 @@ TEST_F(Invitation, WithoutAFormSucceedsOnlyOnceTheBackEndHasAgreed)
     enterAs(demo::newcomer);
 
     server.fault("POST", event + "/users/me", "refuse");
+    EXPECT_GT(veilAlpha(), 0) << "the list dims itself under the invitation";
     tap("Accept");
     tap("JoinFailure/Close");
     EXPECT_FALSE(shown("PanelEnregistrementReussi"));
 
     tap("ImageCarrousel");
     expectShown("BlocInvitation/PanelOpacite");
+    EXPECT_EQ(veilAlpha(), 0) << "the carrousel stays in full view under the invitation";
     server.fault("POST", event + "/users/me", "drop");
     tap("Accept");
     tap("ButtonRetry");
