@@ -19,6 +19,7 @@ public:
                         const world::Camera& camera) = 0;
     virtual void awaitFrameEnd() const = 0;
     virtual void setShown(bool shown) const = 0;
+    virtual void setMagnification(qreal magnification) const = 0;
     virtual bool isWornOut() const = 0;
 };
 

@@ -31,6 +31,7 @@ public:
     }
     void awaitFrameEnd() const override { m_stage.awaitFrameEnd(); }
     void setShown(bool shown) const override { m_stage.setShown(shown); }
+    void setMagnification(qreal magnification) const override { m_stage.setMagnification(magnification); }
     bool isWornOut() const override { return m_stage.isWornOut(); }
 
 private:

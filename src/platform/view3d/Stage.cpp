@@ -150,6 +150,11 @@ void Stage::setShown(bool shown) const
     m_view->setProperty("visible", shown);
 }
 
+void Stage::setMagnification(qreal magnification) const
+{
+    m_view->setProperty("magnification", magnification);
+}
+
 bool Stage::isWornOut() const
 {
     constexpr size_t mostDiscarded = 250;

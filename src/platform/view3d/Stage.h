@@ -26,6 +26,8 @@ public:
     /// frees a view's nodes on this thread, even while the render thread is walking them.
     void awaitFrameEnd() const;
     void setShown(bool shown) const;
+    /// Draws at `magnification` times the parent item's size, for a parent that the items above it enlarge.
+    void setMagnification(qreal magnification) const;
 
     /// Quick 3D 6.4 keeps some 13 kB for each surface it ever drew, until a window's last view is destroyed.
     /// True once that adds up to enough to be worth a new stage.
