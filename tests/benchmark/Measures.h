@@ -8,9 +8,9 @@
 
 #include <atomic>
 #include <cstdio>
-#include <string>
 #include <memory>
 #include <pthread.h>
+#include <string>
 #include <time.h>
 #include <unistd.h>
 

@@ -106,9 +106,10 @@ std::unique_ptr<QQuickItem> hider(QQuickItem& parent)
 
 Stage::Stage(QQmlEngine& engine, QQuickItem& parent, bool underlay)
     : m_resources(engine), m_hider(underlay ? hider(parent) : nullptr),
-      m_view(m_resources.create("StageView", {{"parent", QVariant::fromValue(m_hider ? m_hider.get() : &parent)},
-                                              {"frame", QVariant::fromValue(&parent)},
-                                              {"smooth", parent.smooth()}})),
+      m_view(
+          m_resources.create("StageView", {{"parent", QVariant::fromValue(m_hider ? m_hider.get() : &parent)},
+                                           {"frame", QVariant::fromValue(&parent)},
+                                           {"smooth", parent.smooth()}})),
       m_scene(&spatial(objectProperty(*m_view, "scene")))
 {
 }
