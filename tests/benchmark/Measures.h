@@ -10,16 +10,18 @@
 #include <cstdio>
 #include <memory>
 #include <pthread.h>
+#include <string>
 #include <time.h>
 #include <unistd.h>
 
 namespace velk::bench {
 
-/// Prints a `name value unit` line.
-inline void report(const char* name, double value, const char* unit)
+/// Prints a `name value unit` line, with what the figure is of after it when `of` is given.
+inline void report(const char* name, double value, const char* unit, const std::string& of = {})
 {
     // A ratio is read against a target such as 1.2.
-    std::printf(std::string_view(unit) == "x" ? "%s %.2f %s\n" : "%s %.1f %s\n", name, value, unit);
+    std::printf(std::string_view(unit) == "x" ? "%s %.2f %s" : "%s %.1f %s", name, value, unit);
+    std::printf(of.empty() ? "\n" : " (%s)\n", of.c_str());
     std::fflush(stdout);
 }
 

@@ -54,11 +54,13 @@ TEST_F(ScreenBench, FirstOpenings)
         bare << valueOf(firstLineOf("velkcup-bench-screen", {"bare"}));
     }
     double highest = 0;
+    QString slowestScene;
     for (const auto& [scene, openings] : slowest) {
         std::cerr << "opened cold in " << median(openings) << " ms: " << scene.toStdString() << '\n';
-        highest = std::max(highest, median(openings));
+        if (median(openings) > highest)
+            std::tie(highest, slowestScene) = std::pair(median(openings), scene);
     }
-    report("screen_ms", highest, "ms");
+    report("screen_ms", highest, "ms", slowestScene.toStdString());
     report("screen_bare_ms", median(bare), "ms");
 }
 

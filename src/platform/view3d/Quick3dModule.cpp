@@ -18,7 +18,7 @@ namespace {
 
 class StageMirror final : public Mirror {
 public:
-    StageMirror(QQmlEngine& engine, QQuickItem& parent, bool behind) : m_stage(engine, parent, behind) {}
+    StageMirror(QQmlEngine& engine, QQuickItem& parent, bool underlay) : m_stage(engine, parent, underlay) {}
 
     void mirror(const world::World& world, const world::Camera& camera) override
     {
@@ -30,7 +30,11 @@ public:
         m_stage.mirror(roots, lighting, camera);
     }
     void awaitFrameEnd() const override { m_stage.awaitFrameEnd(); }
-    void setShown(bool shown) const override { m_stage.setShown(shown); }
+    void setUnderlay(const Mirror* below) const override
+    {
+        m_stage.setUnderlay(below ? &dynamic_cast<const StageMirror&>(*below).m_stage : nullptr);
+    }
+    void setMagnification(qreal magnification) const override { m_stage.setMagnification(magnification); }
     bool isWornOut() const override { return m_stage.isWornOut(); }
 
 private:
@@ -99,9 +103,9 @@ private:
 } // namespace velk::view3d
 
 extern "C" Q_DECL_EXPORT velk::view3d::Mirror* velkOpenStage(QQmlEngine& engine, QQuickItem& parent,
-                                                             bool behind)
+                                                             bool underlay)
 {
-    return new velk::view3d::StageMirror(engine, parent, behind);
+    return new velk::view3d::StageMirror(engine, parent, underlay);
 }
 
 extern "C" Q_DECL_EXPORT velk::view3d::Painter* velkOpenPainter(QSize pixels, const QColor& background)

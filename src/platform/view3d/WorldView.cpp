@@ -3,6 +3,9 @@
 #include "platform/service/Service.h"
 #include "platform/view3d/Quick3d.h"
 
+#include <QLineF>
+#include <QQuickWindow>
+
 namespace velk::view3d {
 
 WorldView::WorldView(QQuickItem* parent) : QQuickItem(parent)
@@ -50,7 +53,13 @@ void WorldView::updatePolish()
     std::vector<world::Node*> others = m_world->roots();
     std::erase(others, backdrop);
     m_stage->mirror(others, m_world->lighting(), m_camera);
+    m_stage->setMagnification(magnification());
     mirrorBackdrop(backdrop);
+}
+
+qreal WorldView::magnification() const
+{
+    return QLineF(mapToScene({0, 0}), mapToScene({1, 0})).length();
 }
 
 void WorldView::mirrorBackdrop(world::Node* backdrop)
@@ -61,11 +70,26 @@ void WorldView::mirrorBackdrop(world::Node* backdrop)
     if (m_back) {
         m_back->mirror(backdrop ? std::vector{backdrop} : std::vector<world::Node*>{}, m_world->lighting(),
                        m_camera);
-        m_back->setShown(backdrop);
+        m_stage->setUnderlay(backdrop ? m_back.get() : nullptr);
+        m_back->setMagnification(magnification());
     }
     const bool covered = backdrop != nullptr;
     if (std::exchange(m_covered, covered) != covered)
         Q_EMIT coveredChanged();
+}
+
+void WorldView::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    // The items above scale with the window, which the item's own geometry need not follow.
+    if (change == ItemSceneChange) {
+        disconnect(m_windowWidth);
+        disconnect(m_windowHeight);
+        if (value.window) {
+            m_windowWidth = connect(value.window, &QWindow::widthChanged, this, &QQuickItem::polish);
+            m_windowHeight = connect(value.window, &QWindow::heightChanged, this, &QQuickItem::polish);
+        }
+    }
 }
 
 void WorldView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -35,9 +35,12 @@ protected:
     void updatePolish() override;
     void releaseResources() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void mirrorBackdrop(world::Node* backdrop);
+    /// The window's pixels along one of the item's, less the screen's own ratio.
+    qreal magnification() const;
 
     world::Camera m_camera;
     QPointer<world::World> m_world;
@@ -45,6 +48,8 @@ private:
     /// The backdrop's.
     std::unique_ptr<Mirror> m_back;
     bool m_covered = false;
+    QMetaObject::Connection m_windowWidth;
+    QMetaObject::Connection m_windowHeight;
 };
 
 } // namespace velk::view3d

@@ -168,6 +168,45 @@ TEST(WorldView, DrawsAgainInTheWindowItIsMovedTo)
     EXPECT_TRUE(shows(*first, Qt::white));
 }
 
+// As the app's window scales its scenes: the picture is drawn at the window's pixels, not magnified.
+TEST(WorldView, DrawsAtTheWindowsPixelsUnderAScaledItem)
+{
+    QQmlEngine engine;
+    engine.addImportPath(":/qt/qml");
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import velkcup.view3d
+        Window {
+            id: window
+            width: 300; height: 300; visible: true; color: "white"
+            Item {
+                width: window.width / scale; height: window.height / scale
+                scale: window.width / 100; transformOrigin: Item.TopLeft
+                WorldView { anchors.fill: parent }
+            }
+        })",
+                      {});
+    const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(window) << qPrintable(component.errorString());
+    const auto object = card(service<World>());
+    // The 3-D view draws at its own size times the screen's ratio.
+    const auto drawnAt = [&](QSizeF size) {
+        return test::eventually([&] {
+            const QQuickItem* drawn = window->findChild<WorldView*>()->childItems().value(0);
+            return drawn && drawn->size() == size &&
+                   drawn->mapRectToScene(drawn->boundingRect()) == QRectF(QPointF(), size);
+        });
+    };
+    EXPECT_TRUE(drawnAt({300, 300}));
+    EXPECT_TRUE(test::eventually([&] {
+        const QImage shown = window->grabWindow();
+        return shown.pixelColor(75, 75) == Qt::red && shown.pixelColor(225, 75) == Qt::blue;
+    }));
+    window->resize(600, 600);
+    EXPECT_TRUE(drawnAt({600, 600})) << "it follows the window";
+}
+
 TEST(WorldView, DrawsTheBackdropBehindTheRestAndSaysItIsCovered)
 {
     QQmlEngine engine;
