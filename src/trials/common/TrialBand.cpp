@@ -21,8 +21,6 @@ bool TrialBand::showCurrentTrial() const
     TrialName.setShown(!TrialName.text().isEmpty());
     TrialDate.setText(preferences.text(PreferenceKeys::TrialDate));
     PanelSousEpreuve.setShown(several);
-    // Until the races are in (an unpaid event never reads them), the arrows have nothing to move to.
-    enableArrows(false);
     return several;
 }
 

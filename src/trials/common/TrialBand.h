@@ -24,6 +24,7 @@ public:
     void GetChildsTrials(const QString& trialId, const TrialsParameters& filter, const Texts& texts,
                          std::function<void()> onLoaded);
     void showRace(int index) const;
+    void enableArrows(bool enabled) const;
     void showLabel(const QString& label) const { TrialChilds.setText(label); }
     void showDate(const QString& date) const { TrialDate.setText(date); }
 
@@ -32,8 +33,6 @@ public:
     QList<VelkTrialsData> ChildsTrial;
 
 private:
-    void enableArrows(bool enabled) const;
-
     Screen* m_screen;
     bool m_loading = false;
     ui::Object loadingCircle{m_screen, "loadingCircle"};
