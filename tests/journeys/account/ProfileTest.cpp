@@ -182,7 +182,7 @@ TEST_F(Profile, AnEmailChangeThatFailsSaysWhy)
     EXPECT_EQ(VelkUser::Instance().email, "cam@example.org");
 }
 
-// Signing in has its own client, whose lost connection is still told from a refusal.
+// The sign-in popup tells a lost connection from a refusal.
 TEST_F(Profile, ASignInThatFailsSaysWhetherItWasRefused)
 {
     tap("showDeconnexion");
