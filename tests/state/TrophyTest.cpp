@@ -174,7 +174,7 @@ TEST_F(Trophies, FailedTrialOperationsLeaveTheListAsItWas)
     };
     const auto cause = [](const Promise<bool>& done) {
         return eventually([&] { return done.settled(); }) && !done.succeeded() ? failureCause(done.failure())
-                                                                                : QString();
+                                                                               : QString();
     };
     server.fault("GET", "/trials/trophies/", "500");
     EXPECT_FALSE(trials.GetTrialTrophies(trial).succeeded());
@@ -184,7 +184,8 @@ TEST_F(Trophies, FailedTrialOperationsLeaveTheListAsItWas)
 
     const TrialTrophyPtr& entry = entries[1];
     const float bound = entry->lower_bound;
-    // Each fails with what the back end answered, so that the screen can tell a refusal from a lost connection.
+    // Each fails with what the back end answered, so that the screen can tell a refusal from a lost
+    // connection.
     server.fault("DELETE", "/trials/trophies/", "refuse");
     EXPECT_EQ(cause(trials.DeleteTrialTrophy(trial, entry->id)), "refused");
     EXPECT_EQ(trials.TrialTrophiesByTrialId[trial], entries);

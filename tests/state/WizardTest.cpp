@@ -19,7 +19,8 @@ TEST_F(Wizard, TrialsNotCreatedTellWhyAndOnlyWhy)
         const char* mode;
         const char* cause;
     };
-    for (const auto& [mode, cause] : {Case{"refuse", "refused"}, Case{"500", "refused"}, Case{"drop", "lost"}}) {
+    for (const auto& [mode, cause] :
+         {Case{"refuse", "refused"}, Case{"500", "refused"}, Case{"drop", "lost"}}) {
         holder.SetCurrentTrial({.id = demo::raceDay.id, .name = demo::raceDay.name});
         server.fault("POST", "/trials/create/new", mode);
         EXPECT_FALSE(outcome(holder.createMissingTrials(2))) << mode;

@@ -156,7 +156,8 @@ void TrophyRanges::ShowChooseRank(const QString& trialTrophyId)
 
 void TrophyRanges::DeleteTrialTrophy(const QString& trialTrophyId)
 {
-    trials().DeleteTrialTrophy(m_trial.id, trialTrophyId)
+    trials()
+        .DeleteTrialTrophy(m_trial.id, trialTrophyId)
         .then(
             this,
             [this](bool deleted) {

@@ -128,6 +128,15 @@ void Journey::expectTextContains(const QString& name, const QString& part)
     expectEventually(name, testing::HasSubstr(part.toStdString()));
 }
 
+void Journey::expectProperty(const QString& name, const char* property, const QString& expected)
+{
+    // Expected texts are French, as above.
+    if (qEnvironmentVariableIsSet("VELK_LOCALE"))
+        return;
+    EXPECT_EQ(item(name)->property(property).toString(), expected)
+        << "The " << property << " of " << name.toStdString();
+}
+
 void Journey::expectEventually(const QString& name, const testing::Matcher<std::string>& matcher)
 {
     // Expected texts are French: pictures in another language must get past them.

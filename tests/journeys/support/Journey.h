@@ -23,6 +23,8 @@ protected:
     // These wait for what they expect.
     void expectText(const QString& name, const QString& expected);
     void expectTextContains(const QString& name, const QString& part);
+    /// A text held by a property other than the shown text, such as a popup's title.
+    void expectProperty(const QString& name, const char* property, const QString& expected);
     void expectShown(const QString& name) { item(name); }
     void expectHidden(const QString& name);
     /// The open scenes, from the base up.
