@@ -79,7 +79,8 @@ TEST_F(Preview, ShowsAnOfferOnTheFramedPhotoEvenWhenTheStickerFails)
     EXPECT_TRUE(preview.exhibit.Obj->isShown());
     EXPECT_THAT(engravedOn(*preview.exhibit.Obj), testing::Not(testing::Contains("<Votre place>")));
     expectHidden("PanelMenu");
-    EXPECT_NEAR(screenshot().pixelColor(at(0.02, 0.98)).green(), 128, 4);
+    // Beside the trophy, and above the shade under the controls.
+    EXPECT_NEAR(screenshot().pixelColor(at(0.02, 0.6)).green(), 128, 4);
     EXPECT_THAT(server.requests("GET", "/jpeg/"), testing::IsEmpty());
 }
 
