@@ -1,6 +1,7 @@
 #include "StateTest.h"
 #include "backend/results/ResultRecords.h"
 #include "frame/core/I18n.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SystemInfo.h"
 #include "trophy/state/MedalPicture.h"
@@ -169,7 +170,11 @@ TEST_F(Trophies, FailedTrialOperationsLeaveTheListAsItWas)
     auto& trials = VelkTrialsManager::Instance();
     const QString trial = demo::raceDay.id;
     const auto outcome = [](const Promise<bool>& done) {
-        return eventually([&] { return done.settled(); }) && done.value();
+        return eventually([&] { return done.settled(); }) && done.succeeded() && done.value();
+    };
+    const auto cause = [](const Promise<bool>& done) {
+        return eventually([&] { return done.settled(); }) && !done.succeeded() ? failureCause(done.failure())
+                                                                               : QString();
     };
     server.fault("GET", "/trials/trophies/", "500");
     EXPECT_FALSE(trials.GetTrialTrophies(trial).succeeded());
@@ -179,13 +184,21 @@ TEST_F(Trophies, FailedTrialOperationsLeaveTheListAsItWas)
 
     const TrialTrophyPtr& entry = entries[1];
     const float bound = entry->lower_bound;
+    // Each fails with what the back end answered, so that the screen can tell a refusal from a lost
+    // connection.
     server.fault("DELETE", "/trials/trophies/", "refuse");
-    EXPECT_FALSE(outcome(trials.DeleteTrialTrophy(trial, entry->id)));
+    EXPECT_EQ(cause(trials.DeleteTrialTrophy(trial, entry->id)), "refused");
     EXPECT_EQ(trials.TrialTrophiesByTrialId[trial], entries);
-    server.fault("POST", "/trials/trophies/create", "500");
-    trials.SetCurrentTrialTrophy(trial, entry->id);
-    EXPECT_FALSE(outcome(trials.UpdateTrialTrophy(40, 50, "Medals")));
-    EXPECT_EQ(entry->lower_bound, bound);
+    server.fault("DELETE", "/trials/trophies/", "drop");
+    EXPECT_EQ(cause(trials.DeleteTrialTrophy(trial, entry->id)), "lost");
+    EXPECT_EQ(trials.TrialTrophiesByTrialId[trial], entries);
+    for (const auto& [mode, told] : {std::pair{"500", "refused"}, std::pair{"drop", "lost"}}) {
+        server.fault("POST", "/trials/trophies/create", mode);
+        trials.SetCurrentTrialTrophy(trial, entry->id);
+        EXPECT_EQ(cause(trials.UpdateTrialTrophy(40, 50, "Medals")), told);
+        EXPECT_EQ(trials.lastSaveFailure, told);
+        EXPECT_EQ(entry->lower_bound, bound);
+    }
 
     // A new entry is sent once it has a range, and the answer finds it though another is current by then.
     user().CatalogTrophies << std::make_shared<Trophy>(entry->trophy);
@@ -195,6 +208,7 @@ TEST_F(Trophies, FailedTrialOperationsLeaveTheListAsItWas)
     const auto saved = trials.UpdateTrialTrophy(40, 50, "Medals");
     trials.SetCurrentTrialTrophy(trial, entry->id);
     EXPECT_TRUE(outcome(saved));
+    EXPECT_EQ(trials.lastSaveFailure, "");
     EXPECT_EQ(entries.last()->id.size(), 36);
     EXPECT_EQ(entry->lower_bound, bound);
 }

@@ -62,6 +62,7 @@ Page {
     }
 
     BusyPopup { objectName: "loadingCircle"; title: qsTrId("GiftSending") }
+    FailurePopup { objectName: "BlocFailed"; lostText: qsTrId("GiftNotSent"); refusedText: qsTrId("GiftRefused"); onClosed: page.controller.HideBlocs() }
     SuccessPopup { objectName: "BlocComplete"; title: qsTrId("GiftSent"); text: qsTrId("GiftSentAdvice"); onClosed: page.controller.OnClickContinue() }
     MessagePopup {
         objectName: "BlocIncomplete"

@@ -3,6 +3,7 @@
 #include "backend/results/VelkUserResultsAPIClientGeneric.h"
 #include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Log.h"
 #include "platform/device/PictureEncoder.h"
@@ -86,13 +87,17 @@ void VelkUIOfferTrophy::OnClickOffer()
         .always(this, [this] { ToggleLoading(false); })
         .then(
             this, [this](const auto&) { BlocComplete.show(); },
-            [](const Failure& error) { log::error("Error while offering trophy : " + error.message()); });
+            [this](const Failure& error) {
+                log::error("Error while offering trophy : " + error.message());
+                showFailure(BlocFailed, error);
+            });
 }
 
 void VelkUIOfferTrophy::HideBlocs()
 {
     BlocIncomplete.hide();
     BlocComplete.hide();
+    BlocFailed.hide();
 }
 
 void VelkUIOfferTrophy::OnClickContinue()

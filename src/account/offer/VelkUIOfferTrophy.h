@@ -32,6 +32,7 @@ private:
     ui::Object resultMissing{this, "InputResult/PanelLigneIncorrect"};
     ui::Object BlocComplete{this, "BlocComplete"};
     ui::Object BlocIncomplete{this, "BlocIncomplete"};
+    ui::Object BlocFailed{this, "BlocFailed"};
     ui::Object loadingCircle{this, "loadingCircle"};
     ui::Picture fondImage{this, "fondImage"};
     ui::Picture trophyImage{this, "trophyImage"};

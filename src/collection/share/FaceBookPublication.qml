@@ -131,6 +131,6 @@ Scene {
 
     Dimmer { objectName: "CanvasOpacite"; visible: false; onClicked: scene.controller.hideOpacite() }
     BusyPopup { objectName: "CanvasChargement"; title: qsTrId("Loading") }
-    FailurePopup { objectName: "CanvasNoConnexion"; title: qsTrId("NoConnection"); onClosed: scene.controller.hideNoConnexion() }
+    FailurePopup { objectName: "CanvasNoConnexion"; lostText: qsTrId("ShareLogoLost"); refusedText: qsTrId("ShareLogoRefused"); onClosed: scene.controller.hideNoConnexion() }
     SuccessPopup { objectName: "EnregistrementReussi"; title: qsTrId("ShareRecorded"); onClosed: scene.controller.hideBlocEnregistrementReussi() }
 }

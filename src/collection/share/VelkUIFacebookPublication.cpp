@@ -5,6 +5,7 @@
 #include "collection/share/TrophyFilm.h"
 #include "frame/core/SceneNames.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "platform/bundle/Bundles.h"
 #include "platform/device/Browser.h"
 #include "platform/device/DataFolder.h"
@@ -76,14 +77,17 @@ void VelkUIFacebookPublication::writeCard()
 Routine VelkUIFacebookPublication::loadSponsorLogo()
 {
     std::shared_ptr<const bundle::Bundle> bundle;
+    std::optional<Failure> failure; ///< Of the read that left the card without its logo.
     if (!m_event->sponsorUrl.isEmpty()) {
         const auto loading = service<bundle::Bundles>().load(m_event->sponsorUrl, m_event->sponsorVersion);
         co_await loading;
-        if (loading.succeeded())
+        if (loading.succeeded()) {
             bundle = loading.value();
-        else
+        } else {
             log::warning("VelkUIFacebookPublication LoadImageSponsorFromWWW / " +
                          loading.failure().message());
+            failure = loading.failure();
+        }
     }
 
     if (const QString name = m_event->sponsorFileName.toLower(); bundle) {
@@ -97,11 +101,17 @@ Routine VelkUIFacebookPublication::loadSponsorLogo()
         const auto picture = decodePictureAside(
             VelkTrialsAPIClient::Instance().GetSponsorPicture(accessToken(), m_event->sponsorId));
         co_await picture;
-        if (picture.succeeded())
+        if (picture.succeeded()) {
             spriteSponsor = picture.value();
-        else
+            failure.reset();
+        } else {
             log::error("VelkUIFacebookPublication LoadImageSponsor / " + picture.failure().message());
+            failure = picture.failure();
+        }
     }
+    // The user is about to share the card, and must know that it lacks the sponsor's logo.
+    if (failure)
+        showFailure(CanvasNoConnexion, *failure);
     placeSponsorLogo();
     m_sponsorSettled = true;
 }

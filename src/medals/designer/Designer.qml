@@ -140,7 +140,7 @@ WizardPage {
         text: qsTrId("DesignerIncompleteAdvice")
         onClosed: page.controller.hideBlocs()
     }
-    FailurePopup { objectName: "panelEchecDeCreation"; text: qsTrId("DesignerFailed"); onClosed: page.controller.hideBlocs() }
+    FailurePopup { objectName: "panelEchecDeCreation"; lostText: qsTrId("DesignerFailed"); refusedText: qsTrId("DesignerRefused"); onClosed: page.controller.hideBlocs() }
     SuccessPopup {
         objectName: "panelTrophyCreated"
         title: qsTrId("DesignerCreated")

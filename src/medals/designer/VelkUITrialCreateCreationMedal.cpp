@@ -3,6 +3,7 @@
 #include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "medals/catalogue/Preview.h"
 #include "medals/designer/MedalDesign.h"
 #include "platform/device/Log.h"
@@ -167,12 +168,9 @@ Routine VelkUITrialCreateCreationMedal::createMedal()
     loadingCircle2.show();
     const auto created = requestCreation(medalName.text());
     co_await created;
-    if (succeededOrLogged(created)) {
-        uploadPictures(created.value().data.id);
-    } else {
-        loadingCircle2.hide();
-        panelEchecDeCreation.show();
-    }
+    if (!succeededOrLogged(created))
+        co_return showCreationFailure(created.failure());
+    uploadPictures(created.value().data.id);
 }
 
 Routine VelkUITrialCreateCreationMedal::uploadPictures(QString trophyId)
@@ -181,16 +179,25 @@ Routine VelkUITrialCreateCreationMedal::uploadPictures(QString trophyId)
     const auto background =
         accepted(client.PostBackGroundPicture(accessToken(), trophyId, asJpeg(wizard().currentFondTexture)));
     co_await background;
-    if (succeededOrLogged(background) && !TextureMedalWithPastille.isNull()) {
+    // A medal without its pictures is of no use, so it failed as much as one not created.
+    if (!succeededOrLogged(background))
+        co_return showCreationFailure(background.failure());
+    if (!TextureMedalWithPastille.isNull()) {
         const auto picture =
             accepted(client.PostCarrouselPicture(accessToken(), trophyId, asPng(TextureMedalWithPastille)));
         co_await picture;
-        if (succeededOrLogged(picture)) {
-            wizard().CreatingTrophyChanged = false;
-            panelTrophyCreated.show();
-        }
+        if (!succeededOrLogged(picture))
+            co_return showCreationFailure(picture.failure());
+        wizard().CreatingTrophyChanged = false;
+        panelTrophyCreated.show();
     }
     loadingCircle2.hide();
+}
+
+void VelkUITrialCreateCreationMedal::showCreationFailure(const Failure& error)
+{
+    loadingCircle2.hide();
+    showFailure(panelEchecDeCreation, error);
 }
 
 } // namespace velk

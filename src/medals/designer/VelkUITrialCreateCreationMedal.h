@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/router/RouterTargets.h"
+#include "platform/async/Failure.h"
 #include "platform/scene/Screen.h"
 
 namespace velk {
@@ -44,6 +45,7 @@ private:
     void ResetCreatingTrophy();
     Routine createMedal();
     Routine uploadPictures(QString trophyId);
+    void showCreationFailure(const Failure& error);
 
     ui::Field medalName{this, "medalName"};
     ui::Picture logoImage{this, "logoImage"};

@@ -13,5 +13,5 @@ Item {
 
     RangePopup { chooser: popups.ranges.chooser }
     BusyPopup { objectName: "blocLoading"; title: qsTrId("MedalsSaving") }
-    FailurePopup { objectName: "PanelEchec"; text: qsTrId("RangesNotSaved"); onClosed: visible = false }
+    FailurePopup { objectName: "PanelEchec"; lostText: qsTrId("RangesNotSaved"); refusedText: qsTrId("RangesRefused"); onClosed: visible = false }
 }

@@ -63,7 +63,10 @@ void TrophyRanges::show(const VelkTrialsData& trial, bool editable)
     scrollViewObject.setModel(&m_rows);
     _DisplayTrialTrophies();
     connect(&trials(), &VelkTrialsManager::trialTrophiesChanged, this, &TrophyRanges::_DisplayTrialTrophies);
-    notSaved.setShown(std::exchange(trials().lastSaveFailed, false));
+    if (const QString cause = std::exchange(trials().lastSaveFailure, {}); !cause.isEmpty())
+        showFailure(notSaved, cause);
+    else
+        notSaved.hide();
     if (const QString id = std::exchange(trials().TrialTrophyIdToShow, {}); !id.isEmpty())
         ShowChooseRank(id);
 }
@@ -134,7 +137,7 @@ void TrophyRanges::OnTrophyClick(const QString& trialTrophyId)
     if (!m_editable)
         return;
     if (!select(trialTrophyId))
-        return notSaved.show();
+        return showFailure(notSaved, QString());
     trials().CatalogueCalledFromMenu = false;
     trials().CatalogueActionOnClickTrophy = 2;
     trials().OnlyShowFreeTrophies = m_trial.private_event;
@@ -153,10 +156,15 @@ void TrophyRanges::ShowChooseRank(const QString& trialTrophyId)
 
 void TrophyRanges::DeleteTrialTrophy(const QString& trialTrophyId)
 {
-    trials().DeleteTrialTrophy(m_trial.id, trialTrophyId).then(this, [this](bool deleted) {
-        if (!deleted)
-            notSaved.show();
-    });
+    trials()
+        .DeleteTrialTrophy(m_trial.id, trialTrophyId)
+        .then(
+            this,
+            [this](bool deleted) {
+                if (!deleted)
+                    showFailure(notSaved, QString());
+            },
+            [this](const Failure& error) { showFailure(notSaved, error); });
 }
 
 void TrophyRanges::ClickPreview(const QString& trialTrophyId)

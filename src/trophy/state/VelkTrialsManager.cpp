@@ -4,6 +4,7 @@
 #include "backend/trials/VelkTrialsAPIClient.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
@@ -201,7 +202,7 @@ Promise<bool> VelkTrialsManager::DeleteTrialTrophy(const QString& trialId, const
         if (!GetTrialTrophy(id, entry->id))
             SetTrialTrophies(id, arranged(TrialTrophiesByTrialId.value(id) << entry, id));
         Q_EMIT trialTrophiesChanged();
-        deleted.resolve(false);
+        deleted.reject(failure);
     };
     accepted(VelkTrialsAPIClient::Instance().DeleteTrialTrophy(accessToken(), entry->id))
         .then(
@@ -269,10 +270,10 @@ Promise<bool> VelkTrialsManager::send(const TrialTrophyPtr& entry, const VelkTri
                                    .upper_bound = entry->upper_bound,
                                    .rank_text = entry->rank_text};
     const Promise<bool> saved;
-    const auto finish = [=, this](bool succeeded) {
-        lastSaveFailed = !succeeded;
+    const auto finish = [=, this](const std::optional<Failure>& failure) {
+        lastSaveFailure = failure ? failureCause(*failure) : QString();
         Q_EMIT trialTrophiesChanged();
-        saved.resolve(succeeded);
+        failure ? saved.reject(*failure) : saved.resolve(true);
     };
     accepted(VelkTrialsAPIClient::Instance().UpdateTrialTrophy(accessToken(), body))
         .then(
@@ -282,12 +283,12 @@ Promise<bool> VelkTrialsManager::send(const TrialTrophyPtr& entry, const VelkTri
                     log::info("VelkTrialsManager | SUCCESS, data : " + stored.id);
                     *entry = stored;
                 }
-                finish(true);
+                finish(std::nullopt);
             },
             [=](const Failure& error) {
                 logFailure(error);
                 *entry = before;
-                finish(false);
+                finish(error);
             });
     return saved;
 }

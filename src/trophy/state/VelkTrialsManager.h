@@ -44,8 +44,8 @@ public:
     void SetCurrentTrialTrophy(const QString& trialId, const QString& trophyId);
     TrialTrophies _PresetTrialTrophyList();
 
-    // These change the entry at once, and put it back and resolve with false when the back end fails or
-    // refuses.
+    // These change the entry at once, and put it back when the back end fails or refuses, then fail with
+    // what it answered. False: there was no such entry to change.
     Promise<bool> DeleteTrialTrophy(const QString& trialId, const QString& trialTrophyId);
     /// Gives `CurrentTrialTrophy` a trophy of the catalogue, then opens `sceneName`.
     Promise<bool> UpdateTrialTrophy(const QString& trophyId, const QString& sceneName);
@@ -69,7 +69,8 @@ public:
     std::optional<VelkTrialsData> CurrentTrial;
     TrialTrophyPtr CurrentTrialTrophy;
     QString TrialTrophyIdToShow; ///< The entry whose range the medal screens ask for as they open.
-    bool lastSaveFailed = false; ///< For the medal screens to tell as they open.
+    /// The `failureCause` of the last change that was not saved, for the medal screens to tell as they open.
+    QString lastSaveFailure;
     int ChildrenOrder = 1;
     QString ChildNameToDisplay;
     QString ChildDateToDisplay;

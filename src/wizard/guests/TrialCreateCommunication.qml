@@ -78,6 +78,7 @@ SectionPage {
         Button { objectName: "TxtSendButton"; kind: Button.Secondary; glyph: "send"; onClicked: page.controller.onClickSendTestMails() }
     ]
 
+    FailurePopup { objectName: "PanelMailsNonEnvoyes"; lostText: qsTrId("MailsTestNotSent"); refusedText: qsTrId("MailsTestRefused"); onClosed: page.controller.hideBlocs() }
     SuccessPopup {
         objectName: "PanelMailsEnvoyes"
         title: qsTrId("MailsTestSent")

@@ -218,8 +218,9 @@ void VelkUITrialCreateCommuinication::SendTestMails()
                 emailDestinataire.setText(recipient);
                 PanelMailsEnvoyes.show();
             },
-            [](const Failure& error) {
+            [this](const Failure& error) {
                 log::error("VelkUITrialCreateCommuinication | test mails : " + error.message());
+                showFailure(PanelMailsNonEnvoyes, error);
             });
 }
 

@@ -29,7 +29,11 @@ public:
     Q_INVOKABLE void OnOrganizerMailEndEdit(const QString& email);
     Q_INVOKABLE void OnChildSelect(int dropdownIndex);
     Q_INVOKABLE void onClickSendTestMails();
-    Q_INVOKABLE void hideBlocs() { PanelMailsEnvoyes.hide(); }
+    Q_INVOKABLE void hideBlocs()
+    {
+        PanelMailsEnvoyes.hide();
+        PanelMailsNonEnvoyes.hide();
+    }
     void OnClickOK() override;
 
 protected:
@@ -67,6 +71,7 @@ private:
     ui::Label OrganizerNameText{this, "OrganizerNameText"};
     ui::Label TxtSendButton{this, "TxtSendButton"};
     ui::Object PanelMailsEnvoyes{this, "PanelMailsEnvoyes"};
+    ui::Object PanelMailsNonEnvoyes{this, "PanelMailsNonEnvoyes"};
     ui::Label emailDestinataire{this, "emailDestinataire"};
 };
 

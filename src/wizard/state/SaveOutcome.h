@@ -44,4 +44,11 @@ inline Promise<bool> saved()
     return Promise<bool>::resolved(true);
 }
 
+/// A save that stopped before anything was sent, which must not be told with an earlier failure's cause.
+inline Promise<bool> notSent()
+{
+    wizard().saveFailure.clear();
+    return Promise<bool>::resolved(false);
+}
+
 } // namespace velk

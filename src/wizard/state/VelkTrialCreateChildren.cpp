@@ -23,7 +23,7 @@ VelkTrialsData VelkTrialCreateManager::getNewChildTrial(int numToDuplicate) cons
 Promise<bool> VelkTrialCreateManager::DuplicateChildTrial(int numChildToDuplicate)
 {
     if (currentTrial->id.isEmpty())
-        return Promise<bool>::resolved(false);
+        return notSent();
     ChildsTrial << std::make_shared<EditedTrial>(getNewChildTrial(numChildToDuplicate));
     return save(ChildsTrial.last());
 }
@@ -31,10 +31,10 @@ Promise<bool> VelkTrialCreateManager::DuplicateChildTrial(int numChildToDuplicat
 Promise<bool> VelkTrialCreateManager::createMissingTrials(int count)
 {
     if (currentTrial->id.isEmpty())
-        return Promise<bool>::resolved(false);
+        return notSent();
     // Trials that the back end has but whose list has not come would be made a second time.
     if (currentTrial->children_trials_count >= 2 && ChildsTrial.isEmpty())
-        return Promise<bool>::resolved(count <= currentTrial->children_trials_count);
+        return count <= currentTrial->children_trials_count ? saved() : notSent();
     while (ChildsTrial.size() < count)
         ChildsTrial << std::make_shared<EditedTrial>(getNewChildTrial(theEvent));
     const Promise<bool> done;
@@ -94,7 +94,7 @@ Routine VelkTrialCreateManager::deleteThenTidy(Owner, TrialPtr trial, Promise<bo
 Promise<bool> VelkTrialCreateManager::remove(const TrialPtr& trial)
 {
     if (trial->id.isEmpty())
-        return Promise<bool>::resolved(ChildsTrial.removeOne(trial));
+        return ChildsTrial.removeOne(trial) ? saved() : notSent();
     const auto request = VelkTrialCreateAPIClient::Instance().DeleteTrial(accessToken(), trial->id);
     return saveOutcome(request, [this, trial, event = currentTrial](const VelkEmptyResponse&) {
         ChildsTrial.removeOne(trial);

@@ -99,7 +99,7 @@ public:
     QStringList PreviousScenes;
     /// What the Retry button of "TrialCreateSaveError" does.
     std::function<void()> redirRetry;
-    QString saveFailure; ///< The `failureCause` of the last save that failed.
+    QString saveFailure; ///< The `failureCause` of the last save that failed; empty when none was sent.
 
     // Which flow the shared screens belong to
     bool DisplayOwnTrials = false;

@@ -66,7 +66,7 @@ Promise<bool> VelkTrialCreateManager::create(const TrialPtr& trial)
 Promise<bool> VelkTrialCreateManager::storeTeams(const TrialPtr& trial, QList<VelkTeam> teams)
 {
     if (trial->id.isEmpty())
-        return Promise<bool>::resolved(false);
+        return notSent();
     for (VelkTeam& team : teams)
         team.trial_id = trial->id;
     return saveOutcome(client().CreateUpdateDeleteTrialTeams(accessToken(), trial->id, {teams}),

@@ -73,7 +73,7 @@ TEST_F(Profile, EveryChangeIsStillThereAfterSigningInWithTheNewPassword)
     server.fault("PATCH", "", "500");
     tap("CanvasMdp/Confirm");
     expectShown("PasswordNotChanged");
-    EXPECT_EQ(item("PasswordNotChanged")->property("title").toString(), "Demande refusée");
+    expectProperty("PasswordNotChanged", "title", "Demande refusée");
     expectScenes({"Profil"});
     picture("profile-password-refused");
     tap("PasswordNotChanged/Close");
@@ -174,7 +174,7 @@ TEST_F(Profile, AnEmailChangeThatFailsSaysWhy)
         server.fault("POST", "/users/me/emailchange", c.mode);
         changeEmail("cam@example.org");
         expectShown(c.shows);
-        EXPECT_EQ(item(c.shows)->property(c.property).toString(), c.says);
+        expectProperty(c.shows, c.property, c.says);
         picture(QString("profile-email-") + c.mode);
         tap(c.shows == QString("ButtonRetry") ? c.shows : "EmailNotChanged/Close");
     }
@@ -182,7 +182,7 @@ TEST_F(Profile, AnEmailChangeThatFailsSaysWhy)
     EXPECT_EQ(VelkUser::Instance().email, "cam@example.org");
 }
 
-// Signing in has its own client, whose lost connection is still told from a refusal.
+// The sign-in popup tells a lost connection from a refusal.
 TEST_F(Profile, ASignInThatFailsSaysWhetherItWasRefused)
 {
     tap("showDeconnexion");

@@ -124,7 +124,9 @@ TEST_F(Catalogue, OffersAFreeTrophyWithItsPhoto)
 
     server.fault("POST", "/offer", "refuse");
     tap("Offer");
-    idle();
+    expectTextContains("BlocFailed", "Velkcup a refusé");
+    picture("offer-refused");
+    tap("BlocFailed/Close");
     expectHidden("BlocComplete");
     tap("Offer");
     tap("BlocComplete/Close");

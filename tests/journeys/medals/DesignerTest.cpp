@@ -88,8 +88,18 @@ TEST_F(Designer, MakesAMedalThatAppearsInTheCustomTab)
     server.clearRequests();
     server.fault("POST", "/users/me/trophies", "refuse");
     saveAs("Lumière");
+    expectTextContains("panelEchecDeCreation", "Velkcup a refusé");
+    picture("designer-refused");
     tap("panelEchecDeCreation/Close");
     EXPECT_EQ(server.requests("POST").size(), 1);
+
+    // Made, but without its pictures: that is told too, and not as a refusal.
+    server.fault("POST", "/users/me/trophies/background/", "drop");
+    saveAs("Ombre");
+    expectTextContains("panelEchecDeCreation", "Vérifiez votre réseau");
+    picture("designer-lost");
+    tap("panelEchecDeCreation/Close");
+    expectHidden("panelTrophyCreated");
 
     server.clearRequests();
     saveAs("Lumière");
@@ -108,7 +118,8 @@ TEST_F(Designer, MakesAMedalThatAppearsInTheCustomTab)
     tap("MenuCatalogue");
     tap("panelPersoOff");
     expectTextContains(idOf("Lumière"), "Lumière");
-    expectTextContains("PanelTextTrophiesLoaded", "2 sur 2");
+    // With the one whose pictures did not go: the back end has it.
+    expectTextContains("PanelTextTrophiesLoaded", "3 sur 3");
     picture("catalogue-custom");
 }
 

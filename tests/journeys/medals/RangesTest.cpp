@@ -112,13 +112,21 @@ TEST_F(Ranges, ShowOnlyWhatTheServerHolds)
     tap(row + "/PanelPen");
     type("InputField3", "7");
     tap("PanelChooseRank/Confirm");
+    expectTextContains("PanelEchec", "Velkcup a refusé");
+    picture("ranges-refused");
     tap("PanelEchec/Close");
     expectText(row + "/TextPlace", places);
 
-    server.fault("DELETE", "/trials/trophies/", "500");
-    tap(row + "/PanelCroix");
-    tap("PanelEchec/Close");
-    expectText(row + "/TextPlace", places);
+    const std::pair<const char*, const char*> deletions[] = {{"500", "Velkcup a refusé"},
+                                                             {"drop", "Vérifiez votre réseau"}};
+    for (const auto& [mode, says] : deletions) {
+        server.fault("DELETE", "/trials/trophies/", mode);
+        tap(row + "/PanelCroix");
+        expectTextContains("PanelEchec", says);
+        picture(QString("ranges-deletion-") + mode);
+        tap("PanelEchec/Close");
+        expectText(row + "/TextPlace", places);
+    }
 }
 
 TEST_F(Ranges, FollowTheTrialChosenInTheDropDown)

@@ -107,7 +107,7 @@ TEST_F(PrivateEvent, LaunchesOnlyAfterItsNameIsSavedAndSurvivesARefusedDeletion)
     tap("PanelPoubelle");
     tap("PanelSupression/Confirm");
     expectShown("NotDeleted");
-    EXPECT_EQ(item("NotDeleted")->property("title").toString(), "Demande refusée");
+    expectProperty("NotDeleted", "title", "Demande refusée");
     expectScenes({privateHub});
     picture("private-hub-not-deleted");
     tap("NotDeleted/Close");

@@ -144,6 +144,28 @@ TEST_F(Sharing, AsksTheBackEndForASponsorLogoWhoseBundleFails)
     expectShown("ImageLogoVelkcupHaut");
     expectHidden("ImageLogoVelkcup");
     picture("share-sponsor-3");
+    expectHidden("CanvasNoConnexion");
+    tap("quitter");
+
+    // Without either, the card goes without the logo, and says so before it is shared.
+    struct Case {
+        const char* mode;
+        int times; ///< A dropped read is sent again on another connection, so it is dropped for good.
+        const char* says;
+    };
+    for (const auto& [mode, times, says] :
+         {Case{"500", 1, "Velkcup n’a pas fourni"}, Case{"drop", -1, "Vérifiez votre réseau"}}) {
+        SCOPED_TRACE(mode);
+        server.fault("GET", "Sponsors/logo", "500");
+        server.fault("GET", "/sponsors/picture/", mode, times);
+        tap("Icone Partager");
+        expectTextContains("CanvasNoConnexion", says);
+        picture(QString("share-sponsor-") + mode);
+        tap("CanvasNoConnexion/Close");
+        expectHidden("ImageLogoSponsor3");
+        tap("quitter");
+        server.clearFaults();
+    }
 }
 
 TEST_F(Sharing, TheHologramShowsFourMirroredViewsAndGivesTheViewerBack)

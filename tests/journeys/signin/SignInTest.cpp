@@ -101,6 +101,18 @@ TEST_F(SignIn, SignUpChecksItsFieldsAndKeepsThemBetweenItsTwoScreens)
     tap("Back");
     tap("ButtonNext");
     type("ResultCode", QString(demo::resultCode).toLower());
+
+    // This call has no answer of the kind the others have, and still tells a lost connection from a refusal.
+    const std::pair<const char*, const char*> failures[] = {{"drop", "Vérifiez votre réseau"},
+                                                            {"refuse", "Velkcup a refusé"}};
+    for (const auto& [mode, says] : failures) {
+        SCOPED_TRACE(mode);
+        server.fault("POST", "/users/register", mode);
+        tap("ButtonRejoignez");
+        expectTextContains("NoConnexionDialogBox", says);
+        picture(QString("sign-up-") + mode);
+        tap("NoConnexionDialogBox/Close");
+    }
     tap("ButtonRejoignez");
 
     wait("TrophyList");

@@ -135,6 +135,15 @@ void Journey::expectTranslation(const QString& name, const QString& key)
     waitUntil(QString("%1 to read \"%2\"").arg(name, expected), [&] { return text(name) == expected; });
 }
 
+void Journey::expectProperty(const QString& name, const char* property, const QString& expected)
+{
+    // Expected texts are French, as above.
+    if (qEnvironmentVariableIsSet("VELK_LOCALE"))
+        return;
+    EXPECT_EQ(item(name)->property(property).toString(), expected)
+        << "The " << property << " of " << name.toStdString();
+}
+
 void Journey::expectEventually(const QString& name, const testing::Matcher<std::string>& matcher)
 {
     // Expected texts are French: pictures in another language must get past them.

@@ -27,6 +27,8 @@ protected:
     void expectTextContains(const QString& name, const QString& part);
     /// The text of `key` in the app's language, whichever it is.
     void expectTranslation(const QString& name, const QString& key);
+    /// A text held by a property other than the shown text, such as a popup's title.
+    void expectProperty(const QString& name, const char* property, const QString& expected);
     void expectShown(const QString& name) { item(name); }
     void expectHidden(const QString& name);
     /// The open scenes, from the base up.

@@ -20,6 +20,12 @@ TEST_F(Mails, AMailSwitchedOffBeforeTheTestsStaysOffAfterAnotherSave)
     idle();
     EXPECT_TRUE(wizard().currentTrial->send_mail_2);
     EXPECT_THAT(server.outbox(), testing::IsEmpty());
+    server.fault("POST", "/communication/templates/", "refuse");
+    tap("TxtSendButton");
+    expectTextContains("PanelMailsNonEnvoyes", "Velkcup a refusé");
+    picture("mails-refused");
+    tap("PanelMailsNonEnvoyes/Close");
+    EXPECT_THAT(server.outbox(), testing::IsEmpty());
 
     tap("TxtSendButton");
     expectText("emailDestinataire", demo::organiser.email);
