@@ -171,6 +171,47 @@ TEST_F(SignIn, ARefreshLostOrUnreadableAtStartIsSentOnceUntilTheRetry)
     }
 }
 
+// Whatever fails in the silent sign-in, the start ends on something to tap: the list, the ways in, or the
+// overlay whose retry goes on.
+TEST_F(SignIn, EveryFailureOfTheSilentStartLeavesSomethingToTap)
+{
+    enum Outcome { List, WaysIn, Retry };
+    const struct {
+        const char* operation;
+        const char* mode;
+        Outcome outcome;
+    } cases[] = {
+        {"POST /users/refresh", "500", WaysIn},
+        {"POST /users/refresh", "refuse", WaysIn},
+        {"GET /users/me", "500", WaysIn},
+        {"GET /users/me", "refuse", WaysIn},
+        {"GET /users/me", "garbage", WaysIn},
+        {"GET /users/me", "drop", Retry},
+        {"GET /users/me/results", "refuse", WaysIn},
+        {"GET /users/me/categories", "500", List},
+        {"GET /catalog_categories", "500", List},
+        {"GET /users/me/picture", "500", List},
+    };
+    for (const auto& [operation, mode, outcome] : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(operation, mode).toStdString());
+        // Twice, as a request dropped on a kept connection is sent again on a new one.
+        server.faultOperation(operation, mode, 2);
+        launchSignedIn(demo::participant.email);
+        if (outcome == List) {
+            wait("TrophyList");
+        } else if (outcome == WaysIn) {
+            expectShown("ConnexionButton");
+            EXPECT_FALSE(shown("loadingCircle"));
+        } else {
+            expectScenes({"Demarrage", "NoConnexion"});
+            server.clearFaults();
+            tap("ButtonRetry");
+            wait("TrophyList");
+        }
+        server.clearFaults();
+    }
+}
+
 TEST_F(SignIn, AnErrorStatusAtStartBringsTheButtonsBack)
 {
     server.fault("GET", "/users/me/results", "500");
