@@ -10,6 +10,7 @@
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUITuto.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Log.h"
 
@@ -163,14 +164,17 @@ void VelkUITrophyList::DeleteTrophy(const VelkEventPtr& result)
         if (scenes().active() == VelkParameters::TROPHY_LIST)
             scenes().load(VelkParameters::TROPHY_LIST);
     };
-    const auto logFailure = [](const Failure& error) {
+    const auto sayFailure = [this](const Failure& error) {
         log::error("Delete Trophy Error " + error.message());
+        PanelSupressTrophy.hide();
+        showFailure(m_notDeleted, error);
     };
 
     confirmDelete.setEnabled(false);
     accepted(VelkUserResultsAPIClient::Instance().DeleteUserResult(accessToken(), result->userResultId))
         .always(this, [this] { confirmDelete.setEnabled(true); })
-        .then(VelkUser::Instance().session(), forget, logFailure);
+        .then(VelkUser::Instance().session(), forget)
+        .then(this, {}, sayFailure);
 }
 
 void VelkUITrophyList::OnClickHideTrophies()

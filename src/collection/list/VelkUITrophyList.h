@@ -76,6 +76,7 @@ private:
     ui::Field searchZone{this, "searchZone"};
     ui::Object PanelSupressTrophy{this, "PanelSupressTrophy"};
     ui::Object confirmDelete{this, "PanelSupressTrophy/Confirm"};
+    ui::Object m_notDeleted{this, "NotDeleted"};
     ui::Label txtEventNameToSuppress{this, "txtEventNameToSuppress"};
     ui::Object BlocHideTrophy{this, "BlocHideTrophy"};
     ui::Label nameToHide{this, "BlocHideTrophy/TxtName"};
