@@ -166,7 +166,7 @@ void VelkUITrophyList::DeleteTrophy(const VelkEventPtr& result)
     };
     const auto sayFailure = [this](const Failure& error) {
         log::error("Delete Trophy Error " + error.message());
-        PanelSupressTrophy.hide();
+        // Over the question, which stays for another try.
         showFailure(m_notDeleted, error);
     };
 
