@@ -73,13 +73,13 @@ TEST_F(TrophyList, DeletesTheConfirmedResultAndOnlyOnSuccess)
 
     // Each failure says why over the question, which stays for another try.
     const std::pair<const char*, const char*> failures[] = {
-        {"refuse", "Demande refusée"}, {"500", "Demande refusée"}, {"drop", "Connexion perdue"}};
-    for (const auto& [mode, title] : failures) {
+        {"refuse", "refused"}, {"500", "refused"}, {"drop", "lost"}};
+    for (const auto& [mode, cause] : failures) {
         SCOPED_TRACE(mode);
         server.fault("DELETE", "", mode);
         tap("PanelSupressTrophy/Confirm");
         expectShown("NotDeleted");
-        EXPECT_EQ(item("NotDeleted")->property("title").toString(), title);
+        EXPECT_EQ(item("NotDeleted")->property("cause").toString(), cause);
         picture(QString("list-not-deleted-") + mode);
         tap("NotDeleted/Close");
         EXPECT_EQ(tileCount(), before);

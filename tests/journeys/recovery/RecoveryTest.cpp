@@ -27,13 +27,13 @@ TEST_F(Recovery, ALoneBibIsClaimedAtOnce)
     type("bibField", demo::loneBib);
     // A claim that fails says why over the prompt, which stays to be confirmed again.
     const std::pair<const char*, const char*> failures[] = {
-        {"refuse", "Demande refusée"}, {"500", "Demande refusée"}, {"drop", "Connexion perdue"}};
-    for (const auto& [mode, title] : failures) {
+        {"refuse", "refused"}, {"500", "refused"}, {"drop", "lost"}};
+    for (const auto& [mode, cause] : failures) {
         SCOPED_TRACE(mode);
         server.fault("PATCH", "/trials/users/update/me", mode);
         tap("Confirm");
         expectShown("NotSent");
-        EXPECT_EQ(item("NotSent")->property("title").toString(), title);
+        EXPECT_EQ(item("NotSent")->property("cause").toString(), cause);
         expectScenes({"TrophyList", "UserTrophyRecover"});
         picture(QString("recover-not-sent-") + mode);
         tap("NotSent/Close");

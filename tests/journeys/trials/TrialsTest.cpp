@@ -363,13 +363,13 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
     expectText("ButtonParticipants", "Participants (8)");
     // A certification that was not saved says why, and the row still offers it.
     const std::pair<const char*, const char*> failures[] = {
-        {"refuse", "Demande refusée"}, {"500", "Demande refusée"}, {"drop", "Connexion perdue"}};
-    for (const auto& [mode, title] : failures) {
+        {"refuse", "refused"}, {"500", "refused"}, {"drop", "lost"}};
+    for (const auto& [mode, cause] : failures) {
         SCOPED_TRACE(mode);
         server.fault("PATCH", "/trials/users/verify", mode);
         tap("PanelCertifier");
         expectShown("NotCertified");
-        EXPECT_EQ(item("NotCertified")->property("title").toString(), title);
+        EXPECT_EQ(item("NotCertified")->property("cause").toString(), cause);
         picture(QString("participants-not-certified-") + mode);
         tap("NotCertified/Close");
         expectShown("PanelCertifier");
