@@ -124,6 +124,7 @@ Page {
         onCancelled: page.controller.OnAnnuleDeleteTrophy()
     }
     FailurePopup { objectName: "NotDeleted"; text: qsTrId("ListNotDeleted"); onClosed: visible = false }
+    FailurePopup { objectName: "NotHidden"; text: qsTrId("ListNotHidden"); onClosed: visible = false }
     ConfirmPopup {
         objectName: "BlocHideTrophy"
         glyph: "visibility_off"

@@ -203,7 +203,9 @@ void VelkUITrophyList::ToggleHideResult()
     const bool hide = !result->hidden;
     accepted(VelkUserResultsAPIClientGeneric::Instance().HideUserResult(result->userResultId, hide))
         .then(VelkUser::Instance().session(), [result, hide](const auto&) { result->hidden = hide; })
-        .then(this, [this](const auto&) { iTrophyList.refresh(); });
+        .then(
+            this, [this](const auto&) { iTrophyList.refresh(); },
+            [this](const Failure& error) { showFailure(m_notHidden, error); });
 }
 
 void VelkUITrophyList::OnClickCancelHideTrophy()

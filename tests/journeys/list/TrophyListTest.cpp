@@ -49,7 +49,9 @@ TEST_F(TrophyList, HidingAsksFirstAndShowsOnlyWhatTheBackEndAccepted)
     tap(button);
     expectText("TxtName", result(1)->eventName);
     tap("BlocHideTrophy/Confirm");
-    idle();
+    expectShown("NotHidden");
+    EXPECT_EQ(item("NotHidden")->property("cause").toString(), "refused");
+    tap("NotHidden/Close");
     expectText(button, "Masquer");
 
     tap(button);
