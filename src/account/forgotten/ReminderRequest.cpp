@@ -29,19 +29,22 @@ void ReminderRequest::ButtonConfirmer()
 void ReminderRequest::follow(const Promise<VelkEmptyResponse>& sending, const QString& notFound,
                              const QString& sentScene)
 {
+    // Only a reply that it was sent opens the sent screen: an unknown address is marked on the field,
+    // any other refusal and a lost connection say that nothing was sent.
     sending.always(this, [this] { loadingCircle.hide(); })
         .then(
             this,
             [=, this](const VelkEmptyResponse& reply) {
-                if (!reply.is_success && reply.error_code == notFound)
+                if (reply.is_success)
+                    scenes().add(sentScene);
+                else if (reply.error_code == notFound)
                     REmailError2.show();
                 else
-                    scenes().add(sentScene);
+                    showFailure(notSent, "refused");
             },
-            [=, this](const Failure& error) {
+            [this](const Failure& error) {
                 reportFailure(error, this, "ButtonConfirmer", [this] { ButtonConfirmer(); });
-                if (!isConnectionLost(error))
-                    scenes().add(sentScene);
+                showRefusal(notSent, error);
             });
 }
 

@@ -25,6 +25,7 @@ protected:
     ui::Field emailDestinataire{this, "emailDestinataire"};
     ui::Object REmailError2{this, "REmailError2"}; ///< Unknown address.
     ui::Object REmailError3{this, "REmailError3"}; ///< The address could not be checked.
+    ui::Object notSent{this, "NotSent"};
 
 private:
     ui::Object REmailError{this, "REmailError"};

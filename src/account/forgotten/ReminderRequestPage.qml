@@ -32,4 +32,6 @@ Page {
         text: qsTrId("ForgottenSend")
         onClicked: page.controller.ButtonConfirmer()
     }
+
+    FailurePopup { objectName: "NotSent"; text: qsTrId("ProfileNotSent"); onClosed: visible = false }
 }

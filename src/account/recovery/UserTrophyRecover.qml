@@ -39,4 +39,5 @@ Scene {
         Button { objectName: "Confirm"; text: qsTrId("Confirm"); onClicked: scene.controller.OnConfirmButton() }
         Button { objectName: "Close"; kind: Button.Secondary; text: qsTrId("RecoverLater"); onClicked: scene.controller.unloadScene() }
     }
+    FailurePopup { objectName: "NotSent"; text: qsTrId("RecoverNotSent"); onClosed: visible = false }
 }

@@ -125,9 +125,10 @@ void VelkUIUserTrophyRecover::UpdateTrialUserMe(const QString& trialId, const Ve
                 scenes().add(VelkParameters::USER_TROPHY_RECOVERY_CHOICE);
                 Screen::unloadScene();
             },
-            [](const Failure& error) {
+            [this](const Failure& error) {
                 log::error("VelkUITrialList VelkUIUserTrophyRecover - UpdateTrialUserMe | error : " +
                            error.message());
+                showFailure(m_notSent, error);
             });
 }
 

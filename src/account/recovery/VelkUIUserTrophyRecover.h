@@ -38,6 +38,7 @@ private:
 
     ui::Toggle stopDemand{this, "stopDemand"};
     ui::Object panelBib{this, "panelBib"};
+    ui::Object m_notSent{this, "NotSent"};
     ui::Object panelTeam{this, "panelTeam"};
     ui::Object panelTrial{this, "panelTrial"};
     ui::Label eventName{this, "eventName"};

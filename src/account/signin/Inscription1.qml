@@ -81,4 +81,5 @@ Page {
         text: qsTrId("SignInSocialFailed")
         onClosed: page.controller.hideEchecFB()
     }
+    FailurePopup { objectName: "CodeNotSent"; text: qsTrId("ProfileNotSent"); onClosed: visible = false }
 }

@@ -175,16 +175,15 @@ void VelkUIInscription1::sendForgottenCode(const QString& address)
         .PostCodeForgotten(address, true, false, "")
         .then(
             this,
-            [tellSent](const VelkEmptyResponse& reply) {
-                if (!reply.is_success && reply.error_code == "CODE_NOT_FOUND")
-                    log::warning("VelkUIInscription1 ButtonCodeOublie | CODE_NOT_FOUND");
-                else
-                    tellSent();
+            [this, tellSent](const VelkEmptyResponse& reply) {
+                if (reply.is_success)
+                    return tellSent();
+                log::warning("VelkUIInscription1 ButtonCodeOublie | " + reply.error_code);
+                velk::showFailure(codeNotSent, "refused");
             },
-            [this, tellSent](const Failure& error) {
+            [this](const Failure& error) {
                 reportFailure(error, this, "ButtonCodeOublie", [this] { ButtonCodeOublie(); });
-                if (!isConnectionLost(error))
-                    tellSent();
+                showRefusal(codeNotSent, error);
             });
 }
 

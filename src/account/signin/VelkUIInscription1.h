@@ -59,6 +59,7 @@ private:
     ui::Object BlocFacebookOrientation{this, "BlocFacebookOrientation"};
     ui::Object BlocCodeOrientation{this, "BlocCodeOrientation"};
     ui::Object BlocCOnnexionFBEchouee{this, "BlocCOnnexionFBEchouee"};
+    ui::Object codeNotSent{this, "CodeNotSent"};
     ui::Label txtCircle{this, "txtCircle"};
 };
 

@@ -123,6 +123,8 @@ Page {
         onConfirmed: page.controller.OnConfirmDeleteTrophy()
         onCancelled: page.controller.OnAnnuleDeleteTrophy()
     }
+    FailurePopup { objectName: "NotDeleted"; text: qsTrId("ListNotDeleted"); onClosed: visible = false }
+    FailurePopup { objectName: "NotHidden"; text: qsTrId("ListNotHidden"); onClosed: visible = false }
     ConfirmPopup {
         objectName: "BlocHideTrophy"
         glyph: "visibility_off"

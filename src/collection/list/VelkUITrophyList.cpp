@@ -10,6 +10,7 @@
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUITuto.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Log.h"
 
@@ -163,14 +164,17 @@ void VelkUITrophyList::DeleteTrophy(const VelkEventPtr& result)
         if (scenes().active() == VelkParameters::TROPHY_LIST)
             scenes().load(VelkParameters::TROPHY_LIST);
     };
-    const auto logFailure = [](const Failure& error) {
+    const auto sayFailure = [this](const Failure& error) {
         log::error("Delete Trophy Error " + error.message());
+        // Over the question, which stays for another try.
+        showFailure(m_notDeleted, error);
     };
 
     confirmDelete.setEnabled(false);
     accepted(VelkUserResultsAPIClient::Instance().DeleteUserResult(accessToken(), result->userResultId))
         .always(this, [this] { confirmDelete.setEnabled(true); })
-        .then(VelkUser::Instance().session(), forget, logFailure);
+        .then(VelkUser::Instance().session(), forget)
+        .then(this, {}, sayFailure);
 }
 
 void VelkUITrophyList::OnClickHideTrophies()
@@ -199,7 +203,9 @@ void VelkUITrophyList::ToggleHideResult()
     const bool hide = !result->hidden;
     accepted(VelkUserResultsAPIClientGeneric::Instance().HideUserResult(result->userResultId, hide))
         .then(VelkUser::Instance().session(), [result, hide](const auto&) { result->hidden = hide; })
-        .then(this, [this](const auto&) { iTrophyList.refresh(); });
+        .then(
+            this, [this](const auto&) { iTrophyList.refresh(); },
+            [this](const Failure& error) { showFailure(m_notHidden, error); });
 }
 
 void VelkUITrophyList::OnClickCancelHideTrophy()

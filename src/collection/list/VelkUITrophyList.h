@@ -76,6 +76,8 @@ private:
     ui::Field searchZone{this, "searchZone"};
     ui::Object PanelSupressTrophy{this, "PanelSupressTrophy"};
     ui::Object confirmDelete{this, "PanelSupressTrophy/Confirm"};
+    ui::Object m_notDeleted{this, "NotDeleted"};
+    ui::Object m_notHidden{this, "NotHidden"};
     ui::Label txtEventNameToSuppress{this, "txtEventNameToSuppress"};
     ui::Object BlocHideTrophy{this, "BlocHideTrophy"};
     ui::Label nameToHide{this, "BlocHideTrophy/TxtName"};

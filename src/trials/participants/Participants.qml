@@ -49,6 +49,7 @@ TrialPage {
         text: qsTrId("ParticipantsNotNotifiedAdvice")
         onClosed: page.controller.hidePanelBloc()
     }
+    FailurePopup { objectName: "NotCertified"; text: qsTrId("ParticipantsNotCertified"); onClosed: visible = false }
     ConfirmPopup {
         objectName: "PanelConfirmDeleteParticipant"
         destructive: true

@@ -149,9 +149,11 @@ void VelkUITrialUserParticipantList::setVerified(const QString& id, bool verifie
             [this, id, verified](const auto&) {
                 change(id, [verified](Row& row) { row.registration.verified = verified; });
             },
-            [](const Failure& error) {
+            [this](const Failure& error) {
                 log::error("VelkUITrialUserParticipantList SetTrialUserVerified | error : " +
                            error.message());
+                // The row keeps its former state: only a saved change is shown.
+                showFailure(m_notCertified, error);
             });
 }
 

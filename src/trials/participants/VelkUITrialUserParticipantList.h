@@ -71,6 +71,7 @@ private:
     ui::Label TextButtonAvertir{this, "ButtonAvertir"};
     ui::Label AvertissementReussi{this, "AvertissementReussi"};
     ui::Object PanelEchecAvertissement{this, "PanelEchecAvertissement"};
+    ui::Object m_notCertified{this, "NotCertified"};
     ui::Label PanelConfirmDeleteParticipant{this, "PanelConfirmDeleteParticipant"};
 };
 

@@ -49,7 +49,9 @@ TEST_F(TrophyList, HidingAsksFirstAndShowsOnlyWhatTheBackEndAccepted)
     tap(button);
     expectText("TxtName", result(1)->eventName);
     tap("BlocHideTrophy/Confirm");
-    idle();
+    expectShown("NotHidden");
+    EXPECT_EQ(item("NotHidden")->property("cause").toString(), "refused");
+    tap("NotHidden/Close");
     expectText(button, "Masquer");
 
     tap(button);
@@ -71,13 +73,22 @@ TEST_F(TrophyList, DeletesTheConfirmedResultAndOnlyOnSuccess)
     expectText("txtEventNameToSuppress", doomed->eventName);
     picture("list-delete-question");
 
-    server.fault("DELETE", "", "refuse");
-    tap("PanelSupressTrophy/Confirm");
-    idle();
-    EXPECT_EQ(tileCount(), before);
+    // Each failure says why over the question, which stays for another try.
+    const std::pair<const char*, const char*> failures[] = {
+        {"refuse", "refused"}, {"500", "refused"}, {"drop", "lost"}};
+    for (const auto& [mode, cause] : failures) {
+        SCOPED_TRACE(mode);
+        server.fault("DELETE", "", mode);
+        tap("PanelSupressTrophy/Confirm");
+        expectShown("NotDeleted");
+        EXPECT_EQ(item("NotDeleted")->property("cause").toString(), cause);
+        picture(QString("list-not-deleted-") + mode);
+        tap("NotDeleted/Close");
+        EXPECT_EQ(tileCount(), before);
+    }
     tap("PanelSupressTrophy/Confirm");
     expectShown("PanelHautDroitPoubelle");
-    EXPECT_TRUE(expectRequest("DELETE", "", 2).path.contains(doomed->userResultId));
+    EXPECT_TRUE(expectRequest("DELETE", "", 4).path.contains(doomed->userResultId));
     EXPECT_EQ(tileCount(), before - 1);
     EXPECT_FALSE(shown(tile(doomed)));
     EXPECT_TRUE(StopMarker(doomed->trialId).exists());

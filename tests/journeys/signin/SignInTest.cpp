@@ -77,6 +77,34 @@ TEST_F(SignIn, AForgottenPasswordIsMailedToTheAddressTyped)
     EXPECT_EQ(expectRequest("POST", "/passwords/forgotten").json()["email"], demo::participant.email);
 }
 
+// Only a request that went through says "sent"; the rest says why nothing was sent, and a lost connection
+// offers its retry.
+TEST_F(SignIn, AReminderThatWasNotSentSaysWhy)
+{
+    struct Case {
+        const char* mode;
+        const char* shows;
+    };
+    const Case cases[] = {{"refuse", "NotSent"}, {"500", "NotSent"}, {"drop", "ButtonRetry"}};
+    launch();
+    tap("ConnexionButton");
+    type("REmail", demo::participant.email);
+    tap("MdpOublie");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        server.fault("POST", "/passwords/forgotten", c.mode);
+        tap("ButtonConfirmer");
+        expectShown(c.shows);
+        if (c.shows == QString("NotSent")) {
+            EXPECT_EQ(item("NotSent")->property("cause").toString(), "refused");
+            expectScenes({"Motdepasse1"});
+        }
+        picture(QString("reminder-not-sent-") + c.mode);
+        tap(c.shows == QString("NotSent") ? "NotSent/Close" : c.shows);
+    }
+    expectScenes({"Motdepasse1", "Motdepasse2"});
+}
+
 TEST_F(SignIn, SignUpChecksItsFieldsAndKeepsThemBetweenItsTwoScreens)
 {
     launch();
@@ -133,6 +161,17 @@ TEST_F(SignIn, AccountsWithoutPasswordAreToldTheirWayIn)
     expectShown("BlocCodeOrientation");
     picture("sign-in-code-account");
 
+    // A refusal is said over the block, which stays for another try; only a lost connection has the overlay.
+    for (const char* mode : {"refuse", "500"}) {
+        SCOPED_TRACE(mode);
+        server.fault("POST", "forgot", mode);
+        tap("ButtonCodeOublie");
+        expectShown("CodeNotSent");
+        EXPECT_EQ(item("CodeNotSent")->property("cause").toString(), "refused");
+        expectScenes({"Inscription1"});
+        picture(QString("code-not-sent-") + mode);
+        tap("CodeNotSent/Close");
+    }
     server.fault("POST", "forgot", "drop");
     tap("ButtonCodeOublie");
     expectScenes({"Inscription1", "NoConnexion"});

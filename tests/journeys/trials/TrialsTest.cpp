@@ -361,6 +361,19 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
     const QString runner = rowOf(demo::runner);
     openOwn(demo::raceDay, "PanelParticipants");
     expectText("ButtonParticipants", "Participants (8)");
+    // A certification that was not saved says why, and the row still offers it.
+    const std::pair<const char*, const char*> failures[] = {
+        {"refuse", "refused"}, {"500", "refused"}, {"drop", "lost"}};
+    for (const auto& [mode, cause] : failures) {
+        SCOPED_TRACE(mode);
+        server.fault("PATCH", "/trials/users/verify", mode);
+        tap("PanelCertifier");
+        expectShown("NotCertified");
+        EXPECT_EQ(item("NotCertified")->property("cause").toString(), cause);
+        picture(QString("participants-not-certified-") + mode);
+        tap("NotCertified/Close");
+        expectShown("PanelCertifier");
+    }
     tap("PanelCertifier");
     expectShown("PanelCertifie");
     const QString first = item("Prenom_Nom")->property("text").toString();
