@@ -2,6 +2,7 @@
 
 #include "backend/call/Refusal.h"
 #include "backend/trials/VelkTrialsAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
@@ -119,7 +120,7 @@ QString VelkUIUserTrophyRecoverChoice::bibOrTeam(const VelkRecoverData2& result)
 {
     if (m_trial.team_requested)
         return getTeamName(m_trial, result.team_number);
-    return m_trial.use_bib_number ? "N°" + result.bib_number : "";
+    return m_trial.use_bib_number ? bibText(result.bib_number) : "";
 }
 
 void VelkUIUserTrophyRecoverChoice::onClickChoix(int position)

@@ -101,6 +101,11 @@ QString placeText(int rank)
     return translate("PlaceOf", ordinal(rank, Ordinal::Place));
 }
 
+QString bibText(const QString& number)
+{
+    return number.isEmpty() ? QString() : translate("Bib", number);
+}
+
 QString spelledDay(QDate day)
 {
     return QLocale(I18n::GetLocale()).toString(day, "dd MMMM yyyy");

@@ -58,6 +58,8 @@ QString ordinalSuffix(int rank, Ordinal kind = Ordinal::Plain);
 QString ordinal(int rank, Ordinal kind = Ordinal::Plain);
 /// A place in a ranking: "1st place", "1ère place".
 QString placeText(int rank);
+/// A bib number as shown beside a name: "N°3", "No. 3"; empty when there is no number.
+QString bibText(const QString& number);
 /// `day` with its month's name, in the current language: "05 January 2027", "05 janvier 2027".
 QString spelledDay(QDate day);
 

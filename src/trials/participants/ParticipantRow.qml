@@ -38,7 +38,7 @@ Card {
                     objectName: "Numero"
                     Layout.fillWidth: false
                     visible: row.bib !== ""
-                    text: "N°" + row.bib
+                    text: row.bib
                     role: Label.Caption
                     font.weight: Font.Medium
                     color: Surface.highlight

@@ -24,7 +24,7 @@ VelkUITrialUserParticipantList::VelkUITrialUserParticipantList()
           {"userId", [](const Row& row) { return row.user.id; }},
           {"name", &Row::name},
           {"info", &Row::info},
-          {"bib", [](const Row& row) { return row.registration.bib_number; }},
+          {"bib", [](const Row& row) { return bibText(row.registration.bib_number); }},
           {"email", [](const Row& row) { return row.user.email; }},
           {"managed", [this](const Row& row) { return manages(row.user); }},
           {"verified", [](const Row& row) { return row.registration.verified; }},
@@ -89,7 +89,7 @@ void VelkUITrialUserParticipantList::showUsers(const QList<VelkTrialUsersData2>&
             continue;
         names << user.last_name + " " + user.first_name;
         rows.append({user, registration, names.last(), infoOf(registration),
-                     searchKey(names.last()) + "\nN°" + searchKey(registration.bib_number) + '\n' +
+                     searchKey(names.last()) + '\n' + searchKey(bibText(registration.bib_number)) + '\n' +
                          searchKey(user.email)});
     }
     const QList<int> places = alphabeticalPlaces(names);

@@ -11,7 +11,7 @@ Card {
     required property int key
     required property string rowName
     required property string name
-    required property string number
+    required property string bib
     required property bool isTeam
     required property string result
     required property bool awarded
@@ -50,10 +50,10 @@ Card {
 
             Label { objectName: row.isTeam ? "TextTeamName" : "TextParticipantName"; text: row.name; role: Label.Strong; lines: 1 }
             RowLayout {
-                visible: row.number !== "" || row.awarded
+                visible: row.bib !== "" || row.awarded
                 spacing: Theme.tiny
 
-                Label { objectName: "Numero"; Layout.fillWidth: false; visible: row.number !== ""; text: "N°" + row.number; role: Label.Caption; lines: 1 }
+                Label { objectName: "Numero"; Layout.fillWidth: false; visible: row.bib !== ""; text: row.bib; role: Label.Caption; lines: 1 }
                 Icon { objectName: "Medailledistribuee"; visible: row.awarded; glyph: "emoji_events"; size: 16; color: Surface.highlight }
             }
         }

@@ -160,7 +160,7 @@ void ResultRows::add(PanelUser row, const VelkTrialUsersData4& result)
     row.setResult(m_format.getTextPlace(result.rank, result.rank_text));
     row.awarded =
         m_trial.user_trial.input_results_permitted && !row.result.isEmpty() && !result.trophy_id.isEmpty();
-    row.nameKey = searchKey(row.name) + (row.number.isEmpty() ? "" : "\nN°" + searchKey(row.number));
+    row.nameKey = searchKey(row.name) + '\n' + searchKey(bibText(row.number));
     m_rows << std::move(row);
 }
 

@@ -17,21 +17,19 @@ namespace velk {
 const SceneRegistration<VelkUITrialUsersList> scene(SceneNames::TRIAL_RESULTS, "trials/results/Results.qml");
 
 VelkUITrialUsersList::VelkUITrialUsersList()
-    : TrialScreen(ObjectNames::TRIAL_RESULTS_MANAGER), iUserList{
-                                                           {"key", &PanelUser::key},
-                                                           {"rowName",
-                                                            [](const PanelUser& row) -> QString {
-                                                                return "PU," + row.id +
-                                                                       row.identity.pre_user_id;
-                                                            }},
-                                                           {"name", &PanelUser::name},
-                                                           {"number", &PanelUser::number},
-                                                           {"isTeam", &PanelUser::isTeam},
-                                                           {"result", &PanelUser::result},
-                                                           {"awarded", &PanelUser::awarded},
-                                                           {"mistyped", &PanelUser::mistyped},
-                                                           {"timeEntered", &PanelUser::timeEntered},
-                                                       }
+    : TrialScreen(ObjectNames::TRIAL_RESULTS_MANAGER),
+      iUserList{
+          {"key", &PanelUser::key},
+          {"rowName",
+           [](const PanelUser& row) -> QString { return "PU," + row.id + row.identity.pre_user_id; }},
+          {"name", &PanelUser::name},
+          {"bib", [](const PanelUser& row) { return bibText(row.number); }},
+          {"isTeam", &PanelUser::isTeam},
+          {"result", &PanelUser::result},
+          {"awarded", &PanelUser::awarded},
+          {"mistyped", &PanelUser::mistyped},
+          {"timeEntered", &PanelUser::timeEntered},
+      }
 {
 }
 

@@ -28,7 +28,7 @@ PreUserPanel rowOf(const VelkPreUsersResponseData& person, const VelkTrialsData&
 {
     return {.id = person.id,
             .name = person.last_name + " " + person.first_name,
-            .number = person.bib_number.isEmpty() ? QString() : "N°" + person.bib_number,
+            .number = bibText(person.bib_number),
             .email = person.email,
             .info = infoOf(person, trial)};
 }

@@ -119,6 +119,17 @@ TEST_F(Tables, OrdinalsFollowTheLanguage)
     EXPECT_FALSE(logged("Missing translation"));
 }
 
+TEST_F(Tables, BibNumbersFollowTheLanguage)
+{
+    const std::map<QString, QString> expected{{"en-US", "No. 3"}, {"fr-FR", "N°3"}, {"es-ES", "N.º 3"}};
+    for (const auto& [locale, text] : expected) {
+        I18n::SetLocale(locale);
+        EXPECT_EQ(bibText("3"), text) << qPrintable(locale);
+        EXPECT_TRUE(bibText("").isEmpty()) << qPrintable(locale);
+    }
+    EXPECT_FALSE(logged("Missing translation"));
+}
+
 TEST_F(Tables, DiallingCodesAreShipped)
 {
     EXPECT_GT(I18n::PhoneCodes().size(), 240);

@@ -356,6 +356,20 @@ TEST_F(Trials, TeamsAreRankedAsTeams)
     picture("results-teams");
 }
 
+TEST_F(Trials, AnEnglishListShowsBibNumbersInEnglishAndFindsThemSo)
+{
+    options.locale = "en-US";
+    const QString runner = rowOf(demo::runner);
+    openOwn(demo::raceDay, "PanelParticipants");
+    const QString bib = text(runner + "/Numero");
+    EXPECT_TRUE(bib.startsWith("No. ")) << qPrintable(bib);
+    tap("PanelLoupeRecherche");
+    type("searchZone", bib.toLower());
+    expectShown(runner);
+    type("searchZone", "n°" + bib.mid(4));
+    EXPECT_FALSE(shown(runner));
+}
+
 TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
 {
     const QString runner = rowOf(demo::runner);
