@@ -17,10 +17,10 @@ Open entry(const char* name)
 
 } // namespace
 
-std::unique_ptr<Mirror> openStage(QQmlEngine& engine, QQuickItem& parent, bool underlay)
+std::unique_ptr<Mirror> openStage(QQmlEngine& engine, QQuickItem& parent, bool behind)
 {
     static const auto open = entry<OpenStage>("velkOpenStage");
-    return std::unique_ptr<Mirror>(open ? open(engine, parent, underlay) : nullptr);
+    return std::unique_ptr<Mirror>(open ? open(engine, parent, behind) : nullptr);
 }
 
 std::unique_ptr<Painter> openPainter(QSize pixels, const QColor& background)

@@ -18,8 +18,7 @@ public:
     virtual void mirror(const std::vector<world::Node*>& roots, world::Lighting lighting,
                         const world::Camera& camera) = 0;
     virtual void awaitFrameEnd() const = 0;
-    /// Fills the background with the last picture of `below`, a stage of the same parent, or with nothing.
-    virtual void setUnderlay(const Mirror* below) const = 0;
+    virtual void setShown(bool shown) const = 0;
     virtual void setMagnification(qreal magnification) const = 0;
     virtual bool isWornOut() const = 0;
 };
@@ -34,11 +33,11 @@ public:
 /// What the 3-D module makes. It is a module of its own, loaded when the first 3-D view opens, because Quick
 /// 3D and its libraries would otherwise be loaded, and searched for every symbol, at each start. Each gives
 /// null when the module cannot be loaded.
-std::unique_ptr<Mirror> openStage(QQmlEngine& engine, QQuickItem& parent, bool underlay = false);
+std::unique_ptr<Mirror> openStage(QQmlEngine& engine, QQuickItem& parent, bool behind = false);
 std::unique_ptr<Painter> openPainter(QSize pixels, const QColor& background);
 
 /// The module's entries, `velkOpenStage` and `velkOpenPainter`.
-using OpenStage = Mirror* (*)(QQmlEngine& engine, QQuickItem& parent, bool underlay);
+using OpenStage = Mirror* (*)(QQmlEngine& engine, QQuickItem& parent, bool behind);
 using OpenPainter = Painter* (*)(QSize pixels, const QColor& background);
 
 } // namespace velk::view3d

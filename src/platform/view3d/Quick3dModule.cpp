@@ -18,7 +18,7 @@ namespace {
 
 class StageMirror final : public Mirror {
 public:
-    StageMirror(QQmlEngine& engine, QQuickItem& parent, bool underlay) : m_stage(engine, parent, underlay) {}
+    StageMirror(QQmlEngine& engine, QQuickItem& parent, bool behind) : m_stage(engine, parent, behind) {}
 
     void mirror(const world::World& world, const world::Camera& camera) override
     {
@@ -30,10 +30,7 @@ public:
         m_stage.mirror(roots, lighting, camera);
     }
     void awaitFrameEnd() const override { m_stage.awaitFrameEnd(); }
-    void setUnderlay(const Mirror* below) const override
-    {
-        m_stage.setUnderlay(below ? &dynamic_cast<const StageMirror&>(*below).m_stage : nullptr);
-    }
+    void setShown(bool shown) const override { m_stage.setShown(shown); }
     void setMagnification(qreal magnification) const override { m_stage.setMagnification(magnification); }
     bool isWornOut() const override { return m_stage.isWornOut(); }
 
@@ -103,9 +100,9 @@ private:
 } // namespace velk::view3d
 
 extern "C" Q_DECL_EXPORT velk::view3d::Mirror* velkOpenStage(QQmlEngine& engine, QQuickItem& parent,
-                                                             bool underlay)
+                                                             bool behind)
 {
-    return new velk::view3d::StageMirror(engine, parent, underlay);
+    return new velk::view3d::StageMirror(engine, parent, behind);
 }
 
 extern "C" Q_DECL_EXPORT velk::view3d::Painter* velkOpenPainter(QSize pixels, const QColor& background)

@@ -92,24 +92,12 @@ QVariantMap lookOf(const Material& material, world::Lighting lighting, bool mirr
     };
 }
 
-/// An item that shows nothing of what it holds, which still draws. Hidden or transparent, a view would not
-/// draw at all.
-std::unique_ptr<QQuickItem> hider(QQuickItem& parent)
-{
-    auto hider = std::make_unique<QQuickItem>();
-    hider->setParentItem(&parent);
-    hider->setClip(true);
-    return hider;
-}
-
 } // namespace
 
-Stage::Stage(QQmlEngine& engine, QQuickItem& parent, bool underlay)
-    : m_resources(engine), m_hider(underlay ? hider(parent) : nullptr),
-      m_view(
-          m_resources.create("StageView", {{"parent", QVariant::fromValue(m_hider ? m_hider.get() : &parent)},
-                                           {"frame", QVariant::fromValue(&parent)},
-                                           {"smooth", parent.smooth()}})),
+Stage::Stage(QQmlEngine& engine, QQuickItem& parent, bool behind)
+    : m_resources(engine), m_view(m_resources.create("StageView", {{"parent", QVariant::fromValue(&parent)},
+                                                                   {"z", behind ? -1 : 0},
+                                                                   {"smooth", parent.smooth()}})),
       m_scene(&spatial(objectProperty(*m_view, "scene")))
 {
 }
@@ -157,9 +145,9 @@ void Stage::mirror(const std::vector<world::Node*>& roots, world::Lighting light
     });
 }
 
-void Stage::setUnderlay(const Stage* below) const
+void Stage::setShown(bool shown) const
 {
-    m_view->setProperty("underlay", QVariant::fromValue(below ? below->m_view.get() : nullptr));
+    m_view->setProperty("visible", shown);
 }
 
 void Stage::setMagnification(qreal magnification) const

@@ -4,7 +4,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/World.h"
 
-#include <QQuickItem>
+QT_FORWARD_DECLARE_CLASS(QQuickItem)
 
 namespace velk::view3d {
 
@@ -12,9 +12,9 @@ namespace velk::view3d {
 /// loses it when destroyed.
 class Stage {
 public:
-    /// A stage that is an `underlay` is drawn only through another's `setUnderlay`, never on the window.
-    /// Another's picture is laid on the window smoothly when the parent item is smooth.
-    Stage(QQmlEngine& engine, QQuickItem& parent, bool underlay = false);
+    /// A stage that is `behind` stays under the others of its parent item. Its picture is laid on the window
+    /// smoothly when the parent item is smooth.
+    Stage(QQmlEngine& engine, QQuickItem& parent, bool behind = false);
     ~Stage();
 
     void mirror(const world::World& world, const world::Camera& camera);
@@ -25,7 +25,7 @@ public:
     /// Returns once the render thread, if there is one, has finished the frame that it is drawing. Qt 6.4
     /// frees a view's nodes on this thread, even while the render thread is walking them.
     void awaitFrameEnd() const;
-    void setUnderlay(const Stage* below) const;
+    void setShown(bool shown) const;
     /// Draws at `magnification` times the parent item's size, for a parent that the items above it enlarge.
     void setMagnification(qreal magnification) const;
 
@@ -53,7 +53,6 @@ private:
     Part partOf(const world::Surface& surface, QQuick3DObject& parent, Setting setting);
 
     Resources m_resources;
-    std::unique_ptr<QQuickItem> m_hider;
     std::unique_ptr<QObject> m_view;
     QQuick3DObject* m_scene;
     Doubles m_roots;

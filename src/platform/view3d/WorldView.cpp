@@ -70,7 +70,7 @@ void WorldView::mirrorBackdrop(world::Node* backdrop)
     if (m_back) {
         m_back->mirror(backdrop ? std::vector{backdrop} : std::vector<world::Node*>{}, m_world->lighting(),
                        m_camera);
-        m_stage->setUnderlay(backdrop ? m_back.get() : nullptr);
+        m_back->setShown(backdrop);
         m_back->setMagnification(magnification());
     }
     const bool covered = backdrop != nullptr;
