@@ -144,8 +144,9 @@ TEST(ResultRows, ATeamRowDropsItsMembersContactButKeepsTheIdItIsSavedUnder)
     member.pre_user.first_name = "Léa";
     member.pre_user.phone_number = "+33 600000000";
     rows.addParticipants({member});
-    ASSERT_EQ(rows.rows().size(), 1);
-    const UserScore& team = rows.rows()[0].identity;
+    const QList<PanelUser> built = rows.rows();
+    ASSERT_EQ(built.size(), 1);
+    const UserScore& team = built[0].identity;
     EXPECT_EQ(team.pre_user_id, "p1");
     EXPECT_EQ(team.bib_number, "12");
     EXPECT_EQ(team.team_number, "4");
