@@ -50,7 +50,7 @@ TEST_F(TrophyList, HidingAsksFirstAndShowsOnlyWhatTheBackEndAccepted)
     expectText("TxtName", result(1)->eventName);
     tap("BlocHideTrophy/Confirm");
     expectShown("NotHidden");
-    EXPECT_EQ(item("NotHidden")->property("cause").toString(), "refused");
+    expectCause("NotHidden", "refused");
     tap("NotHidden/Close");
     expectText(button, "Masquer");
 
@@ -74,14 +74,11 @@ TEST_F(TrophyList, DeletesTheConfirmedResultAndOnlyOnSuccess)
     picture("list-delete-question");
 
     // Each failure says why over the question, which stays for another try.
-    const std::pair<const char*, const char*> failures[] = {
-        {"refuse", "refused"}, {"500", "refused"}, {"drop", "lost"}};
-    for (const auto& [mode, cause] : failures) {
+    for (const auto& [mode, cause] : faultCauses) {
         SCOPED_TRACE(mode);
         server.fault("DELETE", "", mode);
         tap("PanelSupressTrophy/Confirm");
-        expectShown("NotDeleted");
-        EXPECT_EQ(item("NotDeleted")->property("cause").toString(), cause);
+        expectCause("NotDeleted", cause);
         picture(QString("list-not-deleted-") + mode);
         tap("NotDeleted/Close");
         EXPECT_EQ(tileCount(), before);

@@ -26,14 +26,11 @@ TEST_F(Recovery, ALoneBibIsClaimedAtOnce)
     picture("recover-prompt");
     type("bibField", demo::loneBib);
     // A claim that fails says why over the prompt, which stays to be confirmed again.
-    const std::pair<const char*, const char*> failures[] = {
-        {"refuse", "refused"}, {"500", "refused"}, {"drop", "lost"}};
-    for (const auto& [mode, cause] : failures) {
+    for (const auto& [mode, cause] : faultCauses) {
         SCOPED_TRACE(mode);
         server.fault("PATCH", "/trials/users/update/me", mode);
         tap("Confirm");
-        expectShown("NotSent");
-        EXPECT_EQ(item("NotSent")->property("cause").toString(), cause);
+        expectCause("NotSent", cause);
         expectScenes({"TrophyList", "UserTrophyRecover"});
         picture(QString("recover-not-sent-") + mode);
         tap("NotSent/Close");

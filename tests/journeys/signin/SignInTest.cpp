@@ -96,7 +96,7 @@ TEST_F(SignIn, AReminderThatWasNotSentSaysWhy)
         tap("ButtonConfirmer");
         expectShown(c.shows);
         if (c.shows == QString("NotSent")) {
-            EXPECT_EQ(item("NotSent")->property("cause").toString(), "refused");
+            expectCause("NotSent", "refused");
             expectScenes({"Motdepasse1"});
         }
         picture(QString("reminder-not-sent-") + c.mode);
@@ -167,7 +167,7 @@ TEST_F(SignIn, AccountsWithoutPasswordAreToldTheirWayIn)
         server.fault("POST", "forgot", mode);
         tap("ButtonCodeOublie");
         expectShown("CodeNotSent");
-        EXPECT_EQ(item("CodeNotSent")->property("cause").toString(), "refused");
+        expectCause("CodeNotSent", "refused");
         expectScenes({"Inscription1"});
         picture(QString("code-not-sent-") + mode);
         tap("CodeNotSent/Close");

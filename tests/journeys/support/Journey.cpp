@@ -135,6 +135,11 @@ void Journey::expectTranslation(const QString& name, const QString& key)
     waitUntil(QString("%1 to read \"%2\"").arg(name, expected), [&] { return text(name) == expected; });
 }
 
+void Journey::expectCause(const QString& name, const QString& cause)
+{
+    EXPECT_EQ(item(name)->property("cause").toString(), cause) << "The cause said by " << name.toStdString();
+}
+
 void Journey::expectProperty(const QString& name, const char* property, const QString& expected)
 {
     // Expected texts are French, as above.

@@ -6,11 +6,17 @@
 
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace velk::test {
 
 /// The whole app, in French, against a stand-in back end of its own. Arrange, `launch`, then drive it.
 /// A step that cannot be done ends the test, and leaves a screenshot in the build's "failures" folder.
 /// So does a Qt or QML warning, a missing translation, or a secret in the log.
+/// The stand-in's faults that an app's failure tells apart, each with the cause that it must say.
+inline constexpr std::pair<const char*, const char*> faultCauses[] = {
+    {"refuse", "refused"}, {"500", "refused"}, {"drop", "lost"}};
+
 class Journey : public testing::Test, public drive::Driver {
 protected:
     explicit Journey(const QString& seed = "demo");
@@ -30,6 +36,8 @@ protected:
     /// A text held by a property other than the shown text, such as a popup's title.
     void expectProperty(const QString& name, const char* property, const QString& expected);
     void expectShown(const QString& name) { item(name); }
+    /// Waits for the failure popup `name` and checks that it says the failure was "refused" or "lost".
+    void expectCause(const QString& name, const QString& cause);
     void expectHidden(const QString& name);
     /// The open scenes, from the base up.
     void expectScenes(const QStringList& expected);

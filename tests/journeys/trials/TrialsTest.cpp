@@ -376,14 +376,11 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
     openOwn(demo::raceDay, "PanelParticipants");
     expectText("ButtonParticipants", "Participants (8)");
     // A certification that was not saved says why, and the row still offers it.
-    const std::pair<const char*, const char*> failures[] = {
-        {"refuse", "refused"}, {"500", "refused"}, {"drop", "lost"}};
-    for (const auto& [mode, cause] : failures) {
+    for (const auto& [mode, cause] : faultCauses) {
         SCOPED_TRACE(mode);
         server.fault("PATCH", "/trials/users/verify", mode);
         tap("PanelCertifier");
-        expectShown("NotCertified");
-        EXPECT_EQ(item("NotCertified")->property("cause").toString(), cause);
+        expectCause("NotCertified", cause);
         picture(QString("participants-not-certified-") + mode);
         tap("NotCertified/Close");
         expectShown("PanelCertifier");
