@@ -31,6 +31,11 @@ bool fits(Number number)
 /// Whether the parser, which refuses a number that a double cannot hold, would stop at this sound number.
 bool overflows(QByteArrayView token)
 {
+    // Without a power of ten, only a number written in as many characters as the largest double has digits
+    // can fall out of range either way; most numbers are therefore passed at a glance.
+    constexpr qsizetype digitsOfTheLargest = std::numeric_limits<double>::max_exponent10 + 1;
+    if (token.size() < digitsOfTheLargest && !token.contains('e') && !token.contains('E'))
+        return false;
     static const QRegularExpression number(
         QRegularExpression::anchoredPattern(R"(-?(0|[1-9]\d*)(?:\.(\d+))?(?:[eE]([-+]?\d+))?)"));
     double value = 0;

@@ -47,13 +47,16 @@ TEST(Json, ReadsBackWhatItWrites)
     EXPECT_EQ(write(read<Outer>(text).value()), text);
 }
 
+/// Over the largest double by a digit, in as many digits as it has.
+const QByteArray largest = '2' + QByteArray(308, '0');
+
 TEST(Json, TellsAbsentFromEmptyAndPassesOverUnknownKeys)
 {
     const Outer record =
         read<Outer>(R"({"other":{"count":5,"list":[1,{"zebra":true}]},"Zebra":true,"unlisted":1,
         "inners":[{"text":""},{"text":null},null,{"ratio":3e-400,"huge":1e400}],"inner":null,"texts":null,
         "far":[-1e999,{"x":1)" +
-                    QByteArray(400, '0') + R"(}],"count":4.0,"\"1e999":1e999})")
+                    QByteArray(400, '0') + R"(},)" + largest + R"(],"count":4.0,"\"1e999":1e999})")
             .value();
 
     EXPECT_EQ(record.count, 4);
@@ -88,6 +91,7 @@ TEST(Json, RefusesWhatDoesNotFitTheRecord)
                                R"({"texts":[1]})",
                                R"({"inner":{"ratio":1e300}})",
                                R"({"exact":1e400})",
+                               R"({"exact":)" + largest + '}',
                                R"({"inners":[{"ratio":-1e400}]})",
                                R"({"other":01e400})",
                                R"({"other":1e400-1})",
