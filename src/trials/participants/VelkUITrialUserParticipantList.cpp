@@ -149,12 +149,17 @@ void VelkUITrialUserParticipantList::setVerified(const QString& id, bool verifie
             [this, id, verified](const auto&) {
                 change(id, [verified](Row& row) { row.registration.verified = verified; });
             },
-            [this](const Failure& error) {
-                log::error("VelkUITrialUserParticipantList SetTrialUserVerified | error : " +
-                           error.message());
-                // The row keeps its former state: only a saved change is shown.
-                showFailure(m_notCertified, error);
-            });
+            notChanged(m_notCertified, "SetTrialUserVerified"));
+}
+
+std::function<void(const Failure&)> VelkUITrialUserParticipantList::notChanged(const ui::Object& popup,
+                                                                               const QString& operation)
+{
+    return [&popup, operation](const Failure& error) {
+        log::error("VelkUITrialUserParticipantList " + operation + " | error : " + error.message());
+        // The row keeps its former state: only a saved change is shown.
+        showFailure(popup, error);
+    };
 }
 
 void VelkUITrialUserParticipantList::ToggleHideParticipant(const QString& id)
@@ -165,9 +170,12 @@ void VelkUITrialUserParticipantList::ToggleHideParticipant(const QString& id)
     const bool hide = !row->registration.hidden;
     accepted(
         VelkTrialUsersAPIClientGeneric::Instance().HideTrialUserParticipation(row->registration.id, hide))
-        .then(m_load.get(), [this, id, hide](const auto&) {
-            change(id, [hide](Row& row) { row.registration.hidden = hide; });
-        });
+        .then(
+            m_load.get(),
+            [this, id, hide](const auto&) {
+                change(id, [hide](Row& row) { row.registration.hidden = hide; });
+            },
+            notChanged(m_notHidden, "HideTrialUserParticipation"));
 }
 
 void VelkUITrialUserParticipantList::deleteParticipant(const QString& id)
