@@ -192,13 +192,16 @@ void VelkUITrialUserParticipantList::deleteParticipantConfirmed()
     if (std::exchange(m_removing, true))
         return;
     const QList<VelkTrialUserBody> users{{.id = userIdToDelete}};
-    accepted(VelkTrialUsersAPIClient::Instance().DeleteTrialUsers(accessToken(), CurrentTrial.id, users))
+    // A reply that removed no one is refused too.
+    const auto removedOne = [](const VelkDeleteTrialUsersResponse& reply) {
+        return reply.data.deleted_users.size() == 1;
+    };
+    accepted(VelkTrialUsersAPIClient::Instance().DeleteTrialUsers(accessToken(), CurrentTrial.id, users),
+             removedOne)
         .always(this, [this] { m_removing = false; })
         .then(
             m_load.get(),
-            [this, id = userIdToDelete](const VelkDeleteTrialUsersResponse& reply) {
-                if (reply.data.deleted_users.size() != 1)
-                    return;
+            [this, id = userIdToDelete](const VelkDeleteTrialUsersResponse&) {
                 iUserList.removeIf([&id](const Row& row) { return row.user.id == id; });
                 showRowCount();
                 clearSearchFilter();
@@ -207,6 +210,8 @@ void VelkUITrialUserParticipantList::deleteParticipantConfirmed()
             [this](const Failure& error) {
                 reportFailure(error, m_load.get(), "deleteParticipant",
                               [this] { deleteParticipantConfirmed(); });
+                // Over the question, which stays for another try.
+                showRefusal(m_notRemoved, error);
             });
 }
 

@@ -75,6 +75,7 @@ private:
     ui::Object PanelEchecAvertissement{this, "PanelEchecAvertissement"};
     ui::Object m_notCertified{this, "NotCertified"};
     ui::Object m_notHidden{this, "NotHidden"};
+    ui::Object m_notRemoved{this, "NotRemoved"};
     ui::Label PanelConfirmDeleteParticipant{this, "PanelConfirmDeleteParticipant"};
 };
 

@@ -407,7 +407,23 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
     tap("PanelLoupeRecherche");
     type("searchZone", "n°8");
     tap("PanelCroix");
-    tap("PanelConfirmDeleteParticipant/Confirm");
+    // A removal that was not done says why over the question; a lost one leaves it behind the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        const bool lost = cause == QString("lost");
+        server.fault("DELETE", "/trials/users/", mode, lost ? Standin::always : 1);
+        tap("PanelConfirmDeleteParticipant/Confirm");
+        if (lost) {
+            expectScenes({"TrialUserParticipantList", "NoConnexion"});
+            server.clearFaults();
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("NotRemoved", cause);
+        picture(QString("participants-not-removed-") + mode);
+        tap("NotRemoved/Close");
+        expectText("ButtonParticipants", "Participants (8)");
+    }
     expectText("ButtonParticipants", "Participants (7)");
     type("searchZone", "n°1");
     tap("ButtonAvertir");
