@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import velkcup.frame
 import velkcup.kit
 
@@ -13,12 +14,12 @@ Scene {
         title: qsTrId("NoConnection")
         text: qsTrId("NoConnectionAdvice")
 
+        Label { objectName: "ErrorMessage"; Layout.bottomMargin: Theme.small; role: Label.Caption; centred: true }
         Button {
             objectName: "ButtonRetry"
             text: qsTrId("Retry")
             glyph: "refresh"
             onClicked: scene.controller.ButtonRetry()
         }
-        Label { objectName: "ErrorMessage"; role: Label.Caption; font.pixelSize: Theme.overlineSize; centred: true }
     }
 }

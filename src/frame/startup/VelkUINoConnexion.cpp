@@ -1,16 +1,33 @@
 #include "frame/startup/VelkUINoConnexion.h"
 
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkErrorHandler.h"
+#include "platform/http/Message.h"
 
 namespace velk {
 
 const SceneRegistration<VelkUINoConnexion> scene(VelkParameters::NO_CONNEXION,
                                                  "frame/startup/NoConnexion.qml");
 
+namespace {
+
+/// What a user can read of the message of a failure that got no answer.
+QString lostConnectionReason(const QString& message)
+{
+    // The message is the transport's, for the log: the user reads what it means.
+    if (message.startsWith(http::NoConnectionError))
+        return translate("NoConnectionNoServer");
+    if (message.startsWith(http::UnknownHostError))
+        return translate("NoConnectionNoAddress");
+    return translate("NoConnectionNoAnswer");
+}
+
+} // namespace
+
 void VelkUINoConnexion::start()
 {
-    ErrorMessage.setText(VelkErrorHandler::Instance().ErrorMessage);
+    ErrorMessage.setText(lostConnectionReason(VelkErrorHandler::Instance().ErrorMessage));
 }
 
 void VelkUINoConnexion::ButtonRetry()

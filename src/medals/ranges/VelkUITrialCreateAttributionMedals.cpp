@@ -67,10 +67,9 @@ void VelkUITrialCreateAttributionMedals::fill()
 void VelkUITrialCreateAttributionMedals::createEventFirst()
 {
     EditResult.setEnabled(false);
-    wizard().CreateTrial(VelkTrialCreateManager::theEvent).then(this, [this](bool created) {
-        if (created)
-            scenes().load(sceneName());
-    });
+    follow(
+        wizard().CreateTrial(VelkTrialCreateManager::theEvent), [this] { scenes().load(sceneName()); },
+        [this] { createEventFirst(); });
 }
 
 void VelkUITrialCreateAttributionMedals::fillTrials()

@@ -50,6 +50,8 @@ TrialPage {
         onClosed: page.controller.hidePanelBloc()
     }
     FailurePopup { objectName: "NotCertified"; text: qsTrId("ParticipantsNotCertified"); onClosed: visible = false }
+    FailurePopup { objectName: "NotHidden"; text: qsTrId("ParticipantsNotHidden"); onClosed: visible = false }
+    FailurePopup { objectName: "NotRemoved"; text: qsTrId("ParticipantsNotRemoved"); onClosed: visible = false }
     ConfirmPopup {
         objectName: "PanelConfirmDeleteParticipant"
         destructive: true

@@ -149,12 +149,17 @@ void VelkUITrialUserParticipantList::setVerified(const QString& id, bool verifie
             [this, id, verified](const auto&) {
                 change(id, [verified](Row& row) { row.registration.verified = verified; });
             },
-            [this](const Failure& error) {
-                log::error("VelkUITrialUserParticipantList SetTrialUserVerified | error : " +
-                           error.message());
-                // The row keeps its former state: only a saved change is shown.
-                showFailure(m_notCertified, error);
-            });
+            notChanged(m_notCertified, "SetTrialUserVerified"));
+}
+
+std::function<void(const Failure&)> VelkUITrialUserParticipantList::notChanged(const ui::Object& popup,
+                                                                               const QString& operation)
+{
+    return [&popup, operation](const Failure& error) {
+        log::error("VelkUITrialUserParticipantList " + operation + " | error : " + error.message());
+        // The row keeps its former state: only a saved change is shown.
+        showFailure(popup, error);
+    };
 }
 
 void VelkUITrialUserParticipantList::ToggleHideParticipant(const QString& id)
@@ -165,9 +170,12 @@ void VelkUITrialUserParticipantList::ToggleHideParticipant(const QString& id)
     const bool hide = !row->registration.hidden;
     accepted(
         VelkTrialUsersAPIClientGeneric::Instance().HideTrialUserParticipation(row->registration.id, hide))
-        .then(m_load.get(), [this, id, hide](const auto&) {
-            change(id, [hide](Row& row) { row.registration.hidden = hide; });
-        });
+        .then(
+            m_load.get(),
+            [this, id, hide](const auto&) {
+                change(id, [hide](Row& row) { row.registration.hidden = hide; });
+            },
+            notChanged(m_notHidden, "HideTrialUserParticipation"));
 }
 
 void VelkUITrialUserParticipantList::deleteParticipant(const QString& id)
@@ -184,13 +192,16 @@ void VelkUITrialUserParticipantList::deleteParticipantConfirmed()
     if (std::exchange(m_removing, true))
         return;
     const QList<VelkTrialUserBody> users{{.id = userIdToDelete}};
-    accepted(VelkTrialUsersAPIClient::Instance().DeleteTrialUsers(accessToken(), CurrentTrial.id, users))
+    // A reply that removed no one is refused too.
+    const auto removedOne = [](const VelkDeleteTrialUsersResponse& reply) {
+        return reply.data.deleted_users.size() == 1;
+    };
+    accepted(VelkTrialUsersAPIClient::Instance().DeleteTrialUsers(accessToken(), CurrentTrial.id, users),
+             removedOne)
         .always(this, [this] { m_removing = false; })
         .then(
             m_load.get(),
-            [this, id = userIdToDelete](const VelkDeleteTrialUsersResponse& reply) {
-                if (reply.data.deleted_users.size() != 1)
-                    return;
+            [this, id = userIdToDelete](const VelkDeleteTrialUsersResponse&) {
                 iUserList.removeIf([&id](const Row& row) { return row.user.id == id; });
                 showRowCount();
                 clearSearchFilter();
@@ -199,6 +210,8 @@ void VelkUITrialUserParticipantList::deleteParticipantConfirmed()
             [this](const Failure& error) {
                 reportFailure(error, m_load.get(), "deleteParticipant",
                               [this] { deleteParticipantConfirmed(); });
+                // Over the question, which stays for another try.
+                showRefusal(m_notRemoved, error);
             });
 }
 

@@ -56,6 +56,8 @@ private:
     const Row* rowOf(const QString& id) const;
     void change(const QString& id, const std::function<void(Row&)>& edit);
     void setVerified(const QString& id, bool verified);
+    /// The failure branch of a change to one row, which `popup` tells of.
+    std::function<void(const Failure&)> notChanged(const ui::Object& popup, const QString& operation);
     void AvertirParticipants(const VelkTrialUserListBody& body);
     void showNotified(int count);
 
@@ -72,6 +74,8 @@ private:
     ui::Label AvertissementReussi{this, "AvertissementReussi"};
     ui::Object PanelEchecAvertissement{this, "PanelEchecAvertissement"};
     ui::Object m_notCertified{this, "NotCertified"};
+    ui::Object m_notHidden{this, "NotHidden"};
+    ui::Object m_notRemoved{this, "NotRemoved"};
     ui::Label PanelConfirmDeleteParticipant{this, "PanelConfirmDeleteParticipant"};
 };
 

@@ -6,6 +6,7 @@
 #include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
 #include "trophy/state/VelkTrialsManager.h"
+#include "wizard/section/SectionOverlays.h"
 #include "wizard/state/VelkTrialCreateManager.h"
 
 namespace velk {
@@ -44,8 +45,11 @@ void TrialChoice::createEvent() const
     const QString scene = m_screen->sceneName();
     if (!wizard().creation)
         return log::warning(scene + " | no current trial");
-    wizard().save(wizard().currentTrial).then(m_screen, [scene](bool created) {
-        created ? scenes().load(scene) : log::error(scene + " | the event could not be created");
+    wizard().save(wizard().currentTrial).then(m_screen, [this, scene](bool created) {
+        if (created)
+            return scenes().load(scene);
+        log::error(scene + " | the event could not be created");
+        offerSaveRetry(m_screen, [this] { createEvent(); });
     });
 }
 

@@ -8,6 +8,7 @@ Scene {
     required property VelkTrialCreateSaveErrorManager controller
 
     SaveFailedPopup {
+        objectName: "SaveFailed"
         visible: true
         cause: scene.controller.cause
         cancelText: qsTrId("WizardQuit")

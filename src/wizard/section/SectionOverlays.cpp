@@ -1,7 +1,10 @@
 #include "wizard/section/SectionOverlays.h"
 
 #include "frame/core/VelkParameters.h"
+#include "platform/scene/Scenes.h"
 #include "wizard/state/VelkTrialCreateManager.h"
+
+#include <QPointer>
 
 namespace velk {
 
@@ -9,6 +12,15 @@ const SceneRegistration<VelkTrialCreateSaveErrorManager> saveError(VelkParameter
                                                                    "wizard/section/SaveError.qml");
 const SceneRegistration<VelkUIPopupConfirmerOK> confirmLeaving(VelkParameters::POPUP_CONFIRM_OK,
                                                                "wizard/section/ConfirmLeaving.qml");
+
+void offerSaveRetry(const QObject* owner, const std::function<void()>& retry)
+{
+    wizard().redirRetry = [owner = QPointer(owner), retry] {
+        if (owner)
+            retry();
+    };
+    scenes().add(VelkParameters::TRIAL_CREATE_SAVE_ERROR);
+}
 
 QString VelkTrialCreateSaveErrorManager::cause() const
 {

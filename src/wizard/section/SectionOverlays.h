@@ -2,7 +2,12 @@
 
 #include "platform/scene/Screen.h"
 
+#include <functional>
+
 namespace velk {
+
+/// Opens the overlay that tells of a failed save; its retry runs `retry` while `owner` is there.
+void offerSaveRetry(const QObject* owner, const std::function<void()>& retry);
 
 /// Tells that a section could not be saved.
 class VelkTrialCreateSaveErrorManager : public Screen {

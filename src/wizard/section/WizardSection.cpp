@@ -2,6 +2,7 @@
 
 #include "frame/core/VelkParameters.h"
 #include "platform/scene/ItemSearch.h"
+#include "wizard/section/SectionOverlays.h"
 
 #include <QMetaMethod>
 
@@ -58,11 +59,7 @@ void WizardSection::follow(const Promise<bool>& outcome, Action next, Action ret
         loadingCircle.hide();
         if (saved)
             return next();
-        wizard().redirRetry = [section = QPointer(this), retry] {
-            if (section)
-                retry();
-        };
-        scenes().add(VelkParameters::TRIAL_CREATE_SAVE_ERROR);
+        offerSaveRetry(this, retry);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "frame/state/VelkErrorHandler.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Preferences.h"
+#include "platform/http/Message.h"
 #include "platform/world/Typefaces.h"
 
 #include <QFile>
@@ -100,29 +101,42 @@ TEST_F(StartUp, SurvivesADataFolderThatCannotBeWritten)
     expectShown("SinscrireButton");
 }
 
+// The overlay says in plain words what the latest failure means; its technical message stays in the log.
 TEST_F(StartUp, TheOverlayRepeatsTheLatestFailureAndStaysWhenItFailsAgain)
 {
+    struct Attempt {
+        QStringView error;
+        const char* says;
+        const char* picture;
+    };
+    const Attempt attempts[] = {
+        {http::NoConnectionError, "NoConnectionNoServer", "no-connection"},
+        {http::UnknownHostError, "NoConnectionNoAddress", "no-connection-no-address"},
+        {http::UnknownError, "NoConnectionNoAnswer", "no-connection-no-answer"},
+    };
     options.firstScene = "Gallery";
     launch();
     wait("Gallery");
     const QObject origin;
-    int attempts = 0;
+    qsizetype tries = 0;
     const std::function<void()> operation = [&] {
-        if (++attempts < 3)
-            reportFailure(VelkConnectionException(QString("Attempt %1").arg(attempts), 0), &origin, "Send",
+        if (const qsizetype attempt = tries++; attempt < std::ssize(attempts))
+            reportFailure(VelkConnectionException(attempts[attempt].error.toString(), 0), &origin, "Send",
                           operation);
     };
     reportFailure(VelkConnectionException("Earlier", 0), &origin, "Earlier", [] { FAIL(); });
     operation();
 
-    expectScenes({"Gallery", "NoConnexion"});
-    expectText("ErrorMessage", "Attempt 1 ; server response status is : 0");
-    picture("no-connection");
-    tap("ButtonRetry");
-    expectTextContains("ErrorMessage", "Attempt 2");
-    tap("ButtonRetry");
+    for (const Attempt& attempt : attempts) {
+        SCOPED_TRACE(attempt.says);
+        expectScenes({"Gallery", "NoConnexion"});
+        expectTranslation("ErrorMessage", attempt.says);
+        picture(attempt.picture);
+        EXPECT_TRUE(wasLogged(attempt.error.toString() + " ; server response status is : 0"));
+        tap("ButtonRetry");
+    }
     expectScenes({"Gallery"});
-    EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(tries, std::ssize(attempts) + 1);
 }
 
 } // namespace

@@ -184,7 +184,7 @@ TEST_F(SignIn, AnOfflineStartWaitsBehindOneOverlayUntilTheServerIsBack)
     server.stop();
     launch();
     expectScenes({"Demarrage", "NoConnexion"});
-    expectText("ErrorMessage", "No Internet Connection ; server response status is : 0");
+    expectTranslation("ErrorMessage", "NoConnectionNoServer");
     tap("ButtonRetry");
     idle();
     expectScenes({"Demarrage", "NoConnexion"});

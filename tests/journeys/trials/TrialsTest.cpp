@@ -375,15 +375,28 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
     const QString runner = rowOf(demo::runner);
     openOwn(demo::raceDay, "PanelParticipants");
     expectText("ButtonParticipants", "Participants (8)");
-    // A certification that was not saved says why, and the row still offers it.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("PATCH", "/trials/users/verify", mode);
-        tap("PanelCertifier");
-        expectCause("NotCertified", cause);
-        picture(QString("participants-not-certified-") + mode);
-        tap("NotCertified/Close");
-        expectShown("PanelCertifier");
+    // A change to a row that was not saved says why, and the row still offers it.
+    struct Change {
+        const char* path;
+        const char* control;
+        const char* popup;
+        const char* picture;
+    };
+    const Change changes[] = {
+        {"/trials/users/verify", "PanelCertifier", "NotCertified", "participants-not-certified-"},
+        {"/hide/", "PanelOeil", "NotHidden", "participants-not-hidden-"},
+    };
+    for (const Change& change : changes) {
+        for (const auto& [mode, cause] : faultCauses) {
+            SCOPED_TRACE(QString("%1 %2").arg(change.popup, mode).toStdString());
+            server.fault("PATCH", change.path, mode);
+            tap(change.control);
+            expectCause(change.popup, cause);
+            picture(change.picture + QString(mode));
+            tap(QString(change.popup) + "/Close");
+            expectShown(change.control);
+            expectShown("ImageOeilOFF");
+        }
     }
     tap("PanelCertifier");
     expectShown("PanelCertifie");
@@ -394,7 +407,23 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
     tap("PanelLoupeRecherche");
     type("searchZone", "n°8");
     tap("PanelCroix");
-    tap("PanelConfirmDeleteParticipant/Confirm");
+    // A removal that was not done says why over the question; a lost one leaves it behind the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        const bool lost = cause == QString("lost");
+        server.fault("DELETE", "/trials/users/", mode, lost ? Standin::always : 1);
+        tap("PanelConfirmDeleteParticipant/Confirm");
+        if (lost) {
+            expectScenes({"TrialUserParticipantList", "NoConnexion"});
+            server.clearFaults();
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("NotRemoved", cause);
+        picture(QString("participants-not-removed-") + mode);
+        tap("NotRemoved/Close");
+        expectText("ButtonParticipants", "Participants (8)");
+    }
     expectText("ButtonParticipants", "Participants (7)");
     type("searchZone", "n°1");
     tap("ButtonAvertir");

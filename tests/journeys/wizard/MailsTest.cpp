@@ -100,12 +100,13 @@ TEST_F(Mails, NothingIsSentUntilANewEventIsCreated)
     startNewEvent();
     server.fault("POST", "/trials/create/", "refuse");
     openSection(scene);
-    tap("Email1_Off");
-    tap("TxtSendButton");
-    saveTo();
+    // The section waits behind the save overlay until its event is stored.
+    wait("TrialCreateSaveError");
+    expectCause("SaveFailed", "refused");
     EXPECT_THAT(server.requests("POST", "/communication/"), testing::IsEmpty());
 
-    openSection(scene);
+    tap("SaveFailed/Confirm");
+    expectScenes({scene});
     expectShown("Email4_On");
     EXPECT_FALSE(wizard().currentTrial->id.isEmpty());
 }

@@ -244,6 +244,38 @@ TEST_F(Wizard, ASaveDuringTheCreationMakesNoSecondEventAndKeepsTheRightsWhenItFa
     EXPECT_TRUE(event->user_trial.input_results_permitted);
 }
 
+// A section that has to store a new event first says why it could not, and its retry stores it.
+TEST_F(Wizard, ASectionThatCannotStoreItsNewEventSaysWhyAndRetries)
+{
+    const QString create = "/trials/create/new";
+    const qsizetype faults = std::ssize(faultCauses);
+    edit(demo::draftEvent);
+    for (const char* section :
+         {"TrialCreateInvitations", "TrialCreateCommunication", "TrialCreateAttributionMedals"}) {
+        SCOPED_TRACE(section);
+        // As a new event starts.
+        wizard().clearCurrentTrial();
+        wizard().creation = true;
+        const qsizetype sent = server.requests("POST", create).size();
+        server.fault("POST", create, faultCauses[0].first);
+        open(section);
+        for (qsizetype index = 0; index < faults; ++index) {
+            const auto& [mode, cause] = faultCauses[index];
+            SCOPED_TRACE(mode);
+            expectRequest("POST", create, int(sent + index + 1));
+            wait("TrialCreateSaveError");
+            expectCause("SaveFailed", cause);
+            picture(QString("new-event-not-stored-") + mode);
+            if (index + 1 < faults)
+                server.fault("POST", create, faultCauses[index + 1].first);
+            tap("SaveFailed/Confirm");
+        }
+        expectScenes({section});
+        EXPECT_EQ(server.requests("POST", create).size(), sent + faults + 1);
+        EXPECT_FALSE(wizard().currentTrial->id.isEmpty());
+    }
+}
+
 TEST_F(Wizard, LateRepliesGoToTheirOwnRecordAndUndoNothing)
 {
     edit(demo::twoRaceDraft);
