@@ -27,11 +27,16 @@ Dimmer {
     Surface.dark: false
     Accessible.role: Accessible.Dialog
     Accessible.name: title
+    function makeCard() {
+        if (!card)
+            card = cardMaker.createObject(popup);
+    }
+
+    Component.onCompleted: if (visible) makeCard()
     onVisibleChanged: {
         if (!visible || !parent)
             return;
-        if (!card)
-            card = cardMaker.createObject(popup);
+        makeCard();
         z = 1 + Math.max(10, ...Array.from(parent.visibleChildren, other => other === popup ? 0 : other.z));
         forceActiveFocus();
         entrance.restart();
@@ -54,8 +59,8 @@ Dimmer {
             color: Surface.card
             Component.onCompleted: {
                 const layout = disc.parent;
-                for (const part of popup.ownItems)
-                    part.createObject(layout);
+                for (let i = 0; i < popup.ownItems.length; ++i)
+                    popup.ownItems[i].createObject(layout);
                 for (const item of Array.from(given.children))
                     item.parent = layout;
             }
