@@ -19,11 +19,11 @@ void ResultClaim::RetrieveResult() const
 {
     if (m_resultId.isEmpty())
         return;
-    confirm.setEnabled(false);
+    RetrieveTrophyPopup.set("confirmEnabled", false);
     accepted(VelkTrialsAPIClient::Instance().SetMyUserResults(accessToken(), m_resultId))
         .then(
             m_screen, [](const auto&) { scenes().load(VelkParameters::instance()->FirstScenePreference); },
-            [this](const Failure&) { confirm.setEnabled(true); });
+            [this](const Failure&) { RetrieveTrophyPopup.set("confirmEnabled", true); });
 }
 
 } // namespace velk

@@ -20,7 +20,6 @@ private:
     QString m_resultId;
     ui::Object RetrieveTrophyPopup{m_screen, "RetrieveTrophyPopup"};
     ui::Label question{m_screen, "RetrieveTrophyPopup/TxtChoisir"};
-    ui::Object confirm{m_screen, "RetrieveTrophyPopup/Confirm"};
 };
 
 } // namespace velk

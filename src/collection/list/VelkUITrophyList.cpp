@@ -170,9 +170,9 @@ void VelkUITrophyList::DeleteTrophy(const VelkEventPtr& result)
         showFailure(m_notDeleted, error);
     };
 
-    confirmDelete.setEnabled(false);
+    PanelSupressTrophy.set("confirmEnabled", false);
     accepted(VelkUserResultsAPIClient::Instance().DeleteUserResult(accessToken(), result->userResultId))
-        .always(this, [this] { confirmDelete.setEnabled(true); })
+        .always(this, [this] { PanelSupressTrophy.set("confirmEnabled", true); })
         .then(VelkUser::Instance().session(), forget)
         .then(this, {}, sayFailure);
 }

@@ -75,7 +75,6 @@ private:
     ui::Object emptyCollection{this, "EmptyCollection"};
     ui::Field searchZone{this, "searchZone"};
     ui::Object PanelSupressTrophy{this, "PanelSupressTrophy"};
-    ui::Object confirmDelete{this, "PanelSupressTrophy/Confirm"};
     ui::Object m_notDeleted{this, "NotDeleted"};
     ui::Object m_notHidden{this, "NotHidden"};
     ui::Label txtEventNameToSuppress{this, "txtEventNameToSuppress"};

@@ -3,5 +3,5 @@ import velkcup.kit
 
 // Holds the screen while something is being sent.
 Popup {
-    Spinner {}
+    ownItems: Component { Spinner {} }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import velkcup.kit
 
@@ -5,22 +7,27 @@ import velkcup.kit
 Popup {
     id: popup
 
-    property alias confirmText: confirm.text
-    property alias cancelText: cancel.text
     property bool destructive: false
+    property string confirmText: destructive ? qsTrId("Delete") : qsTrId("Confirm")
+    property string cancelText: qsTrId("Cancel")
+    // Off while what was confirmed is on its way.
+    property bool confirmEnabled: true
 
     signal confirmed
     signal cancelled
 
     glyph: destructive ? "delete_outline" : "help_outline"
     tone: destructive ? Tone.Danger : Tone.Accent
-
-    Button {
-        id: confirm
-        objectName: "Confirm"
-        kind: popup.destructive ? Button.Danger : Button.Primary
-        text: popup.destructive ? qsTrId("Delete") : qsTrId("Confirm")
-        onClicked: popup.confirmed()
-    }
-    Button { id: cancel; objectName: "Cancel"; kind: Button.Secondary; text: qsTrId("Cancel"); onClicked: popup.cancelled() }
+    ownItems: [
+        Component {
+            Button {
+                objectName: "Confirm"
+                kind: popup.destructive ? Button.Danger : Button.Primary
+                text: popup.confirmText
+                enabled: popup.confirmEnabled
+                onClicked: popup.confirmed()
+            }
+        },
+        Component { Button { objectName: "Cancel"; kind: Button.Secondary; text: popup.cancelText; onClicked: popup.cancelled() } }
+    ]
 }

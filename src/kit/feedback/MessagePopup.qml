@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import velkcup.kit
 
@@ -5,9 +7,9 @@ import velkcup.kit
 Popup {
     id: popup
 
-    property alias buttonText: button.text
+    property string buttonText: qsTrId("OK")
 
     signal closed
 
-    Button { id: button; objectName: "Close"; text: qsTrId("OK"); onClicked: popup.closed() }
+    ownItems: Component { Button { objectName: "Close"; text: popup.buttonText; onClicked: popup.closed() } }
 }

@@ -1,52 +1,80 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import velkcup.kit
 
 // A card over its own dimmer, hidden until the controller shows it. Children follow the `text` in a column.
 // The popup shown last is on top.
+// Most popups are never shown, so the card is made when first shown; the children are made with the scene,
+// since controllers hold them, and wait out of sight until then.
 Dimmer {
     id: popup
 
-    default property alias items: column.items
-    property alias title: title.text
+    default property alias items: given.data
+    property string title
     property alias text: message.text
     // The object name of the message, for a controller that writes it.
     property alias textName: message.objectName
     property string glyph
-    property alias tone: disc.tone
+    property int tone: Tone.Accent
+    // What a kind of popup puts before the children, made with the card.
+    property list<Component> ownItems
+    property Item card: null
 
     visible: false
     z: 10
     Surface.dark: false
     Accessible.role: Accessible.Dialog
-    Accessible.name: title.text
+    Accessible.name: title
+    function makeCard() {
+        if (!card)
+            card = cardMaker.createObject(popup);
+    }
+
+    Component.onCompleted: if (visible) makeCard()
     onVisibleChanged: {
         if (!visible || !parent)
             return;
+        makeCard();
         z = 1 + Math.max(10, ...Array.from(parent.visibleChildren, other => other === popup ? 0 : other.z));
         forceActiveFocus();
         entrance.restart();
     }
 
-    NumberAnimation { id: entrance; target: card; property: "opacity"; from: 0; to: 1; duration: Theme.quick }
+    // The message's text, where a controller finds it before the card is made.
+    Item { id: message; property string text }
+    Item { id: given; visible: false }
 
-    Rectangle {
-        id: card
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.wide, 380)
-        height: Math.min(column.implicitHeight, parent.height - 2 * Theme.wide)
-        radius: Theme.largeRadius
-        color: Surface.card
+    NumberAnimation { id: entrance; target: popup.card; property: "opacity"; from: 0; to: 1; duration: Theme.quick }
 
-        ScrollColumn {
-            id: column
-            anchors.fill: parent
-            margin: Theme.wide
-            spacing: Theme.medium
+    Component {
+        id: cardMaker
 
-            IconDisc { id: disc; Layout.alignment: Qt.AlignHCenter; visible: popup.glyph !== ""; glyph: popup.glyph; size: 56 }
-            Label { id: title; visible: text !== ""; role: Label.Heading; font.pixelSize: 19; centred: true }
-            Label { id: message; Layout.bottomMargin: Theme.small; visible: text !== ""; color: Surface.muted; centred: true }
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.wide, 380)
+            height: Math.min(column.implicitHeight, parent.height - 2 * Theme.wide)
+            radius: Theme.largeRadius
+            color: Surface.card
+            Component.onCompleted: {
+                const layout = disc.parent;
+                for (let i = 0; i < popup.ownItems.length; ++i)
+                    popup.ownItems[i].createObject(layout);
+                for (const item of Array.from(given.children))
+                    item.parent = layout;
+            }
+
+            ScrollColumn {
+                id: column
+                anchors.fill: parent
+                margin: Theme.wide
+                spacing: Theme.medium
+
+                IconDisc { id: disc; Layout.alignment: Qt.AlignHCenter; visible: popup.glyph !== ""; glyph: popup.glyph; tone: popup.tone; size: 56 }
+                Label { visible: text !== ""; role: Label.Heading; font.pixelSize: 19; centred: true; text: popup.title }
+                Label { Layout.bottomMargin: Theme.small; visible: text !== ""; color: Surface.muted; centred: true; text: message.text }
+            }
         }
     }
 }

@@ -97,5 +97,24 @@ TEST_F(Kit, TheDriverRefusesWhatIsHiddenOrCovered)
     expectAnswer("scenes", "ok Gallery");
 }
 
+// A popup's card, with its own buttons, is made when it is first shown, and only once.
+TEST_F(Kit, APopupMakesItsCardWhenFirstShownAndKeepsIt)
+{
+    const auto confirms = [] {
+        const QQuickItem* question = findItem(scenes().rootsFromTop().value(0), "Question", Look::Everywhere);
+        const auto isConfirm = [](const QQuickItem* item) { return item->objectName() == "Confirm"; };
+        return findItems(question, isConfirm, Look::Everywhere).size();
+    };
+    EXPECT_EQ(confirms(), 0);
+    tap("Pieces");
+    for (int showing = 0; showing < 2; ++showing) {
+        tap("Ask");
+        expectShown("Question/Confirm");
+        tap("Question/Cancel");
+        expectHidden("Question");
+    }
+    EXPECT_EQ(confirms(), 1);
+}
+
 } // namespace
 } // namespace velk::test
