@@ -7,6 +7,56 @@
 #include <QQuickWindow>
 
 namespace velk::view3d {
+namespace {
+
+/// What the node and its shown descendants draw, in the node's own frame.
+world::Box shownBounds(const world::Node& node)
+{
+    world::Box box;
+    if (!node.isShown() || node.transform().isFlat())
+        return box;
+    for (const world::Surface& surface : node.surfaces())
+        box.include(surface.mesh->bounds());
+    if (node.text())
+        box.include(world::Box::around({}, {float(node.text()->box.width()), float(node.text()->box.height()), 0}));
+    for (const auto& child : node.childNodes()) {
+        if (const world::Box inner = shownBounds(*child); !inner.isEmpty())
+            box.include(child->transform().map(inner));
+    }
+    return box;
+}
+
+/// The corners of a box that holds `root` however it turns about `axis` where it stands, the box's edges
+/// along `axis`, `side` and `axis` x `side`.
+std::vector<QVector3D> turningHull(const world::Node& root, QVector3D axis, QVector3D side)
+{
+    const world::Box box = shownBounds(root);
+    if (box.isEmpty())
+        return {};
+    const QVector3D centre = root.position();
+    float radius = 0;
+    float low = world::infinity;
+    float high = -world::infinity;
+    for (int corner = 0; corner < 8; ++corner) {
+        const QVector3D offset = root.toWorld(QVector3D((corner & 1 ? box.max : box.min).x(),
+                                                        (corner & 2 ? box.max : box.min).y(),
+                                                        (corner & 4 ? box.max : box.min).z())) -
+                                 centre;
+        const float along = QVector3D::dotProduct(offset, axis);
+        radius = std::max(radius, (offset - along * axis).length());
+        low = std::min(low, along);
+        high = std::max(high, along);
+    }
+    const QVector3D depth = QVector3D::crossProduct(axis, side);
+    std::vector<QVector3D> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners.push_back(centre + (corner & 1 ? high : low) * axis + (corner & 2 ? radius : -radius) * side +
+                          (corner & 4 ? radius : -radius) * depth);
+    }
+    return corners;
+}
+
+} // namespace
 
 WorldView::WorldView(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -52,9 +102,38 @@ void WorldView::updatePolish()
         backdrop = nullptr;
     std::vector<world::Node*> others = m_world->roots();
     std::erase(others, backdrop);
-    m_stage->mirror(others, m_world->lighting(), m_camera);
     m_stage->setMagnification(magnification());
+    m_stage->setFrame(frameFor(others));
+    m_stage->mirror(others, m_world->lighting(), m_camera);
     mirrorBackdrop(backdrop);
+}
+
+QRect WorldView::frameFor(const std::vector<world::Node*>& roots)
+{
+    const QRect whole(QPoint(), (size() * magnification()).toSize());
+    QRectF drawn;
+    for (const world::Node* root : roots) {
+        if (!root->isShownInHierarchy())
+            continue;
+        for (const QVector3D corner : turningHull(*root, m_camera.up(), m_camera.right())) {
+            const std::optional<QPointF> seen = m_camera.viewPointOf(corner);
+            if (!seen)
+                return m_frame = whole;
+            const QPointF pixel(seen->x() * whole.width(), (1 - seen->y()) * whole.height());
+            drawn |= QRectF(pixel, QSizeF(0.001, 0.001));
+        }
+    }
+    // A pixel more on each side for the edges' smoothing.
+    const QRect needed = drawn.isNull() ? QRect() : drawn.toAlignedRect().adjusted(-1, -1, 1, 1) & whole;
+    if (needed.isEmpty())
+        return m_frame = QRect(0, 0, 1, 1);
+    const auto area = [](const QRect& rect) { return qint64(rect.width()) * rect.height(); };
+    if (!m_frame.contains(needed) || area(needed) * 2 < area(m_frame) || !whole.contains(m_frame)) {
+        // With room to grow, so that a zoom does not change it at every step.
+        const int margin = whole.height() / 32;
+        m_frame = needed.adjusted(-margin, -margin, margin, margin) & whole;
+    }
+    return m_frame;
 }
 
 qreal WorldView::magnification() const
@@ -68,10 +147,10 @@ void WorldView::mirrorBackdrop(world::Node* backdrop)
     if (backdrop && !m_back)
         m_back = openStage(*qmlEngine(this), *this, true);
     if (m_back) {
+        m_back->setMagnification(magnification());
         m_back->mirror(backdrop ? std::vector{backdrop} : std::vector<world::Node*>{}, m_world->lighting(),
                        m_camera);
         m_back->setShown(backdrop);
-        m_back->setMagnification(magnification());
     }
     const bool covered = backdrop != nullptr;
     if (std::exchange(m_covered, covered) != covered)
@@ -97,6 +176,7 @@ void WorldView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (!newGeometry.isEmpty())
         m_camera.setAspect(newGeometry.width() / newGeometry.height());
+    polish();
 }
 
 } // namespace velk::view3d
