@@ -6,6 +6,8 @@
 #include <QLineF>
 #include <QQuickWindow>
 
+#include <numbers>
+
 namespace velk::view3d {
 namespace {
 
@@ -18,7 +20,8 @@ world::Box shownBounds(const world::Node& node)
     for (const world::Surface& surface : node.surfaces())
         box.include(surface.mesh->bounds());
     if (node.text())
-        box.include(world::Box::around({}, {float(node.text()->box.width()), float(node.text()->box.height()), 0}));
+        box.include(
+            world::Box::around({}, {float(node.text()->box.width()), float(node.text()->box.height()), 0}));
     for (const auto& child : node.childNodes()) {
         if (const world::Box inner = shownBounds(*child); !inner.isEmpty())
             box.include(child->transform().map(inner));
@@ -26,8 +29,8 @@ world::Box shownBounds(const world::Node& node)
     return box;
 }
 
-/// The corners of a box that holds `root` however it turns about `axis` where it stands, the box's edges
-/// along `axis`, `side` and `axis` x `side`.
+/// The corners of a prism that holds `root` however it turns about `axis` where it stands: an octagon about
+/// the axis, its first side facing along `side`.
 std::vector<QVector3D> turningHull(const world::Node& root, QVector3D axis, QVector3D side)
 {
     const world::Box box = shownBounds(root);
@@ -38,20 +41,25 @@ std::vector<QVector3D> turningHull(const world::Node& root, QVector3D axis, QVec
     float low = world::infinity;
     float high = -world::infinity;
     for (int corner = 0; corner < 8; ++corner) {
-        const QVector3D offset = root.toWorld(QVector3D((corner & 1 ? box.max : box.min).x(),
-                                                        (corner & 2 ? box.max : box.min).y(),
-                                                        (corner & 4 ? box.max : box.min).z())) -
-                                 centre;
+        const QVector3D offset =
+            root.toWorld(QVector3D((corner & 1 ? box.max : box.min).x(), (corner & 2 ? box.max : box.min).y(),
+                                   (corner & 4 ? box.max : box.min).z())) -
+            centre;
         const float along = QVector3D::dotProduct(offset, axis);
         radius = std::max(radius, (offset - along * axis).length());
         low = std::min(low, along);
         high = std::max(high, along);
     }
+    constexpr float eighth = std::numbers::pi_v<float> / 4;
+    // The octagon's corners lie further out than the circle that it holds.
+    const float reach = radius / std::cos(eighth / 2);
     const QVector3D depth = QVector3D::crossProduct(axis, side);
     std::vector<QVector3D> corners;
     for (int corner = 0; corner < 8; ++corner) {
-        corners.push_back(centre + (corner & 1 ? high : low) * axis + (corner & 2 ? radius : -radius) * side +
-                          (corner & 4 ? radius : -radius) * depth);
+        const float angle = eighth * (corner + 0.5f);
+        const QVector3D out = reach * (std::cos(angle) * side + std::sin(angle) * depth);
+        corners.push_back(centre + low * axis + out);
+        corners.push_back(centre + high * axis + out);
     }
     return corners;
 }
