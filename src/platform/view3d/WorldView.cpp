@@ -140,6 +140,12 @@ QRect WorldView::frameFor(const std::vector<world::Node*>& roots)
         // With room to grow, so that a zoom does not change it at every step.
         const int margin = whole.height() / 32;
         m_frame = needed.adjusted(-margin, -margin, margin, margin) & whole;
+        // Its left and bottom edges on the corners of the blocks that the rasteriser walks from the view's
+        // bottom left, so that it rounds every edge as the whole would: else edges differ by a sample.
+        constexpr int block = 16;
+        const int bottom = (whole.bottom() - m_frame.bottom()) / block * block;
+        m_frame.setCoords(m_frame.left() / block * block, m_frame.top(), m_frame.right(),
+                          whole.bottom() - bottom);
     }
     return m_frame;
 }
