@@ -3,6 +3,8 @@
 #include "platform/world/Camera.h"
 #include "platform/world/World.h"
 
+#include <QRect>
+
 #include <memory>
 
 QT_FORWARD_DECLARE_CLASS(QQmlEngine)
@@ -19,7 +21,8 @@ public:
                         const world::Camera& camera) = 0;
     virtual void awaitFrameEnd() const = 0;
     virtual void setShown(bool shown) const = 0;
-    virtual void setMagnification(qreal magnification) const = 0;
+    virtual void setMagnification(qreal magnification) = 0;
+    virtual void setFrame(const QRect& frame) = 0;
     virtual bool isWornOut() const = 0;
 };
 

@@ -31,7 +31,8 @@ public:
     }
     void awaitFrameEnd() const override { m_stage.awaitFrameEnd(); }
     void setShown(bool shown) const override { m_stage.setShown(shown); }
-    void setMagnification(qreal magnification) const override { m_stage.setMagnification(magnification); }
+    void setMagnification(qreal magnification) override { m_stage.setMagnification(magnification); }
+    void setFrame(const QRect& frame) override { m_stage.setFrame(frame); }
     bool isWornOut() const override { return m_stage.isWornOut(); }
 
 private:

@@ -1,10 +1,12 @@
 #include "platform/view3d/Stage.h"
 
+#include <QMatrix4x4>
 #include <QPainter>
 #include <QQuick3DObject>
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QSemaphore>
+#include <QtMath>
 
 namespace velk::view3d {
 
@@ -131,11 +133,7 @@ void Stage::mirror(const world::World& world, const world::Camera& camera)
 void Stage::mirror(const std::vector<world::Node*>& roots, world::Lighting lighting,
                    const world::Camera& camera)
 {
-    QObject& lens = objectProperty(*m_view, "camera");
-    place(lens, {camera.position(), camera.rotation()});
-    lens.setProperty("fieldOfView", camera.fieldOfView());
-    lens.setProperty("clipNear", world::Camera::nearPlane);
-    lens.setProperty("clipFar", world::Camera::farPlane);
+    frame(camera);
 
     for (world::Node* root : roots)
         mirror(*root, m_roots, *m_scene, {lighting});
@@ -145,13 +143,39 @@ void Stage::mirror(const std::vector<world::Node*>& roots, world::Lighting light
     });
 }
 
+void Stage::frame(const world::Camera& camera) const
+{
+    const QQuickItem& parent = *qobject_cast<QQuickItem*>(m_view.get())->parentItem();
+    const QSizeF whole = parent.size() * m_magnification;
+    const QRectF part = m_frame.isNull() ? QRectF(QPointF(), whole) : QRectF(m_frame);
+    m_view->setProperty("x", part.x() / m_magnification);
+    m_view->setProperty("y", part.y() / m_magnification);
+    m_view->setProperty("width", part.width());
+    m_view->setProperty("height", part.height());
+
+    // The frustum of the whole picture, cut down to the part, on the near plane.
+    const float top = world::Camera::nearPlane * std::tan(qDegreesToRadians(camera.fieldOfView()) / 2);
+    const float right = whole.isEmpty() ? top : top * float(whole.width() / whole.height());
+    const auto across = [&](qreal x) { return float(right * (2 * x / whole.width() - 1)); };
+    const auto down = [&](qreal y) { return float(top * (1 - 2 * y / whole.height())); };
+    QMatrix4x4 projection;
+    if (!whole.isEmpty()) {
+        projection.frustum(across(part.left()), across(part.right()), down(part.bottom()), down(part.top()),
+                           world::Camera::nearPlane, world::Camera::farPlane);
+    }
+    QObject& lens = objectProperty(*m_view, "camera");
+    place(lens, {camera.position(), camera.rotation()});
+    lens.setProperty("projection", projection);
+}
+
 void Stage::setShown(bool shown) const
 {
     m_view->setProperty("visible", shown);
 }
 
-void Stage::setMagnification(qreal magnification) const
+void Stage::setMagnification(qreal magnification)
 {
+    m_magnification = magnification;
     m_view->setProperty("magnification", magnification);
 }
 

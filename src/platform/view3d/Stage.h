@@ -27,7 +27,10 @@ public:
     void awaitFrameEnd() const;
     void setShown(bool shown) const;
     /// Draws at `magnification` times the parent item's size, for a parent that the items above it enlarge.
-    void setMagnification(qreal magnification) const;
+    void setMagnification(qreal magnification);
+    /// Draws only `frame`, in the window's pixels from the top left of the full picture, which is the same
+    /// there as if the whole were drawn. A null one is the whole.
+    void setFrame(const QRect& frame) { m_frame = frame; }
 
     /// Quick 3D 6.4 keeps some 13 kB for each surface it ever drew, until a window's last view is destroyed.
     /// True once that adds up to enough to be worth a new stage.
@@ -48,6 +51,9 @@ private:
 
     static size_t countParts(const Doubles& doubles);
 
+    /// Lays the view on its frame and has the lens draw that part of the camera's picture.
+    void frame(const world::Camera& camera) const;
+
     void mirror(world::Node& node, Doubles& siblings, QQuick3DObject& parent, Setting setting);
     std::vector<Part> partsOf(const world::Node& node, QQuick3DObject& parent, Setting setting);
     Part partOf(const world::Surface& surface, QQuick3DObject& parent, Setting setting);
@@ -57,6 +63,8 @@ private:
     QQuick3DObject* m_scene;
     Doubles m_roots;
     size_t m_partsMade = 0;
+    qreal m_magnification = 1;
+    QRect m_frame;
 };
 
 } // namespace velk::view3d

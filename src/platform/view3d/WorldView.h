@@ -39,6 +39,10 @@ protected:
 
 private:
     void mirrorBackdrop(world::Node* backdrop);
+    /// Where the stage draws `roots`, in the window's pixels from the item's top left. It holds them however
+    /// they turn about the camera's up axis, and changes only when they outgrow it or shrink well within it,
+    /// so that a turning trophy keeps one frame.
+    QRect frameFor(const std::vector<world::Node*>& roots);
     /// The window's pixels along one of the item's, less the screen's own ratio.
     qreal magnification() const;
 
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<Mirror> m_stage;
     /// The backdrop's.
     std::unique_ptr<Mirror> m_back;
+    QRect m_frame;
     bool m_covered = false;
     QMetaObject::Connection m_windowWidth;
     QMetaObject::Connection m_windowHeight;

@@ -28,4 +28,13 @@ Ray Camera::rayThrough(QPointF viewPoint) const
     return {origin, (pointAt(viewPoint, 1) - origin).normalized()};
 }
 
+std::optional<QPointF> Camera::viewPointOf(QVector3D point) const
+{
+    const QVector3D ahead = rotation().conjugated().rotatedVector(point - position());
+    if (ahead.z() < nearPlane)
+        return std::nullopt;
+    const float height = 2 * std::tan(qDegreesToRadians(m_fieldOfView) / 2) * ahead.z();
+    return QPointF(ahead.x() / (height * m_aspect) + 0.5, ahead.y() / height + 0.5);
+}
+
 } // namespace velk::world

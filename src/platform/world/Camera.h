@@ -24,6 +24,8 @@ public:
     /// The point of the world seen at `viewPoint`, `depth` units ahead.
     QVector3D pointAt(QPointF viewPoint, float depth) const;
     Ray rayThrough(QPointF viewPoint) const;
+    /// Where `point` is seen; none when it is not ahead of the near plane.
+    std::optional<QPointF> viewPointOf(QVector3D point) const;
 
 private:
     float m_fieldOfView = 60;

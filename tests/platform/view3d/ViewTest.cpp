@@ -250,5 +250,59 @@ TEST(WorldView, DrawsTheBackdropBehindTheRestAndSaysItIsCovered)
     EXPECT_TRUE(shows(2, 2, Qt::white));
 }
 
+// A trophy turns about the camera's up axis: the stage draws only a part of the window, one that holds it at
+// every angle, and shows there what a view of the whole would.
+TEST(WorldView, DrawsAPartThatHoldsATurningObjectAtEveryAngle)
+{
+    QQmlEngine engine;
+    engine.addImportPath(":/qt/qml");
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import velkcup.view3d
+        Window { width: 200; height: 160; visible: true; color: "white"; WorldView { anchors.fill: parent } })",
+                      {});
+    const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(window) << qPrintable(component.errorString());
+    auto* view = window->findChild<WorldView*>();
+    World& world = service<World>();
+    // Off centre, with an arm that swings wide and comes near.
+    const auto object = card(world);
+    object->editMaterials([](Material& material) { material.doubleSided = true; });
+    object->setTransform({{0.15f, 0.1f, 1.5f}, {}, {0.4f, 0.5f, 0.4f}});
+    Node& arm = object->add(std::make_unique<Node>());
+    arm.addSurface(object->surfaces().front());
+    arm.setTransform({{1.2f, 0.3f, 0}, {}, {0.5f, 0.5f, 1}});
+    OffscreenView whole(window->size(), Qt::white);
+    const auto mismatches = [&] {
+        const QImage shown = window->grabWindow();
+        const QImage expected = whole.render(world, view->camera());
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor a = shown.pixelColor(x, y);
+                const QColor b = expected.pixelColor(x, y);
+                count += std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                   std::abs(a.blue() - b.blue())}) > 80;
+            }
+        }
+        return count;
+    };
+    const auto drawn = [&] {
+        const QQuickItem* stage = view->childItems().value(0);
+        return stage->mapRectToScene(stage->boundingRect());
+    };
+    std::optional<QRectF> first;
+    for (int step = 0; step < 12; ++step) {
+        object->turnInWorld(view->camera().up(), 30);
+        // Edges may differ by a sample.
+        EXPECT_TRUE(test::eventually([&] { return mismatches() < 12; })) << step * 30 << " degrees";
+        if (!first)
+            first = drawn();
+        EXPECT_EQ(drawn(), *first) << "the part stays as the object turns";
+    }
+    EXPECT_LT(first->width() * first->height(), 0.8 * 200 * 160);
+}
+
 } // namespace
 } // namespace velk::view3d

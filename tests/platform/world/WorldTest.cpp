@@ -111,6 +111,14 @@ TEST(RayCast, ViewPointsRunFromTheBottomLeft)
     EXPECT_THAT(camera.pointAt({0, 0}, 2), IsAt(-1, -1.9, 2));
     camera.turnLocally(upAxis, 90);
     EXPECT_THAT(camera.rayThrough({0.5, 1}).at(std::sqrt(2.0f)), IsAt(1, 1.1, 0));
+    // Seeing a point undoes pointing at it; what is behind is not seen.
+    for (const QPointF viewPoint : {QPointF(0, 0), QPointF(0.25, 0.8), QPointF(1, 0.5)}) {
+        const std::optional<QPointF> seen = camera.viewPointOf(camera.pointAt(viewPoint, 3));
+        ASSERT_TRUE(seen);
+        EXPECT_NEAR(seen->x(), viewPoint.x(), 1e-5);
+        EXPECT_NEAR(seen->y(), viewPoint.y(), 1e-5);
+    }
+    EXPECT_FALSE(camera.viewPointOf(camera.position() - camera.forward()));
 }
 
 TEST(RayCast, TheTreeAgreesWithTryingEveryTriangle)
