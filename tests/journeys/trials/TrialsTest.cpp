@@ -1,5 +1,6 @@
 #include "journeys/support/Journey.h"
 
+#include "frame/core/I18n.h"
 #include "frame/core/ObjectNames.h"
 #include "trials/results/VelkUITrialUsersList.h"
 
@@ -405,7 +406,8 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
     expectShown("ImageOeilON");
     picture("participants");
     tap("PanelLoupeRecherche");
-    type("searchZone", "n°8");
+    // The bib as this run's language writes it.
+    type("searchZone", bibText("8"));
     tap("PanelCroix");
     // A removal that was not done says why over the question; a lost one leaves it behind the overlay.
     for (const auto& [mode, cause] : faultCauses) {
@@ -425,8 +427,21 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
         expectText("ButtonParticipants", "Participants (8)");
     }
     expectText("ButtonParticipants", "Participants (7)");
-    type("searchZone", "n°1");
-    tap("ButtonAvertir");
+    type("searchZone", bibText("1"));
+    // A notification that was not sent says why; a lost one is sent again from the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("POST", "/trials/users/", mode);
+        tap("ButtonAvertir");
+        if (cause == QString("lost")) {
+            wait("NoConnexion");
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("NotNotified", cause);
+        picture(QString("participants-not-notified-") + mode);
+        tap("NotNotified/Close");
+    }
     expectText("TxtDetail", "7 participants ont bien été avertis.");
 
     openMenuItem(demo::runner, "MenuTrials");
