@@ -136,4 +136,5 @@ Page {
         onConfirmed: page.controller.onConfirmSuppression()
         onCancelled: page.controller.onClickCancelDelete()
     }
+    FailurePopup { objectName: "NotDeleted"; text: qsTrId("HubNotDeleted"); onClosed: visible = false }
 }

@@ -105,6 +105,7 @@ private:
     ui::Object PanelNoPublicInfo{this, "PanelNoPublicInfo"};
     ui::Object PanelDejaParticipant{this, "PanelDejaParticipant"};
     ui::Label PanelSupression{this, "PanelSupression"};
+    ui::Object m_notDeleted{this, "NotDeleted"};
 };
 
 } // namespace velk

@@ -475,8 +475,21 @@ TEST_F(Trials, StatisticsAreSummedOrPerRaceAndAnOwnEventIsDeleted)
     expectText("distribuees", "0");
 
     tap("PanelReturn");
-    tap(of(demo::typelessEvent, "PanelPoubelle"));
-    tap("PanelSupression/Confirm");
+    // A deletion that was not done says why and keeps the row; a lost one is done from the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("DELETE", "/trials/delete/", mode);
+        tap(of(demo::typelessEvent, "PanelPoubelle"));
+        tap("PanelSupression/Confirm");
+        if (cause == QString("lost")) {
+            wait("NoConnexion");
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("NotDeleted", cause);
+        picture(QString("own-event-not-deleted-") + mode);
+        tap("NotDeleted/Close");
+    }
     expectHidden(of(demo::typelessEvent, "PanelPoubelle"));
 }
 
