@@ -93,4 +93,5 @@ WizardPage {
         onClosed: page.controller.onConfirmSaveOk()
     }
     GuestImportPopups { controller: page.controller.guestImport }
+    FailurePopup { objectName: "NotRemoved"; text: qsTrId("GuestsNotRemoved"); onClosed: visible = false }
 }

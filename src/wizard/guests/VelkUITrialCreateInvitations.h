@@ -79,6 +79,7 @@ private:
     ui::List scrollContent{this, "scrollContent"};
     ui::Object m_reading{this, "Reading"};
     ui::Object PanelConfirmDeletePreUser{this, "PanelConfirmDeletePreUser"};
+    ui::Object m_notRemoved{this, "NotRemoved"};
     ui::Object PanelEnregistrementReussi{this, "PanelEnregistrementReussi"};
     ui::Label ParticipantJustAdded{this, "ParticipantJustAdded"};
 };

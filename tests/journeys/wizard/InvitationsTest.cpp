@@ -103,12 +103,22 @@ TEST_F(Invitations, SearchesAndDeletes)
     picture("guests-search");
     tap("PanelLoupeRecherche");
 
-    server.fault("DELETE", "/preusers/", "refuse");
+    // A removal that was not done says why over the question, which stays; a lost one is done from the overlay.
     tap(zoe + "/PanelCroix");
-    tap("PanelConfirmDeletePreUser/Confirm");
-    idle();
-    expectShown(zoe);
-    tap("PanelConfirmDeletePreUser/Confirm");
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("DELETE", "/preusers/", mode);
+        tap("PanelConfirmDeletePreUser/Confirm");
+        if (cause == QString("lost")) {
+            wait("NoConnexion");
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("NotRemoved", cause);
+        picture(QString("guest-not-removed-") + mode);
+        tap("NotRemoved/Close");
+        expectShown(zoe);
+    }
     expectText("NbreInvitations", "Participants (1)");
     expectHidden(zoe);
 }
