@@ -137,4 +137,5 @@ Page {
         onCancelled: page.controller.onClickCancelDelete()
     }
     FailurePopup { objectName: "NotDeleted"; text: qsTrId("HubNotDeleted"); onClosed: visible = false }
+    FailurePopup { objectName: "NotRead"; text: qsTrId("TrialsNotRead"); onClosed: visible = false }
 }

@@ -106,6 +106,7 @@ private:
     ui::Object PanelDejaParticipant{this, "PanelDejaParticipant"};
     ui::Label PanelSupression{this, "PanelSupression"};
     ui::Object m_notDeleted{this, "NotDeleted"};
+    ui::Object m_notRead{this, "NotRead"};
 };
 
 } // namespace velk

@@ -94,4 +94,5 @@ WizardPage {
     }
     GuestImportPopups { controller: page.controller.guestImport }
     FailurePopup { objectName: "NotRemoved"; text: qsTrId("GuestsNotRemoved"); onClosed: visible = false }
+    FailurePopup { objectName: "NotRead"; text: qsTrId("GuestsNotRead"); onClosed: visible = false }
 }

@@ -80,6 +80,7 @@ void VelkUITrialCreateInvitations::GetPreUser()
             this, [this](const VelkPreUsersResponse& reply) { showPeople(reply.data); },
             [this](const Failure& error) {
                 reportFailure(error, this, "SearchPreUser", [this] { GetPreUser(); });
+                showRefusal(m_notRead, error);
             });
 }
 

@@ -80,6 +80,7 @@ private:
     ui::Object m_reading{this, "Reading"};
     ui::Object PanelConfirmDeletePreUser{this, "PanelConfirmDeletePreUser"};
     ui::Object m_notRemoved{this, "NotRemoved"};
+    ui::Object m_notRead{this, "NotRead"};
     ui::Object PanelEnregistrementReussi{this, "PanelEnregistrementReussi"};
     ui::Label ParticipantJustAdded{this, "ParticipantJustAdded"};
 };

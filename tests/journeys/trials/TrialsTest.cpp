@@ -70,7 +70,29 @@ struct Trials : Journey {
 
 TEST_F(Trials, ATrialIsFoundByItsCodeAndJoined)
 {
-    openMenuItem(demo::newcomer, "MenuTrials");
+    launchSignedIn(demo::newcomer.email);
+    wait("TrophyList");
+    // A list that could not be read says why, not that there is no event; a lost one is read from the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        const bool lost = cause == QString("lost");
+        server.fault("POST", "/trials/search", mode, lost ? Standin::always : 1);
+        tap("ImageMenu");
+        tap("MenuTrials");
+        if (lost) {
+            wait("NoConnexion");
+            server.clearFaults();
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("NotRead", cause);
+        expectHidden("NoTrial");
+        picture(QString("trial-list-not-read-") + mode);
+        tap("NotRead/Close");
+        tap("ImageMenuTrialList");
+        tap("MenuTrophies");
+        wait("TrophyList");
+    }
     expectShown("TextDate");
     idle();
     picture("trial-list");
