@@ -72,7 +72,7 @@ TEST_F(Trials, ATrialIsFoundByItsCodeAndJoined)
 {
     launchSignedIn(demo::newcomer.email);
     wait("TrophyList");
-    // A list that could not be read says why, not that there is no event; a lost one is read from the overlay.
+    // A list that could not be read says so, not that there is no event; a lost one is read again.
     for (const auto& [mode, cause] : faultCauses) {
         SCOPED_TRACE(mode);
         const bool lost = cause == QString("lost");

@@ -121,7 +121,7 @@ TEST_F(Invitations, SearchesAndDeletes)
     picture("guests-search");
     tap("PanelLoupeRecherche");
 
-    // A removal that was not done says why over the question, which stays; a lost one is done from the overlay.
+    // A removal that was not done says why over the question, which stays; a lost one is sent again.
     tap(zoe + "/PanelCroix");
     for (const auto& [mode, cause] : faultCauses) {
         SCOPED_TRACE(mode);
