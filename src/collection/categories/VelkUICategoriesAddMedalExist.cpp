@@ -8,7 +8,6 @@
 #include "frame/filter/VelkClickImageCategorie.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkUser.h"
-#include "platform/device/Log.h"
 
 namespace velk {
 namespace {
@@ -114,13 +113,8 @@ Routine VelkUICategoriesAddMedalExist::sendChanges()
         if (reply.succeeded()) {
             result->InSelectedCategory = isTicked(result);
             _EventsToUpdate.removeOne(result);
-        } else if (const auto* refusal = reply.failure().as<Refusal>()) {
-            log::error(
-                "VelkUICategoriesAddMedalExist | trophy update response is null or not succesfull, error : " +
-                refusal->error_message);
-            CollectionScenes::openStoredView();
-            co_return;
         } else {
+            // A refused change stays ticked, as a lost one does, for the popup to tell and another try.
             failure = reply.failure();
         }
     }

@@ -136,4 +136,6 @@ Page {
         onConfirmed: page.controller.onConfirmSuppression()
         onCancelled: page.controller.onClickCancelDelete()
     }
+    FailurePopup { objectName: "NotDeleted"; text: qsTrId("HubNotDeleted"); onClosed: visible = false }
+    FailurePopup { objectName: "NotRead"; text: qsTrId("TrialsNotRead"); onClosed: visible = false }
 }

@@ -81,6 +81,7 @@ void VelkUITrialsList::GetTrials()
             this, [this](const VelkTrialsResponse& reply) { createImages(addRows(reply.data)); },
             [this](const Failure& error) {
                 reportFailure(error, this, "GetTrials", [this] { GetTrials(); });
+                showRefusal(m_notRead, error);
             });
 }
 

@@ -105,6 +105,8 @@ private:
     ui::Object PanelNoPublicInfo{this, "PanelNoPublicInfo"};
     ui::Object PanelDejaParticipant{this, "PanelDejaParticipant"};
     ui::Label PanelSupression{this, "PanelSupression"};
+    ui::Object m_notDeleted{this, "NotDeleted"};
+    ui::Object m_notRead{this, "NotRead"};
 };
 
 } // namespace velk

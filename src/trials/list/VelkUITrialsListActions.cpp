@@ -244,6 +244,7 @@ void VelkUITrialsList::onClickDeletePrivateTrial(const QString& id)
             [this, id](const Failure& error) {
                 reportFailure(error, this, "onClickDeletePrivateTrial",
                               [this, id] { onClickDeletePrivateTrial(id); });
+                showRefusal(m_notDeleted, error);
             });
 }
 

@@ -52,6 +52,7 @@ TrialPage {
     FailurePopup { objectName: "NotCertified"; text: qsTrId("ParticipantsNotCertified"); onClosed: visible = false }
     FailurePopup { objectName: "NotHidden"; text: qsTrId("ParticipantsNotHidden"); onClosed: visible = false }
     FailurePopup { objectName: "NotRemoved"; text: qsTrId("ParticipantsNotRemoved"); onClosed: visible = false }
+    FailurePopup { objectName: "NotNotified"; text: qsTrId("ParticipantsNotSent"); onClosed: visible = false }
     ConfirmPopup {
         objectName: "PanelConfirmDeleteParticipant"
         destructive: true

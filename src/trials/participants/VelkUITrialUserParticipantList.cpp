@@ -238,18 +238,20 @@ void VelkUITrialUserParticipantList::ButtonValider()
 void VelkUITrialUserParticipantList::AvertirParticipants(const VelkTrialUserListBody& body)
 {
     TextButtonAvertir.setEnabled(false);
-    accepted(VelkTrialUsersAPIClient::Instance().SetTrialUsers(accessToken(), CurrentTrial.id, body))
+    // A reply that does not say whom it reached is refused too.
+    const auto counted = [](const VelkTrialUsersResponse2& reply) { return reply.hasData; };
+    accepted(VelkTrialUsersAPIClient::Instance().SetTrialUsers(accessToken(), CurrentTrial.id, body), counted)
         .always(m_load.get(), [this] { TextButtonAvertir.setEnabled(true); })
         .then(
             m_load.get(),
             [this](const VelkTrialUsersResponse2& reply) {
-                if (reply.hasData)
-                    showNotified(reply.data.added_users_count + reply.data.added_and_registered_users_count +
-                                 reply.data.unsure_users_count);
+                showNotified(reply.data.added_users_count + reply.data.added_and_registered_users_count +
+                             reply.data.unsure_users_count);
             },
             [this, body](const Failure& error) {
                 reportFailure(error, m_load.get(), "AvertirParticipants",
                               [this, body] { AvertirParticipants(body); });
+                showRefusal(m_notNotified, error);
             });
 }
 

@@ -76,6 +76,7 @@ private:
     ui::Object m_notCertified{this, "NotCertified"};
     ui::Object m_notHidden{this, "NotHidden"};
     ui::Object m_notRemoved{this, "NotRemoved"};
+    ui::Object m_notNotified{this, "NotNotified"};
     ui::Label PanelConfirmDeleteParticipant{this, "PanelConfirmDeleteParticipant"};
 };
 

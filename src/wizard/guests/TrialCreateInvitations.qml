@@ -93,4 +93,6 @@ WizardPage {
         onClosed: page.controller.onConfirmSaveOk()
     }
     GuestImportPopups { controller: page.controller.guestImport }
+    FailurePopup { objectName: "NotRemoved"; text: qsTrId("GuestsNotRemoved"); onClosed: visible = false }
+    FailurePopup { objectName: "NotRead"; text: qsTrId("GuestsNotRead"); onClosed: visible = false }
 }

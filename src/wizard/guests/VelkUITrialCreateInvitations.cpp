@@ -80,6 +80,7 @@ void VelkUITrialCreateInvitations::GetPreUser()
             this, [this](const VelkPreUsersResponse& reply) { showPeople(reply.data); },
             [this](const Failure& error) {
                 reportFailure(error, this, "SearchPreUser", [this] { GetPreUser(); });
+                showRefusal(m_notRead, error);
             });
 }
 
@@ -155,17 +156,20 @@ void VelkUITrialCreateInvitations::deleteParticipantConfirmed()
 {
     if (std::exchange(m_deleting, true))
         return;
-    accepted(VelkTrialCreateAPIClient::Instance().DeletePreUsers(accessToken(), {{preUserIdToDelete}}))
+    // A reply that removed no one is refused too.
+    const auto removedOne = [](const VelkDeletePreUsersResponse& reply) {
+        return reply.data.deleted_users_count == 1;
+    };
+    accepted(VelkTrialCreateAPIClient::Instance().DeletePreUsers(accessToken(), {{preUserIdToDelete}}),
+             removedOne)
         .always(this, [this] { m_deleting = false; })
         .then(
-            this,
-            [this, id = preUserIdToDelete](const VelkDeletePreUsersResponse& reply) {
-                if (reply.data.deleted_users_count == 1)
-                    removeRow(id);
-            },
+            this, [this, id = preUserIdToDelete](const VelkDeletePreUsersResponse&) { removeRow(id); },
             [this](const Failure& error) {
                 reportFailure(error, this, "deleteParticipantConfirmed",
                               [this] { deleteParticipantConfirmed(); });
+                // Over the question, which stays for another try.
+                showRefusal(m_notRemoved, error);
             });
 }
 

@@ -79,6 +79,8 @@ private:
     ui::List scrollContent{this, "scrollContent"};
     ui::Object m_reading{this, "Reading"};
     ui::Object PanelConfirmDeletePreUser{this, "PanelConfirmDeletePreUser"};
+    ui::Object m_notRemoved{this, "NotRemoved"};
+    ui::Object m_notRead{this, "NotRead"};
     ui::Object PanelEnregistrementReussi{this, "PanelEnregistrementReussi"};
     ui::Label ParticipantJustAdded{this, "ParticipantJustAdded"};
 };

@@ -58,6 +58,7 @@ WizardPage {
 
     Spinner { objectName: "Reading"; anchors.centerIn: parent; visible: false }
     EmptyState {
+        objectName: "NoOrganiser"
         anchors.centerIn: parent
         width: list.rowWidth - 2 * Theme.wide
         visible: list.count === 0 && page.controller.listRead
@@ -66,4 +67,5 @@ WizardPage {
         text: qsTrId("OrganisersNoneDetail")
     }
     FailurePopup { objectName: "RemovalFailed"; text: qsTrId("OrganisersRemovalFailed"); onClosed: visible = false }
+    FailurePopup { objectName: "NotRead"; text: qsTrId("OrganisersNotRead"); onClosed: visible = false }
 }

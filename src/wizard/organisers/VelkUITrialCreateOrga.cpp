@@ -52,6 +52,7 @@ void VelkUITrialCreateOrga::GetUsersTrial(const QString& trialId)
             this, [this](const VelkUserTrialResponse& reply) { showRows(reply.data); },
             [this, trialId](const Failure& error) {
                 reportFailure(error, this, "GetUsersTrial", [this, trialId] { GetUsersTrial(trialId); });
+                showRefusal(m_notRead, error);
             });
 }
 

@@ -49,6 +49,7 @@ private:
     ui::List scrollContent{this, "scrollContent"};
     ui::Object m_reading{this, "Reading"};
     ui::Object m_removalFailed{this, "RemovalFailed"};
+    ui::Object m_notRead{this, "NotRead"};
 };
 
 } // namespace velk

@@ -67,12 +67,24 @@ TEST_F(Categories, ACustomOneIsCreatedFilledFilteredOnAndDeleted)
     picture("category-fill");
 
     const QStringList expected = second->categoryIds() << categoryId("Montagne");
-    server.fault("PATCH", first->userResultId, "drop");
-    tap("BoutonOK");
-    tap("ButtonRetry");
+    // A change that was not saved says why and stays ticked; a lost one is sent again from the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("PATCH", first->userResultId, mode);
+        tap("BoutonOK");
+        if (cause == QString("lost")) {
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("CategoryFailure", cause);
+        picture(QString("category-fill-not-saved-") + mode);
+        tap("CategoryFailure/Close");
+        expectShown(tile(first) + "/ImageCheck");
+    }
     expectText("TextFiltreCategories", "Montagne ▼");
     EXPECT_EQ(second->categoryIds(), expected);
-    EXPECT_EQ(server.requests("PATCH").size(), 3);
+    // Both, then the one left at each later fault, and once more from the overlay.
+    EXPECT_EQ(server.requests("PATCH").size(), 5);
     expectShown(tile(first));
     EXPECT_EQ(rowCount(), 3);
     picture("list-filtered");

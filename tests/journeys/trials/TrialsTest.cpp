@@ -1,5 +1,6 @@
 #include "journeys/support/Journey.h"
 
+#include "frame/core/I18n.h"
 #include "frame/core/ObjectNames.h"
 #include "trials/results/VelkUITrialUsersList.h"
 
@@ -69,7 +70,29 @@ struct Trials : Journey {
 
 TEST_F(Trials, ATrialIsFoundByItsCodeAndJoined)
 {
-    openMenuItem(demo::newcomer, "MenuTrials");
+    launchSignedIn(demo::newcomer.email);
+    wait("TrophyList");
+    // A list that could not be read says so, not that there is no event; a lost one is read again.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        const bool lost = cause == QString("lost");
+        server.fault("POST", "/trials/search", mode, lost ? Standin::always : 1);
+        tap("ImageMenu");
+        tap("MenuTrials");
+        if (lost) {
+            wait("NoConnexion");
+            server.clearFaults();
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("NotRead", cause);
+        expectHidden("NoTrial");
+        picture(QString("trial-list-not-read-") + mode);
+        tap("NotRead/Close");
+        tap("ImageMenuTrialList");
+        tap("MenuTrophies");
+        wait("TrophyList");
+    }
     expectShown("TextDate");
     idle();
     picture("trial-list");
@@ -405,7 +428,8 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
     expectShown("ImageOeilON");
     picture("participants");
     tap("PanelLoupeRecherche");
-    type("searchZone", "n°8");
+    // The bib as this run's language writes it.
+    type("searchZone", bibText("8"));
     tap("PanelCroix");
     // A removal that was not done says why over the question; a lost one leaves it behind the overlay.
     for (const auto& [mode, cause] : faultCauses) {
@@ -425,8 +449,21 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
         expectText("ButtonParticipants", "Participants (8)");
     }
     expectText("ButtonParticipants", "Participants (7)");
-    type("searchZone", "n°1");
-    tap("ButtonAvertir");
+    type("searchZone", bibText("1"));
+    // A notification that was not sent says why; a lost one is sent again from the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("POST", "/trials/users/", mode);
+        tap("ButtonAvertir");
+        if (cause == QString("lost")) {
+            wait("NoConnexion");
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("NotNotified", cause);
+        picture(QString("participants-not-notified-") + mode);
+        tap("NotNotified/Close");
+    }
     expectText("TxtDetail", "7 participants ont bien été avertis.");
 
     openMenuItem(demo::runner, "MenuTrials");
@@ -460,8 +497,21 @@ TEST_F(Trials, StatisticsAreSummedOrPerRaceAndAnOwnEventIsDeleted)
     expectText("distribuees", "0");
 
     tap("PanelReturn");
-    tap(of(demo::typelessEvent, "PanelPoubelle"));
-    tap("PanelSupression/Confirm");
+    // A deletion that was not done says why and keeps the row; a lost one is done from the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("DELETE", "/trials/delete/", mode);
+        tap(of(demo::typelessEvent, "PanelPoubelle"));
+        tap("PanelSupression/Confirm");
+        if (cause == QString("lost")) {
+            wait("NoConnexion");
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("NotDeleted", cause);
+        picture(QString("own-event-not-deleted-") + mode);
+        tap("NotDeleted/Close");
+    }
     expectHidden(of(demo::typelessEvent, "PanelPoubelle"));
 }
 
