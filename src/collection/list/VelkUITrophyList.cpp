@@ -60,18 +60,26 @@ Routine VelkUITrophyList::buildTiles()
 
     user.sortEvents();
     const QList<VelkEventPtr> results = user.EventList;
+    // Rows go in a step a frame, so that a thousand results whose pictures are in never hold a frame back.
+    constexpr qsizetype RowsAStep = 50;
+    QList<ImageTrophy> step;
     for (const VelkEventPtr& result : results) {
         if (!result->discovered || !result->userEvent)
             continue;
         for (const VelkcupPtr& trophy : result->TrophyList) {
-            iTrophyList.append({result, trophy});
-            if (trophy->spriteloaded)
-                continue;
-            co_await until([&trophy] { return trophy->spriteloaded; });
-            iTrophyList.refresh();
+            step.append(ImageTrophy(result, trophy));
+            if (!trophy->spriteloaded) {
+                iTrophyList.appendAll(std::exchange(step, {}));
+                co_await until([&trophy] { return trophy->spriteloaded; });
+                iTrophyList.refresh();
+            } else if (step.size() == RowsAStep) {
+                iTrophyList.appendAll(std::exchange(step, {}));
+                co_await nextFrame();
+            }
         }
     }
-    iTrophyList.append({});
+    step.append(ImageTrophy());
+    iTrophyList.appendAll(step);
 }
 
 void VelkUITrophyList::SetSearchFilter()

@@ -143,5 +143,39 @@ TEST_F(TrophyList, ThePlainGridsLogTheirStepsWithCounts)
     }
 }
 
+struct LargeTrophyList : Journey {
+    LargeTrophyList() : Journey("large") {}
+
+    /// The names of the list's rows, in order.
+    QStringList rows()
+    {
+        const auto* model = item("scrollViewObject")->property("model").value<QAbstractItemModel*>();
+        const int name = model->roleNames().key("name");
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->index(row, 0).data(name).toString();
+        return names;
+    }
+};
+
+// Once every picture is in, the list of a thousand results is built over several frames, and ends the same.
+TEST_F(LargeTrophyList, BuiltInStepsShowsTheSameRows)
+{
+    launchSignedIn(demo::collectorOf1000.email);
+    wait("TrophyList");
+    waitUntil("the list to be whole", [this] { return rows().endsWith("Add Trophy"); });
+    const QStringList whole = rows();
+    ASSERT_GT(whole.size(), 1000);
+
+    QList<qsizetype> counts;
+    open("TrophyList");
+    waitUntil("the list to be built again", [&] {
+        counts << rows().size();
+        return rows().endsWith("Add Trophy");
+    });
+    EXPECT_EQ(rows(), whole);
+    EXPECT_GT(std::ranges::count_if(counts, [&](qsizetype count) { return count < whole.size(); }), 2);
+}
+
 } // namespace
 } // namespace velk::test
