@@ -204,10 +204,14 @@ TEST_F(Call, RepliesSettleOnceEachOnTheMainThreadInTheOrderTheyCame)
             [=](const Failure&) { note(call, -1); });
     };
     const std::pair<Reply, std::function<void(int)>> calls[] = {
-        {Reply::of(200, large), results},          {Reply::of(500, "busy"), results},
-        {Reply::of(200, "PNG"), picture},          {Reply::of(200, large), results},
-        {Reply::of(200, R"({"data":[]})"), results}, {Reply::of(200, "<html>"), results},
-        {Reply::of(200, large), results},          {Reply::of(404, "gone"), picture},
+        {Reply::of(200, large), results},
+        {Reply::of(500, "busy"), results},
+        {Reply::of(200, "PNG"), picture},
+        {Reply::of(200, large), results},
+        {Reply::of(200, R"({"data":[]})"), results},
+        {Reply::of(200, "<html>"), results},
+        {Reply::of(200, large), results},
+        {Reply::of(404, "gone"), picture},
     };
     for (int call = 0; call < int(std::size(calls)); ++call) {
         server.answer(calls[call].first);

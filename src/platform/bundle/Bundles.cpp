@@ -53,7 +53,8 @@ bool Bundles::isCached(const QString& url, int version) const
 {
     const QString file = cacheFile(url, version);
     const auto written = m_downloads.find(file);
-    return (written != m_downloads.end() && written->second.succeeded()) || service<DataFolder>().exists(file);
+    return (written != m_downloads.end() && written->second.succeeded()) ||
+           service<DataFolder>().exists(file);
 }
 
 bool Bundles::clear()
@@ -88,8 +89,8 @@ Promise<std::optional<QString>> Bundles::keep(const QString& file, const QByteAr
 {
     // Beside the main thread, as the file's sync can take longer than a frame. A full disk only costs another
     // download.
-    const Promise<std::optional<QString>> written =
-        offMainThread([folder = service<DataFolder>(), file, bytes] { return folder.writeAside(file, bytes); });
+    const Promise<std::optional<QString>> written = offMainThread(
+        [folder = service<DataFolder>(), file, bytes] { return folder.writeAside(file, bytes); });
     written.then(this, [this, file, clears = m_clears](const std::optional<QString>& error) {
         if (error)
             log::warning("Bundles | cannot keep " + file + ": " + *error);

@@ -84,7 +84,8 @@ TEST_F(BundleCache, DownloadsEachVersionOnceEvenAcrossARestart)
     EXPECT_FALSE(restarted.isCached(url, 3));
 }
 
-// A process killed while it writes leaves, under the bundle's name, the old bundle or the new, and nothing else.
+// A process killed while it writes leaves, under the bundle's name, the old bundle or the new, and nothing
+// else.
 TEST_F(BundleCache, AWriteKilledHalfwayLeavesOneWholeBundle)
 {
     const QByteArray versions[] = {QByteArray(8 << 20, 'a'), QByteArray(8 << 20, 'b')};
