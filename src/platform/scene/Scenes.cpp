@@ -212,8 +212,8 @@ bool Scenes::open(const Change& change)
     QQmlEngine* engine = qmlEngine(m_stage);
     if (!engine->incubationController())
         engine->setIncubationController((m_pacer = std::make_unique<Pacer>()).get());
-    if (!m_shelf) {
-        m_shelf = std::make_unique<QQuickItem>(m_stage);
+    if (!m_shelf || m_shelf->parentItem() != m_stage) {
+        m_shelf = new QQuickItem(m_stage);
         m_shelf->setVisible(false);
         m_shelf->setSize(m_stage->size());
         connect(m_stage, &QQuickItem::widthChanged, m_shelf.get(),

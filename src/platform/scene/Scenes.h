@@ -95,8 +95,8 @@ private:
     std::deque<Change> m_changes;
     std::unique_ptr<Making> m_making;
     std::unique_ptr<QQmlIncubationController> m_pacer;
-    /// Holds a scene out of sight while it is made.
-    std::unique_ptr<QQuickItem> m_shelf;
+    /// Holds a scene out of sight while it is made; the stage owns it.
+    QPointer<QQuickItem> m_shelf;
     QHash<QString, QPointer<QQmlComponent>> m_components;
 };
 
