@@ -61,9 +61,7 @@ Routine VelkUITrophyList::buildTiles()
     user.sortEvents();
     const QList<VelkEventPtr> results = user.EventList;
     // Rows go in a step a frame, so that a thousand results whose pictures are in never hold a frame back.
-    // The first steps are small, as each of their rows is shown and so made at once.
-    constexpr qsizetype MostRowsAStep = 50;
-    qsizetype rowsAStep = 1;
+    constexpr qsizetype RowsAStep = 50;
     QList<ImageTrophy> step;
     for (const VelkEventPtr& result : results) {
         if (!result->discovered || !result->userEvent)
@@ -74,9 +72,8 @@ Routine VelkUITrophyList::buildTiles()
                 iTrophyList.appendAll(std::exchange(step, {}));
                 co_await until([&trophy] { return trophy->spriteloaded; });
                 iTrophyList.refresh();
-            } else if (step.size() == rowsAStep) {
+            } else if (step.size() == RowsAStep) {
                 iTrophyList.appendAll(std::exchange(step, {}));
-                rowsAStep = std::min(2 * rowsAStep, MostRowsAStep);
                 co_await nextFrame();
             }
         }
