@@ -73,8 +73,8 @@ TEST_F(Categories, ACustomOneIsCreatedFilledFilteredOnAndDeleted)
     expectText("TextFiltreCategories", "Montagne ▼");
     EXPECT_EQ(second->categoryIds(), expected);
     EXPECT_EQ(server.requests("PATCH").size(), 3);
+    expectRows(3);
     expectShown(tile(first));
-    EXPECT_EQ(rowCount(), 3);
     picture("list-filtered");
 
     openFilter();

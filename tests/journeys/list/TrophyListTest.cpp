@@ -86,8 +86,9 @@ TEST_F(TrophyList, DeletesTheConfirmedResultAndOnlyOnSuccess)
     tap("PanelSupressTrophy/Confirm");
     expectShown("PanelHautDroitPoubelle");
     EXPECT_TRUE(expectRequest("DELETE", "", 4).path.contains(doomed->userResultId));
+    // The list is made again once the reply is in; the old one shows until the new one is whole.
+    expectHidden(tile(doomed));
     EXPECT_EQ(tileCount(), before - 1);
-    EXPECT_FALSE(shown(tile(doomed)));
     EXPECT_TRUE(StopMarker(doomed->trialId).exists());
 }
 
