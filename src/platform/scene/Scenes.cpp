@@ -46,6 +46,15 @@ private:
     QTimer m_turn;
 };
 
+/// A layout made a slice at a time can miss the arranging of parts shown after it was made; arranging
+/// every layout once the scene is whole puts them in place.
+void relayOut(QQuickItem* root)
+{
+    const auto isLayout = [](const QQuickItem* item) { return item->inherits("QQuickLayout"); };
+    for (QQuickItem* layout : findItems(root, isLayout, Look::Everywhere))
+        layout->polish();
+}
+
 } // namespace
 
 struct Scenes::Open {
@@ -246,6 +255,7 @@ void Scenes::made()
         qCritical("Scene %s lacks the objects %s", qPrintable(scene.name), qPrintable(missing.join(", ")));
     } else {
         scene.root->setParentItem(m_stage);
+        relayOut(scene.root.get());
         show(std::move(scene), m_changes.front().kind);
     }
     m_changes.pop_front();

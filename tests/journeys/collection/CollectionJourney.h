@@ -28,7 +28,10 @@ struct CollectionJourney : Journey {
     }
     int rowCount(const QString& view = "scrollViewObject") { return item(view)->property("count").toInt(); }
     /// A list made again after a reply shows the old rows until it is whole.
-    void expectRows(int count) { waitUntil(QString("%1 rows").arg(count), [&] { return rowCount() == count; }); }
+    void expectRows(int count)
+    {
+        waitUntil(QString("%1 rows").arg(count), [&] { return rowCount() == count; });
+    }
     /// Waits for the panel to have slid in.
     void openFilter()
     {

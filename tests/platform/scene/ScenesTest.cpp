@@ -85,20 +85,27 @@ TEST_F(Scenes, ChangesAskedDuringAMakingWaitAndKeepTheirOrder)
         {[](velk::Scenes& s) {
              s.load("First");
              s.add("Second");
-         }, {"First", "Second"}, {"First", "Second"}},
+         },
+         {"First", "Second"},
+         {"First", "Second"}},
         {[](velk::Scenes& s) {
              s.load("First");
              s.load("Second");
-         }, {"Second"}, {"First", "Second"}},
+         },
+         {"Second"},
+         {"First", "Second"}},
         {[](velk::Scenes& s) {
              s.add("First");
              s.unload("First");
-         }, {}, {"First"}},
+         },
+         {},
+         {"First"}},
         {[](velk::Scenes& s) {
              s.load("First");
              s.add("Second");
              s.unload("First");
-         }, {"Second"},
+         },
+         {"Second"},
          {"First", "Second"}},
     };
     for (const auto& each : cases) {
