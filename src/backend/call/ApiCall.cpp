@@ -135,14 +135,16 @@ Answer ApiCall::send() const
         settle(answer, service<http::Client>().sendAndWait(request), {});
         return answer;
     }
-    // Every answer takes the worker's queue, read or not, so that none overtakes one being read.
+    // Every answer takes the replies' queue, read or not, so that none overtakes one being read.
     service<http::Client>().send(request).then(
         nullptr, [call = *this, answer](const http::Response& response) {
             const BodyReader reader = response.ok() ? *answer.reader : nullptr;
-            detail::runOnWorker([reader, bytes = response.body] { return reader ? reader(bytes) : nullptr; },
-                                [call, answer, response, reader](const detail::Made& read) {
-                                    call.settle(answer, response, {read, reader});
-                                });
+            detail::runOnWorker(
+                [reader, bytes = response.body] { return reader ? reader(bytes) : nullptr; },
+                [call, answer, response, reader](const detail::Made& read) {
+                    call.settle(answer, response, {read, reader});
+                },
+                detail::Lane::Replies);
         });
     return answer;
 }

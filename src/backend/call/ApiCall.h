@@ -24,7 +24,6 @@ QString apiPath(const QString& pattern, const Values&... values)
     return detail::fillPath(pattern, {detail::pathValue(values)...});
 }
 
-/// A status-200 body, and what was read from it beside the main thread, if anything was asked.
 /// Reads a body on the worker; gives null when it cannot. Touches no app state.
 using BodyReader = std::shared_ptr<void> (*)(const QByteArray& bytes);
 
