@@ -61,7 +61,10 @@ Routine VelkUITrophyList::buildTiles()
     user.sortEvents();
     const QList<VelkEventPtr> results = user.EventList;
     // Rows go in a step a frame, so that a thousand results whose pictures are in never hold a frame back.
-    constexpr qsizetype RowsAStep = 50;
+    // The first steps are small, as their rows are shown and so made at once; the list makes later ones
+    // beside frames.
+    constexpr qsizetype MostRowsAStep = 50;
+    qsizetype rowsAStep = 1;
     QList<ImageTrophy> step;
     for (const VelkEventPtr& result : results) {
         if (!result->discovered || !result->userEvent)
@@ -71,9 +74,10 @@ Routine VelkUITrophyList::buildTiles()
             if (!trophy->spriteloaded) {
                 iTrophyList.appendAll(std::exchange(step, {}));
                 co_await until([&trophy] { return trophy->spriteloaded; });
-                iTrophyList.refresh();
-            } else if (step.size() == RowsAStep) {
+                iTrophyList.refreshLast();
+            } else if (step.size() == rowsAStep) {
                 iTrophyList.appendAll(std::exchange(step, {}));
+                rowsAStep = std::min(2 * rowsAStep, MostRowsAStep);
                 co_await nextFrame();
             }
         }

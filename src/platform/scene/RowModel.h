@@ -118,6 +118,13 @@ public:
             Q_EMIT dataChanged(index(0), index(rowCount() - 1));
     }
 
+    /// Redraws the row added last, if it is shown.
+    void refreshLast()
+    {
+        if (!m_shown.isEmpty() && m_shown.last() == m_rows.size() - 1)
+            Q_EMIT dataChanged(index(rowCount() - 1), index(rowCount() - 1));
+    }
+
     int rowCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() ? 0 : int(m_shown.size());

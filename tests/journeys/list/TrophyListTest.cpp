@@ -88,7 +88,7 @@ TEST_F(TrophyList, DeletesTheConfirmedResultAndOnlyOnSuccess)
     EXPECT_TRUE(expectRequest("DELETE", "", 4).path.contains(doomed->userResultId));
     // The list is made again once the reply is in; the old one shows until the new one is whole.
     expectHidden(tile(doomed));
-    EXPECT_EQ(tileCount(), before - 1);
+    waitUntil("the list to be whole again", [&] { return tileCount() == before - 1; });
     EXPECT_TRUE(StopMarker(doomed->trialId).exists());
 }
 
