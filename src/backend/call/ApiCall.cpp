@@ -139,12 +139,11 @@ Answer ApiCall::send() const
     service<http::Client>().send(request).then(
         nullptr, [call = *this, answer](const http::Response& response) {
             const BodyReader reader = response.ok() ? *answer.reader : nullptr;
-            detail::runOnWorker(
-                [reader, bytes = response.body] { return reader ? reader(bytes) : nullptr; },
-                [call, answer, response, reader](const detail::Made& read) {
-                    call.settle(answer, response, {read, reader});
-                },
-                detail::Lane::Replies);
+            detail::runOnWorker([reader, bytes = response.body] { return reader ? reader(bytes) : nullptr; },
+                                [call, answer, response, reader](const detail::Made& read) {
+                                    call.settle(answer, response, {read, reader});
+                                },
+                                detail::Lane::Replies);
         });
     return answer;
 }
