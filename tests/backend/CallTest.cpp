@@ -9,6 +9,10 @@
 #include "backend/trials/VelkTrialsAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
 #include "platform/device/Redactor.h"
+#include "platform/http/Client.h"
+#include "platform/service/Service.h"
+
+#include <QThread>
 
 namespace velk::test {
 namespace {
@@ -171,6 +175,55 @@ TEST_F(Call, AResultUpdateHoldsTheDownloadGateUntilItHasSettled)
         settled(update.always(nullptr, [&] { EXPECT_FALSE(gate.isFree()); }));
         EXPECT_TRUE(gate.isFree());
     }
+}
+
+// Large replies are read beside the main thread, yet none overtakes a reply that came before it.
+TEST_F(Call, RepliesSettleOnceEachOnTheMainThreadInTheOrderTheyCame)
+{
+    QByteArray large = R"({"is_success":true,"data":[)";
+    for (int result = 0; result < 20'000; ++result)
+        large += QByteArray(result ? "," : "") + R"({"id":"r)" + QByteArray::number(result) +
+                 R"(","rank_text":"1er","trial":{"name":"Trail du Vercors"}})";
+    large += "]}";
+
+    QList<int> order;
+    QList<qsizetype> sizes;
+    const auto note = [&](int call, qsizetype size) {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        order << call;
+        sizes << size;
+    };
+    const auto results = [&](int call) {
+        VelkUserResultsAPIClient::Instance().GetUserResults("tok").then(
+            nullptr, [=](const VelkUserResultsResponse& reply) { note(call, reply.data.size()); },
+            [=](const Failure&) { note(call, -1); });
+    };
+    const auto picture = [&](int call) {
+        users.GetUserPicture("tok").then(
+            nullptr, [=](const QByteArray& bytes) { note(call, bytes.size()); },
+            [=](const Failure&) { note(call, -1); });
+    };
+    const std::pair<Reply, std::function<void(int)>> calls[] = {
+        {Reply::of(200, large), results},
+        {Reply::of(500, "busy"), results},
+        {Reply::of(200, "PNG"), picture},
+        {Reply::of(200, large), results},
+        {Reply::of(200, R"({"data":[]})"), results},
+        {Reply::of(200, "<html>"), results},
+        {Reply::of(200, large), results},
+        {Reply::of(404, "gone"), picture},
+    };
+    for (int call = 0; call < int(std::size(calls)); ++call) {
+        server.answer(calls[call].first);
+        calls[call].second(call);
+        // Each reply has come before the next is asked for, so they come in this order.
+        ASSERT_TRUE(eventually([] { return service<http::Client>().inFlight() == 0; }));
+    }
+    ASSERT_TRUE(eventually([&] { return order.size() == qsizetype(std::size(calls)); }));
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(order, QList<int>({0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(sizes, QList<qsizetype>({20'000, -1, 3, 20'000, 0, -1, 20'000, -1}));
 }
 
 TEST(DownloadGate, NoTurnEndsAnother)

@@ -1,5 +1,6 @@
 #include "backend/BackendTest.h"
 #include "backend/push/VelkPushNotification.h"
+#include "platform/async/Worker.h"
 #include "platform/device/Preferences.h"
 #include "platform/http/Client.h"
 
@@ -17,7 +18,9 @@ class Push : public BackendTest {
 protected:
     qsizetype requestsOnceIdle()
     {
-        EXPECT_TRUE(eventually([] { return service<http::Client>().inFlight() == 0; }));
+        // A reply is read beside the main thread after it has left the client.
+        EXPECT_TRUE(
+            eventually([] { return service<http::Client>().inFlight() == 0 && workOffMainThread() == 0; }));
         return server.requests().size();
     }
 

@@ -84,6 +84,8 @@ void Driver::launch()
     waitUntil("the window", [this] { return window().isExposed(); });
     window().requestActivate();
     waitUntil("the keyboard focus", [this] { return window().isActive(); });
+    // The first scene is made over several frames.
+    settle();
 }
 
 void Driver::quit()

@@ -2,6 +2,7 @@
 
 #include "backend/call/VelkConnectionException.h"
 #include "frame/core/VelkParameters.h"
+#include "platform/async/Worker.h"
 #include "platform/device/Random.h"
 #include "platform/http/Client.h"
 #include "platform/service/Service.h"
@@ -124,20 +125,27 @@ ApiCall& ApiCall::log(LogLines lines)
 Answer ApiCall::send() const
 {
     if (m_emptyPicture)
-        return {Promise<QByteArray>::rejected(Error("The picture is empty."))};
+        return {Promise<Body>::rejected(Error("The picture is empty."))};
 
     m_log.writeRequest(m_body.value_or(QByteArray()), platformName());
     const http::Request request{
         .method = m_method, .url = m_url.toUtf8(), .headers = headers(), .body = m_body};
-    const Promise<QByteArray> promise;
-    const auto onResponse = [call = *this, promise](const http::Response& response) {
-        call.settle(promise, response);
-    };
-    if (m_blocking)
-        onResponse(service<http::Client>().sendAndWait(request));
-    else
-        service<http::Client>().send(request).then(nullptr, onResponse);
-    return {promise};
+    const Answer answer;
+    if (m_blocking) {
+        settle(answer, service<http::Client>().sendAndWait(request), {});
+        return answer;
+    }
+    // Every answer takes the replies' queue, read or not, so that none overtakes one being read.
+    service<http::Client>().send(request).then(
+        nullptr, [call = *this, answer](const http::Response& response) {
+            const BodyReader reader = response.ok() ? *answer.reader : nullptr;
+            detail::runOnWorker([reader, bytes = response.body] { return reader ? reader(bytes) : nullptr; },
+                                [call, answer, response, reader](const detail::Made& read) {
+                                    call.settle(answer, response, {read, reader});
+                                },
+                                detail::Lane::Replies);
+        });
+    return answer;
 }
 
 QList<http::Header> ApiCall::headers() const
@@ -154,20 +162,20 @@ QList<http::Header> ApiCall::headers() const
     return headers;
 }
 
-void ApiCall::settle(const Promise<QByteArray>& promise, const http::Response& response) const
+void ApiCall::settle(const Answer& answer, const http::Response& response, Read read) const
 {
     using Exception = VelkConnectionException;
     m_log.writeResponse(response);
     if (response.ok())
-        promise.resolve(response.body);
+        answer.body.resolve({response.body, std::move(read.made), read.by});
     else if (response.answered() && m_tokenRefresh)
-        promise.reject(Exception(response.error, response.status, Exception::SignInClient, "_Refresh"));
+        answer.body.reject(Exception(response.error, response.status, Exception::SignInClient, "_Refresh"));
     else if (response.answered())
-        promise.reject(Error(QString::fromUtf8(response.body)));
+        answer.body.reject(Error(QString::fromUtf8(response.body)));
     else if (m_plainTransportError)
-        promise.reject(NoAnswer(response.error));
+        answer.body.reject(NoAnswer(response.error));
     else
-        promise.reject(Exception(response.error, response.status));
+        answer.body.reject(Exception(response.error, response.status));
 }
 
 } // namespace velk

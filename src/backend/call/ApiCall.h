@@ -24,21 +24,49 @@ QString apiPath(const QString& pattern, const Values&... values)
     return detail::fillPath(pattern, {detail::pathValue(values)...});
 }
 
-/// The body of a status-200 answer, to come. It turns into the promise that an operation returns.
-struct Answer {
-    Promise<QByteArray> bytes;
+/// Reads a body on the worker; gives null when it cannot. Touches no app state.
+using BodyReader = std::shared_ptr<void> (*)(const QByteArray& bytes);
 
-    operator Promise<QByteArray>() const { return bytes; }
+/// A status-200 body, and what `readBy` read from it beside the main thread, if anything was asked.
+struct Body {
+    QByteArray bytes;
+    std::shared_ptr<void> read;
+    BodyReader readBy = nullptr;
+};
+
+/// The body of a status-200 answer, to come. It turns into the promise that an operation returns. The record
+/// that it turns into is read beside the main thread when the answer comes, and every answer of a call
+/// settles on the main thread in the order the answers came, whatever its size.
+struct Answer {
+    Promise<Body> body;
+    std::shared_ptr<BodyReader> reader = std::make_shared<BodyReader>();
+
+    operator Promise<QByteArray>() const
+    {
+        Promise<QByteArray> bytes;
+        body.then(
+            nullptr, [bytes](const Body& came) { bytes.resolve(came.bytes); },
+            [bytes](const Failure& failure) { bytes.reject(failure); });
+        return bytes;
+    }
 
     template <json::Record Reply>
     operator Promise<Reply>() const
     {
+        // The record is moved out, so an answer becomes one record only.
+        Q_ASSERT(!*reader);
+        *reader = [](const QByteArray& bytes) -> std::shared_ptr<void> {
+            auto record = json::read<Reply>(bytes);
+            return record ? std::make_shared<Reply>(std::move(*record)) : nullptr;
+        };
         Promise<Reply> reply;
-        bytes.then(
+        body.then(
             nullptr,
-            [reply](const QByteArray& text) {
-                if (auto record = json::read<Reply>(text))
-                    reply.resolve(std::move(*record));
+            [reply, reader = *reader](const Body& came) {
+                // A blocking call came before it was asked to read.
+                const std::shared_ptr<void> read = came.readBy == reader ? came.read : reader(came.bytes);
+                if (read)
+                    reply.resolve(std::move(*static_cast<Reply*>(read.get())));
                 else
                     reply.reject(Error("The server's reply could not be read."));
             },
@@ -84,7 +112,11 @@ public:
 
 private:
     QList<http::Header> headers() const;
-    void settle(const Promise<QByteArray>& promise, const http::Response& response) const;
+    struct Read {
+        std::shared_ptr<void> made;
+        BodyReader by = nullptr;
+    };
+    void settle(const Answer& answer, const http::Response& response, Read read) const;
 
     HttpMethod m_method;
     QString m_url;

@@ -43,7 +43,7 @@ VelkUserResultsAPIClient::UpdateResult(const QString& accessToken, const QString
     const Answer answer =
         ApiCall(PATCH, "/users/me/results/{}", idToUpdate).token(accessToken).body(body).send();
     const Promise<VelkUpdateUserResultsResponse> reply = answer;
-    answer.bytes.always(nullptr, [turn] { turn->release(); });
+    answer.body.always(nullptr, [turn] { turn->release(); });
     return reply;
 }
 

@@ -60,18 +60,30 @@ Routine VelkUITrophyList::buildTiles()
 
     user.sortEvents();
     const QList<VelkEventPtr> results = user.EventList;
+    // Rows go in a step a frame, so that a thousand results whose pictures are in never hold a frame back.
+    // The first steps are small, as their rows are shown and so made at once; the list makes later ones
+    // beside frames.
+    constexpr qsizetype MostRowsAStep = 50;
+    qsizetype rowsAStep = 1;
+    QList<ImageTrophy> step;
     for (const VelkEventPtr& result : results) {
         if (!result->discovered || !result->userEvent)
             continue;
         for (const VelkcupPtr& trophy : result->TrophyList) {
-            iTrophyList.append({result, trophy});
-            if (trophy->spriteloaded)
-                continue;
-            co_await until([&trophy] { return trophy->spriteloaded; });
-            iTrophyList.refresh();
+            step.append(ImageTrophy(result, trophy));
+            if (!trophy->spriteloaded) {
+                iTrophyList.appendAll(std::exchange(step, {}));
+                co_await until([&trophy] { return trophy->spriteloaded; });
+                iTrophyList.refreshLast();
+            } else if (step.size() == rowsAStep) {
+                iTrophyList.appendAll(std::exchange(step, {}));
+                rowsAStep = std::min(2 * rowsAStep, MostRowsAStep);
+                co_await nextFrame();
+            }
         }
     }
-    iTrophyList.append({});
+    step.append(ImageTrophy());
+    iTrophyList.appendAll(step);
 }
 
 void VelkUITrophyList::SetSearchFilter()

@@ -10,6 +10,12 @@ Tappable {
 
     Layout.fillWidth: true
     padding: Theme.medium
+    // A recycling view only culls the cards it puts aside, which leaves their spinners turning and the window
+    // drawing frames: aside, a card is hidden.
+    ListView.onPooled: visible = false
+    ListView.onReused: visible = true
+    GridView.onPooled: visible = false
+    GridView.onReused: visible = true
 
     background: Rectangle {
         radius: card.radius

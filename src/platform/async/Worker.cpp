@@ -46,11 +46,15 @@ private:
     quint64 m_lastJob = 0;
 };
 
+/// The lane of replies, a service apart from the heavy work's.
+class ReplyWorker : public Worker {};
+
 } // namespace
 
-void runOnWorker(std::function<Made()> make, std::function<void(const Made&)> apply)
+void runOnWorker(std::function<Made()> make, std::function<void(const Made&)> apply, Lane lane)
 {
-    service<Worker>().run(std::move(make), std::move(apply));
+    Worker& worker = lane == Lane::Replies ? service<ReplyWorker>() : service<Worker>();
+    worker.run(std::move(make), std::move(apply));
 }
 
 } // namespace velk::detail
@@ -59,7 +63,7 @@ namespace velk {
 
 int workOffMainThread()
 {
-    return service<detail::Worker>().pending();
+    return service<detail::Worker>().pending() + service<detail::ReplyWorker>().pending();
 }
 
 } // namespace velk

@@ -11,8 +11,12 @@ namespace detail {
 
 using Made = std::shared_ptr<void>;
 
-/// Runs `make` on the worker thread, then `apply` with what it made on the main thread.
-void runOnWorker(std::function<Made()> make, std::function<void(const Made&)> apply);
+/// Each lane is a thread of its own, so that replies are never read behind a picture's decoding or a disk's
+/// sync; work ends in order within a lane only.
+enum class Lane { Heavy, Replies };
+
+/// Runs `make` on the lane's thread, then `apply` with what it made on the main thread.
+void runOnWorker(std::function<Made()> make, std::function<void(const Made&)> apply, Lane lane = Lane::Heavy);
 
 } // namespace detail
 

@@ -15,14 +15,19 @@ public:
     /// bundle that overlap share the work.
     Loading load(const QString& url, int version);
 
+    /// True from the download's end, while its bundle is still being written.
     bool isCached(const QString& url, int version) const;
     /// Empties the cache; false when some of it stays.
     bool clear();
 
 private:
     void download(const Loading& loading, const QString& url, const QString& file);
+    /// Writes a sound bundle to the cache; gives why it could not.
+    Promise<std::optional<QString>> keep(const QString& file, const QByteArray& bytes);
 
     std::map<QString, Loading> m_downloads;
+    /// How often the cache was emptied, so that a write that ends after it is undone.
+    int m_clears = 0;
 };
 
 } // namespace velk::bundle

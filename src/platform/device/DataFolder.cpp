@@ -32,15 +32,31 @@ std::optional<QByteArray> DataFolder::read(const QString& name) const
     return std::nullopt;
 }
 
-bool DataFolder::write(const QString& name, const QByteArray& content, Access access)
+namespace {
+
+/// Writes a temporary file, syncs it once and renames it over the old one.
+std::optional<QString> replace(const QString& path, const QByteArray& content, DataFolder::Access access)
 {
-    QFileInfo(path(name)).dir().mkpath(".");
-    QSaveFile file(path(name));
+    QFileInfo(path).dir().mkpath(".");
+    QSaveFile file(path);
     const bool written =
         file.open(QIODevice::WriteOnly) &&
-        (access == Access::Usual || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
+        (access == DataFolder::Access::Usual || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
         file.write(content) == content.size() && file.commit();
-    return written || fail("write", name, file.errorString());
+    return written ? std::nullopt : std::optional(file.errorString());
+}
+
+} // namespace
+
+bool DataFolder::write(const QString& name, const QByteArray& content, Access access)
+{
+    const std::optional<QString> error = replace(path(name), content, access);
+    return !error || fail("write", name, *error);
+}
+
+std::optional<QString> DataFolder::writeAside(const QString& name, const QByteArray& content) const
+{
+    return replace(path(name), content, Access::Usual);
 }
 
 bool DataFolder::remove(const QString& name)

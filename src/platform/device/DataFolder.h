@@ -25,6 +25,8 @@ public:
     std::optional<QByteArray> read(const QString& name) const;
     /// Replaces the file in one step, so that a crash leaves either the old content or the new.
     bool write(const QString& name, const QByteArray& content, Access access = Access::Usual);
+    /// `write` for a thread beside the main one, where nothing is logged: gives why it failed, or none.
+    std::optional<QString> writeAside(const QString& name, const QByteArray& content) const;
     /// True when the file is gone afterwards.
     bool remove(const QString& name);
 

@@ -70,6 +70,23 @@ public:
         endInsertRows();
     }
 
+    /// Adds rows at the end in one insertion, which costs the view one layout instead of one a row.
+    void appendAll(const QList<Row>& rows)
+    {
+        const qsizetype first = m_rows.size();
+        m_rows.append(rows);
+        QList<qsizetype> passing;
+        for (qsizetype row = first; row < m_rows.size(); ++row) {
+            if (passes(m_rows[row]))
+                passing << row;
+        }
+        if (passing.isEmpty())
+            return;
+        beginInsertRows({}, rowCount(), rowCount() + int(passing.size()) - 1);
+        m_shown.append(passing);
+        endInsertRows();
+    }
+
     void removeIf(const Test& test)
     {
         for (qsizetype row = m_rows.size() - 1; row >= 0; --row) {
@@ -99,6 +116,13 @@ public:
     {
         if (!m_shown.isEmpty())
             Q_EMIT dataChanged(index(0), index(rowCount() - 1));
+    }
+
+    /// Redraws the row added last, if it is shown.
+    void refreshLast()
+    {
+        if (!m_shown.isEmpty() && m_shown.last() == m_rows.size() - 1)
+            Q_EMIT dataChanged(index(rowCount() - 1), index(rowCount() - 1));
     }
 
     int rowCount(const QModelIndex& parent = {}) const override

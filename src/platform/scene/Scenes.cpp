@@ -5,6 +5,8 @@
 #include "platform/service/Service.h"
 
 #include <QQmlComponent>
+#include <QQmlIncubator>
+#include <QTimer>
 
 #include <ranges>
 
@@ -27,6 +29,32 @@ QUrl urlOf(const QString& qmlFile)
     return QUrl("qrc:/qt/qml/velkcup/" + qmlFile);
 }
 
+/// Makes scenes a slice at a time, one slice a turn of the event loop, so that frames and input go on
+/// between.
+class Pacer : public QQmlIncubationController {
+public:
+    Pacer()
+    {
+        m_turn.callOnTimeout([this] { incubateFor(SliceMilliseconds); });
+    }
+
+protected:
+    void incubatingObjectCountChanged(int count) override { count > 0 ? m_turn.start(0) : m_turn.stop(); }
+
+private:
+    static constexpr int SliceMilliseconds = 6;
+    QTimer m_turn;
+};
+
+/// A layout made a slice at a time can miss the arranging of parts shown after it was made; arranging
+/// every layout once the scene is whole puts them in place.
+void relayOut(QQuickItem* root)
+{
+    const auto isLayout = [](const QQuickItem* item) { return item->inherits("QQuickLayout"); };
+    for (QQuickItem* layout : findItems(root, isLayout, Look::Everywhere))
+        layout->polish();
+}
+
 } // namespace
 
 struct Scenes::Open {
@@ -34,6 +62,28 @@ struct Scenes::Open {
     std::unique_ptr<Screen> controller;
     /// Declared last so that it dies first: its bindings read the controller.
     std::unique_ptr<QQuickItem> root;
+};
+
+/// A scene being made out of sight, with its controller.
+class Scenes::Making : public QQmlIncubator {
+public:
+    Making(Scenes& scenes, Open scene)
+        : QQmlIncubator(Asynchronous), scene(std::move(scene)), m_scenes(scenes)
+    {
+    }
+
+    Open scene;
+
+protected:
+    void statusChanged(Status status) override
+    {
+        // Finished outside the incubation, which must not see its incubator go.
+        if (status == Ready || status == Error)
+            QMetaObject::invokeMethod(&m_scenes, &Scenes::made, Qt::QueuedConnection);
+    }
+
+private:
+    Scenes& m_scenes;
 };
 
 Scenes::Scenes() = default;
@@ -76,6 +126,12 @@ void Scenes::unload(const QString& name)
 
 void Scenes::closeAll()
 {
+    // A scene being made goes too, and so does the change that asked for it.
+    if (std::exchange(m_making, {})) {
+        m_changes.pop_front();
+        if (!m_changes.empty())
+            QMetaObject::invokeMethod(this, &Scenes::applyChanges, Qt::QueuedConnection);
+    }
     while (!m_open.empty())
         close(m_open.size() - 1);
 }
@@ -126,14 +182,17 @@ void Scenes::ask(Change change)
 
 void Scenes::applyChanges()
 {
-    // A change stays queued while it is applied, so that those it causes join this same pass.
-    for (; !m_changes.empty(); m_changes.pop_front())
-        apply(m_changes.front());
+    // A change stays queued while it is applied, so that those it causes join this same pass; one whose scene
+    // is being made holds back those after it until the scene is whole.
+    for (; !m_changes.empty(); m_changes.pop_front()) {
+        if (!apply(m_changes.front()))
+            return;
+    }
     giveInputToTop();
     Q_EMIT changed();
 }
 
-void Scenes::apply(const Change& change)
+bool Scenes::apply(const Change& change)
 {
     const qsizetype position = names().indexOf(change.name);
     if (change.kind == Change::Unload) {
@@ -141,51 +200,86 @@ void Scenes::apply(const Change& change)
             close(position);
     } else if (m_stage && !definitions().contains(change.name)) {
         qWarning("There is no scene %s", qPrintable(change.name));
-    } else if (change.kind == Change::Load) {
-        closeAll();
-        open(change.name);
-    } else if (position < 0) {
-        open(change.name);
+    } else if (change.kind == Change::Load || position < 0) {
+        return open(change);
     }
+    return true;
 }
 
-void Scenes::open(const QString& name)
+bool Scenes::open(const Change& change)
 {
+    Open scene{change.name, m_stage ? definitions().value(change.name).factory() : nullptr};
     if (!m_stage) {
-        m_open.push_back({name});
-        return;
+        show(std::move(scene), change.kind);
+        return true;
     }
-    const Definition definition = definitions().value(name);
-    Open scene{name, definition.factory()};
+    QQmlComponent* component = componentOf(definitions().value(change.name).qmlFile);
+    if (!component->isReady()) {
+        qCritical("Cannot open %s: %s", qPrintable(change.name), qPrintable(component->errorString()));
+        return true;
+    }
+    QQmlEngine* engine = qmlEngine(m_stage);
+    if (!engine->incubationController())
+        engine->setIncubationController((m_pacer = std::make_unique<Pacer>()).get());
+    if (!m_shelf || m_shelf->parentItem() != m_stage) {
+        m_shelf = new QQuickItem(m_stage);
+        m_shelf->setVisible(false);
+        m_shelf->setSize(m_stage->size());
+        connect(m_stage, &QQuickItem::widthChanged, m_shelf.get(),
+                [this] { m_shelf->setWidth(m_stage->width()); });
+        connect(m_stage, &QQuickItem::heightChanged, m_shelf.get(),
+                [this] { m_shelf->setHeight(m_stage->height()); });
+    }
+
+    QQmlEngine::setObjectOwnership(scene.controller.get(), QQmlEngine::CppOwnership);
+    m_making = std::make_unique<Making>(*this, std::move(scene));
+    m_making->setInitialProperties({{"controller", QVariant::fromValue(m_making->scene.controller.get())},
+                                    {"parent", QVariant::fromValue(m_shelf.get())}});
+    component->create(*m_making);
+    return false;
+}
+
+void Scenes::made()
+{
+    if (!m_making || m_making->isLoading())
+        return;
+    const std::unique_ptr<Making> making = std::move(m_making);
+    Open scene = std::move(making->scene);
+    scene.root.reset(qobject_cast<QQuickItem*>(making->object()));
+    if (!scene.root) {
+        qCritical("Cannot open %s: %s", qPrintable(scene.name),
+                  qPrintable(making->errors().isEmpty() ? "its root is no item"
+                                                        : making->errors().first().toString()));
+    } else if (const QStringList missing = scene.controller->bind(scene.name, scene.root.get());
+               !missing.isEmpty()) {
+        qCritical("Scene %s lacks the objects %s", qPrintable(scene.name), qPrintable(missing.join(", ")));
+    } else {
+        scene.root->setParentItem(m_stage);
+        relayOut(scene.root.get());
+        show(std::move(scene), m_changes.front().kind);
+    }
+    m_changes.pop_front();
+    applyChanges();
+}
+
+void Scenes::show(Open scene, Change::Kind kind)
+{
+    if (kind == Change::Load)
+        closeAll();
     Screen* controller = scene.controller.get();
-    scene.root = createRoot(definition.qmlFile, controller);
-    if (!scene.root)
-        return;
-    if (const QStringList missing = controller->bind(name, scene.root.get()); !missing.isEmpty()) {
-        qCritical("Scene %s lacks the objects %s", qPrintable(name), qPrintable(missing.join(", ")));
-        return;
-    }
     m_open.push_back(std::move(scene));
     giveInputToTop();
-    controller->start();
+    if (controller)
+        controller->start();
 }
 
-std::unique_ptr<QQuickItem> Scenes::createRoot(const QString& qmlFile, Screen* controller)
+QQmlComponent* Scenes::componentOf(const QString& qmlFile)
 {
     QPointer<QQmlComponent>& component = m_components[qmlFile];
     // A new component of a file that is still compiling waits for it.
     if (QQmlEngine* engine = qmlEngine(m_stage); !component || component->isLoading())
         delete std::exchange(component, new QQmlComponent(engine, urlOf(qmlFile), engine));
-
-    QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
-    const QVariantMap properties{{"controller", QVariant::fromValue(controller)},
-                                 {"parent", QVariant::fromValue(m_stage.get())}};
-    std::unique_ptr<QQuickItem> root;
-    if (component->isReady())
-        root.reset(qobject_cast<QQuickItem*>(component->createWithInitialProperties(properties)));
-    if (!root)
-        qCritical("Cannot open %s: %s", qPrintable(qmlFile), qPrintable(component->errorString()));
-    return root;
+    return component;
 }
 
 void Scenes::close(size_t position)

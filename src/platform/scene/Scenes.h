@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 
 #include <deque>
@@ -46,6 +47,7 @@ public:
     QString active() const { return names().value(0); }
     /// From the base up.
     QStringList names() const;
+    /// True while a scene is being made, too: it shows once whole.
     bool changesPending() const { return !m_changes.empty(); }
 
     /// The topmost controller that is a T (a controller class or an interface) and, when a name is given,
@@ -74,11 +76,16 @@ private:
         QString name;
     };
 
+    class Making;
+
     void ask(Change change);
     void applyChanges();
-    void apply(const Change& change);
-    void open(const QString& name);
-    std::unique_ptr<QQuickItem> createRoot(const QString& qmlFile, Screen* controller);
+    /// False while the change's scene is still being made.
+    bool apply(const Change& change);
+    bool open(const Change& change);
+    void made();
+    void show(Open scene, Change::Kind kind);
+    QQmlComponent* componentOf(const QString& qmlFile);
     void close(size_t position);
     void giveInputToTop();
     QList<QObject*> controllersFromTop(const QString& objectName) const;
@@ -86,6 +93,10 @@ private:
     QPointer<QQuickItem> m_stage;
     std::vector<Open> m_open;
     std::deque<Change> m_changes;
+    std::unique_ptr<Making> m_making;
+    std::unique_ptr<QQmlIncubationController> m_pacer;
+    /// Holds a scene out of sight while it is made; the stage owns it.
+    QPointer<QQuickItem> m_shelf;
     QHash<QString, QPointer<QQmlComponent>> m_components;
 };
 

@@ -85,8 +85,8 @@ TEST_F(Categories, ACustomOneIsCreatedFilledFilteredOnAndDeleted)
     EXPECT_EQ(second->categoryIds(), expected);
     // Both, then the one left at each later fault, and once more from the overlay.
     EXPECT_EQ(server.requests("PATCH").size(), 5);
+    expectRows(3);
     expectShown(tile(first));
-    EXPECT_EQ(rowCount(), 3);
     picture("list-filtered");
 
     openFilter();

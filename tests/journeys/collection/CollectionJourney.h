@@ -27,6 +27,11 @@ struct CollectionJourney : Journey {
         return found == user().UserCategories.end() ? QString() : found->id;
     }
     int rowCount(const QString& view = "scrollViewObject") { return item(view)->property("count").toInt(); }
+    /// A list made again after a reply shows the old rows until it is whole.
+    void expectRows(int count)
+    {
+        waitUntil(QString("%1 rows").arg(count), [&] { return rowCount() == count; });
+    }
     /// Waits for the panel to have slid in.
     void openFilter()
     {

@@ -86,8 +86,9 @@ TEST_F(TrophyList, DeletesTheConfirmedResultAndOnlyOnSuccess)
     tap("PanelSupressTrophy/Confirm");
     expectShown("PanelHautDroitPoubelle");
     EXPECT_TRUE(expectRequest("DELETE", "", 4).path.contains(doomed->userResultId));
-    EXPECT_EQ(tileCount(), before - 1);
-    EXPECT_FALSE(shown(tile(doomed)));
+    // The list is made again once the reply is in; the old one shows until the new one is whole.
+    expectHidden(tile(doomed));
+    waitUntil("the list to be whole again", [&] { return tileCount() == before - 1; });
     EXPECT_TRUE(StopMarker(doomed->trialId).exists());
 }
 
@@ -141,6 +142,40 @@ TEST_F(TrophyList, ThePlainGridsLogTheirStepsWithCounts)
         for (const QString& line : c.lines)
             EXPECT_TRUE(wasLogged(line)) << line.toStdString();
     }
+}
+
+struct LargeTrophyList : Journey {
+    LargeTrophyList() : Journey("large") {}
+
+    /// The names of the list's rows, in order.
+    QStringList rows()
+    {
+        const auto* model = item("scrollViewObject")->property("model").value<QAbstractItemModel*>();
+        const int name = model->roleNames().key("name");
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->index(row, 0).data(name).toString();
+        return names;
+    }
+};
+
+// Once every picture is in, the list of a thousand results is built over several frames, and ends the same.
+TEST_F(LargeTrophyList, BuiltInStepsShowsTheSameRows)
+{
+    launchSignedIn(demo::collectorOf1000.email);
+    wait("TrophyList");
+    waitUntil("the list to be whole", [this] { return rows().endsWith("Add Trophy"); });
+    const QStringList whole = rows();
+    ASSERT_GT(whole.size(), 1000);
+
+    QList<qsizetype> counts;
+    open("TrophyList");
+    waitUntil("the list to be built again", [&] {
+        counts << rows().size();
+        return rows().endsWith("Add Trophy");
+    });
+    EXPECT_EQ(rows(), whole);
+    EXPECT_GT(std::ranges::count_if(counts, [&](qsizetype count) { return count < whole.size(); }), 2);
 }
 
 } // namespace

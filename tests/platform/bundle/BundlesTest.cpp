@@ -1,14 +1,21 @@
 #include "platform/bundle/Bundles.h"
 #include "Glb.h"
+#include "platform/async/Worker.h"
 #include "platform/device/DataFolder.h"
 #include "platform/service/Service.h"
+#include "support/Seeded.h"
 #include "support/Support.h"
 
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace velk::bundle {
 namespace {
@@ -32,6 +39,8 @@ protected:
     {
         const Bundles::Loading loading = service<Bundles>().load(url, version);
         EXPECT_TRUE(test::eventually([&] { return loading.settled(); }));
+        // The cache is written after the bundle is handed over.
+        EXPECT_TRUE(test::eventually([] { return workOffMainThread() == 0; }));
         if (!loading.succeeded() || !loading.value()->model("cup"))
             return false;
         // Read on the worker, yet the app's, whose thread it runs on.
@@ -64,6 +73,41 @@ TEST_F(BundleCache, DownloadsEachVersionOnceEvenAcrossARestart)
 
     EXPECT_TRUE(restarted.clear());
     EXPECT_FALSE(restarted.isCached(url, 1));
+
+    // A write still under way when the cache is emptied is undone.
+    const Bundles::Loading loading = restarted.load(url, 3);
+    EXPECT_TRUE(test::eventually([&] { return loading.settled(); }));
+    EXPECT_TRUE(restarted.isCached(url, 3));
+    EXPECT_TRUE(restarted.clear());
+    EXPECT_TRUE(test::eventually([] { return workOffMainThread() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(restarted.isCached(url, 3));
+}
+
+// A process killed while it writes leaves, under the bundle's name, the old bundle or the new, and nothing
+// else.
+TEST_F(BundleCache, AWriteKilledHalfwayLeavesOneWholeBundle)
+{
+    const QByteArray versions[] = {QByteArray(8 << 20, 'a'), QByteArray(8 << 20, 'b')};
+    const DataFolder data(folder.path());
+    ASSERT_FALSE(data.writeAside("bundles/cup.glb", versions[0]));
+    QRandomGenerator random(test::seed());
+    for (int kill = 0; kill < 20; ++kill) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            for (int turn = 1;; ++turn)
+                (void)data.writeAside("bundles/cup.glb", versions[turn % 2]);
+        }
+        ASSERT_GT(writer, 0);
+        usleep(random.bounded(1000, 40'000));
+        ::kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const QStringList files = QDir(data.path("bundles")).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_EQ(files, QStringList{"cup.glb"});
+        const QByteArray kept = data.read("bundles/cup.glb").value();
+        EXPECT_TRUE(kept == versions[0] || kept == versions[1]) << "kept " << kept.size() << " bytes";
+    }
 }
 
 TEST_F(BundleCache, KeepsNoFailureAndReplacesADamagedFile)

@@ -1,0 +1,9 @@
+import QtQuick
+
+Item {
+    required property QtObject controller
+
+    Item {
+        objectName: "Part"
+    }
+}

@@ -1,0 +1,135 @@
+#include "platform/scene/Screen.h"
+#include "support/Support.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+
+namespace velk::test {
+namespace {
+
+/// Counts the starts of every scene, in order, and whether its handle was bound by then.
+QStringList& started()
+{
+    static QStringList names;
+    return names;
+}
+
+struct Probe : Screen {
+    ui::Object part{this, "Part"};
+
+    void start() override { started() << sceneName() + (part.item() ? "" : " unbound"); }
+};
+
+const SceneRegistration<Probe> first("First", "Plain.qml");
+const SceneRegistration<Probe> second("Second", "Plain.qml");
+
+/// Makes scenes only when told, so that a test sees them half made.
+struct HeldBack : QQmlIncubationController {
+    void finish()
+    {
+        while (incubatingObjectCount() > 0)
+            incubateFor(100);
+    }
+};
+
+struct Scenes : testing::Test {
+    Scenes()
+    {
+        started().clear();
+        engine.setIncubationController(&pace);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick; Item {}", {});
+        stage.reset(qobject_cast<QQuickItem*>(component.create()));
+        open.setStage(stage.get());
+    }
+    /// Lets the queued changes run as far as they can without making anything.
+    void turn() { QCoreApplication::processEvents(); }
+    bool settled()
+    {
+        pace.finish();
+        return !open.changesPending();
+    }
+
+    HeldBack pace;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> stage;
+    velk::Scenes open;
+};
+
+TEST_F(Scenes, AreShownBoundAndStartedOnlyOnceWhole)
+{
+    open.load("First");
+    ASSERT_TRUE(eventually([&] { return settled(); }));
+    ASSERT_EQ(open.names(), QStringList{"First"});
+
+    open.load("Second");
+    turn();
+    EXPECT_TRUE(open.changesPending());
+    EXPECT_EQ(open.names(), QStringList{"First"}) << "the old scene stays until the new one is whole";
+    EXPECT_EQ(started(), QStringList{"First"});
+
+    ASSERT_TRUE(eventually([&] { return settled(); }));
+    EXPECT_EQ(open.names(), QStringList{"Second"});
+    EXPECT_EQ(started(), QStringList({"First", "Second"}));
+    EXPECT_EQ(open.rootsFromTop().value(0)->parentItem(), stage.get());
+    EXPECT_TRUE(open.rootsFromTop().value(0)->isVisible());
+}
+
+TEST_F(Scenes, ChangesAskedDuringAMakingWaitAndKeepTheirOrder)
+{
+    const struct {
+        std::function<void(velk::Scenes&)> ask;
+        QStringList open, started;
+    } cases[] = {
+        {[](velk::Scenes& s) {
+             s.load("First");
+             s.add("Second");
+         },
+         {"First", "Second"},
+         {"First", "Second"}},
+        {[](velk::Scenes& s) {
+             s.load("First");
+             s.load("Second");
+         },
+         {"Second"},
+         {"First", "Second"}},
+        {[](velk::Scenes& s) {
+             s.add("First");
+             s.unload("First");
+         },
+         {},
+         {"First"}},
+        {[](velk::Scenes& s) {
+             s.load("First");
+             s.add("Second");
+             s.unload("First");
+         },
+         {"Second"},
+         {"First", "Second"}},
+    };
+    for (const auto& each : cases) {
+        open.closeAll();
+        started().clear();
+        each.ask(open);
+        turn();
+        EXPECT_TRUE(open.names().isEmpty());
+        EXPECT_TRUE(eventually([&] { return settled(); }));
+        EXPECT_EQ(open.names(), each.open);
+        EXPECT_EQ(started(), each.started);
+    }
+}
+
+TEST_F(Scenes, ClosingAllDropsTheSceneBeingMade)
+{
+    open.load("First");
+    open.add("Second");
+    turn();
+    open.closeAll();
+    EXPECT_TRUE(eventually([&] { return settled(); }));
+    EXPECT_EQ(open.names(), QStringList{"Second"});
+    EXPECT_EQ(started(), QStringList{"Second"});
+}
+
+} // namespace
+} // namespace velk::test
