@@ -4,9 +4,11 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -56,18 +58,53 @@ bool overflows(QByteArrayView token)
     return firstDigit + exponent > 0;
 }
 
-/// `text` with each number that would stop the parser written as 0; `tooLarge` gets their ranks among its
-/// numbers, so that a member that takes one refuses it while the others pass over it.
+/// The UTF-16 unit of the escape "\\uXXXX" at `at`, if there is one there.
+std::optional<char16_t> escapedUnit(const QByteArray& text, qsizetype at)
+{
+    constexpr qsizetype length = 6;
+    if (at + length > text.size() || text[at] != '\\' || text[at + 1] != 'u')
+        return std::nullopt;
+    const QByteArrayView digits = QByteArrayView(text).sliced(at + 2, 4);
+    if (!std::ranges::all_of(digits,
+                             [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); }))
+        return std::nullopt;
+    unsigned unit = 0;
+    std::from_chars(digits.begin(), digits.end(), unit, 16);
+    return char16_t(unit);
+}
+
+/// `text` made readable by the parser, which stops at what JSON allows but no text or double can hold:
+/// each number out of range is written as 0, and `tooLarge` gets their ranks among its numbers, so that a
+/// member that takes one refuses it while the others pass over it; each half of a UTF-16 pair that comes
+/// without its other half is written as U+FFFD, as a text decoder does.
 QByteArray withinRange(const QByteArray& text, std::vector<size_t>& tooLarge)
 {
     constexpr std::string_view numberCharacters = "0123456789+-.eE";
+    constexpr qsizetype escapeLength = 6;
     QByteArray result;
     qsizetype copied = 0;
+    const auto replace = [&](qsizetype at, qsizetype end, QByteArrayView with) {
+        result += QByteArrayView(text).sliced(copied, at - copied);
+        result += with;
+        copied = end;
+    };
     size_t rank = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
         if (text[at] == '"') {
-            for (++at; at < text.size() && text[at] != '"'; ++at)
-                at += text[at] == '\\';
+            for (++at; at < text.size() && text[at] != '"'; ++at) {
+                const std::optional<char16_t> unit = escapedUnit(text, at);
+                if (!unit || !QChar::isSurrogate(*unit)) {
+                    at += text[at] == '\\';
+                    continue;
+                }
+                const std::optional<char16_t> low = escapedUnit(text, at + escapeLength);
+                if (QChar::isHighSurrogate(*unit) && low && QChar::isLowSurrogate(*low)) {
+                    at += 2 * escapeLength - 1;
+                    continue;
+                }
+                replace(at, at + escapeLength, "\\ufffd");
+                at += escapeLength - 1;
+            }
             continue;
         }
         if (text[at] != '-' && !std::isdigit(static_cast<unsigned char>(text[at])))
@@ -77,13 +114,12 @@ QByteArray withinRange(const QByteArray& text, std::vector<size_t>& tooLarge)
             ++end;
         if (overflows(QByteArrayView(text).sliced(at, end - at))) {
             tooLarge.push_back(rank);
-            result += text.sliced(copied, at - copied) + '0';
-            copied = end;
+            replace(at, end, "0");
         }
         ++rank;
         at = end - 1;
     }
-    return tooLarge.empty() ? text : result + text.sliced(copied);
+    return copied == 0 ? text : result + text.sliced(copied);
 }
 
 /// Fills a record as the parser goes, without building a document. A handler that returns false stops it.

@@ -67,6 +67,12 @@ TEST(Json, TellsAbsentFromEmptyAndPassesOverUnknownKeys)
     EXPECT_FALSE(record.inners[0].text.isNull());
     EXPECT_TRUE(record.inners[1].text.isNull());
     EXPECT_EQ(record.inners[3].ratio, 0);
+
+    // A half of a UTF-16 pair without its other half is read as a decoder reads it, and passed over unread.
+    const Outer halves = read<Outer>(R"({"half":"\ud800","low":["\udc00\\ud800\u0041"],)"
+                                     R"("texts":["\ud83d\ude00\ude00\ud83d","\ud800\ud800\udc00"]})")
+                             .value();
+    EXPECT_EQ(halves.texts, QStringList({QStringLiteral("😀\ufffd\ufffd"), QStringLiteral("\ufffd𐀀")}));
 }
 
 TEST(Json, RefusesWhatDoesNotFitTheRecord)
