@@ -15,8 +15,6 @@
 namespace velk::json {
 namespace {
 
-constexpr std::size_t MaxDepth = 64;
-
 template <class Target, class Number>
 bool fits(Number number)
 {
@@ -129,13 +127,18 @@ public:
 
     bool null() override
     {
+        if (m_skipped > 0)
+            return true;
         m_member.came = nullptr;
         next();
         return !m_open.empty();
     }
 
-    bool boolean(bool flag) override { return store(next(), flag); }
-    bool string(string_t& text) override { return store(next(), QString::fromStdString(text)); }
+    bool boolean(bool flag) override { return m_skipped > 0 || store(next(), flag); }
+    bool string(string_t& text) override
+    {
+        return m_skipped > 0 || store(next(), QString::fromStdString(text));
+    }
     bool number_integer(number_integer_t number) override { return storeNumber(number); }
     bool number_unsigned(number_unsigned_t number) override { return storeNumber(number); }
     bool number_float(number_float_t number, const string_t&) override { return storeNumber(number); }
@@ -153,13 +156,15 @@ public:
     {
         if (!open<RecordRef>())
             return false;
-        if (const auto* ref = std::get_if<RecordRef>(&m_open.back().container))
+        if (const auto* ref = m_skipped > 0 ? nullptr : std::get_if<RecordRef>(&m_open.back().container))
             ref->visit(ref->record, *this);
         return true;
     }
 
     bool key(string_t& name) override
     {
+        if (m_skipped > 0)
+            return true;
         const auto members = std::span(m_members).subspan(m_open.back().firstMember);
         const auto found = std::ranges::find(members, std::string_view(name), &Member::name);
         m_member = found == members.end() ? Member() : *found;
@@ -192,13 +197,15 @@ private:
     template <class Number>
     bool storeNumber(Number number)
     {
-        const Value target = next();
         const bool tooLarge = !m_tooLarge.empty() && m_tooLarge.front() == m_numbers;
         ++m_numbers;
-        if (tooLarge) {
+        if (tooLarge)
             m_tooLarge = m_tooLarge.subspan(1);
+        if (m_skipped > 0)
+            return true;
+        const Value target = next();
+        if (tooLarge)
             return isUnread(target);
-        }
         const auto storeAs = [&]<class T>(T) {
             return fits<T>(number) && store(target, static_cast<T>(number));
         };
@@ -215,16 +222,29 @@ private:
         return std::exchange(m_member, {}).value;
     }
 
+    /// An object or array that nothing takes is only counted, however deep it goes.
     template <class Ref>
     bool open()
     {
+        if (m_skipped > 0) {
+            ++m_skipped;
+            return true;
+        }
         const Value target = next();
+        if (isUnread(target)) {
+            m_skipped = 1;
+            return true;
+        }
         m_open.push_back({target, m_members.size()});
-        return m_open.size() <= MaxDepth && (std::holds_alternative<Ref>(target) || isUnread(target));
+        return std::holds_alternative<Ref>(target);
     }
 
     bool close()
     {
+        if (m_skipped > 0) {
+            --m_skipped;
+            return true;
+        }
         m_members.resize(m_open.back().firstMember);
         m_open.pop_back();
         m_member = {};
@@ -241,6 +261,7 @@ private:
     Member m_member;                    ///< The one that the last key named.
     std::span<const size_t> m_tooLarge; ///< The ranks of the numbers to come that are out of any range.
     size_t m_numbers = 0;               ///< Met so far.
+    size_t m_skipped = 0;               ///< The depth reached in an object or array that nothing takes.
 };
 
 } // namespace

@@ -73,11 +73,15 @@ TEST(Json, TellsAbsentFromEmptyAndPassesOverUnknownKeys)
                                      R"("texts":["\ud83d\ude00\ude00\ud83d","\ud800\ud800\udc00"]})")
                              .value();
     EXPECT_EQ(halves.texts, QStringList({QStringLiteral("😀\ufffd\ufffd"), QStringLiteral("\ufffd𐀀")}));
+
+    // However deep it goes, and whatever its members are named.
+    const QByteArray deep = R"({"other":)" + QByteArray(R"([{"count":1,"inners":)").repeated(100'000) +
+                            "null" + QByteArray("}]").repeated(100'000) + R"(,"count":2})";
+    EXPECT_EQ(read<Outer>(deep).value().count, 2);
 }
 
 TEST(Json, RefusesWhatDoesNotFitTheRecord)
 {
-    const QByteArray deep = R"({"other":)" + QByteArray(200'000, '[') + QByteArray(200'000, ']') + '}';
     const QByteArrayList texts{"",
                                "<html>",
                                "null",
@@ -85,7 +89,6 @@ TEST(Json, RefusesWhatDoesNotFitTheRecord)
                                "3",
                                R"({"count":1)",
                                "{}{}",
-                               deep,
                                R"({"count":"1"})",
                                R"({"count":1.5})",
                                R"({"count":2147483648})",
