@@ -122,4 +122,11 @@ Page {
         text: qsTrId("FramingErrorAdvice")
         onClosed: page.controller.hideErreurCadrage()
     }
+    FailurePopup {
+        objectName: "blocImageIllisible"
+        glyph: "broken_image"
+        title: qsTrId("FramingUnreadable")
+        text: page.controller.pngOnly ? qsTrId("FramingUnreadableAdvicePng") : qsTrId("FramingUnreadableAdviceJpg")
+        onClosed: page.controller.hideImageIllisible()
+    }
 }

@@ -35,8 +35,10 @@ void FramingScreen::LoadPhoto()
 void FramingScreen::showPicture(const QString& path)
 {
     const QImage picture = decodePictureFile(path, m_kind.maximumSize);
-    if (picture.isNull())
-        return log::error("FramingScreen LoadPhoto / cannot read " + path);
+    if (picture.isNull()) {
+        log::error("FramingScreen LoadPhoto / cannot read " + path);
+        return blocImageIllisible.show();
+    }
     m_framing.picture = picture.size();
     ProfilImageCadrage.setImage(picture);
     Q_EMIT placementChanged();

@@ -40,6 +40,7 @@ public:
 
     Q_INVOKABLE void NewSuivantButton();
     Q_INVOKABLE void hideErreurCadrage() { blocErreurCadrage.hide(); }
+    Q_INVOKABLE void hideImageIllisible() { blocImageIllisible.hide(); }
     Q_INVOKABLE virtual void quitterPhotoCadrage() = 0;
 
     QString title() const { return m_kind.title; }
@@ -77,6 +78,7 @@ private:
 
     ui::Picture ProfilImageCadrage{this, "ProfilImageCadrage"};
     ui::Object blocErreurCadrage{this, "blocErreurCadrage"};
+    ui::Object blocImageIllisible{this, "blocImageIllisible"};
     ui::Object CadrageRedRectError{this, "CadrageRedRectError"};
     ui::Object loadingCircle{this, "loadingCircle"};
 };

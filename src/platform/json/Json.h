@@ -16,7 +16,7 @@ QByteArray write(Value source, Layout layout);
 } // namespace detail
 
 /// Reads a record. Unknown keys are passed over; missing and null ones leave the member at its default.
-/// Gives none for a text that is not a JSON object, has a member of the wrong type or is absurdly nested.
+/// Gives none for a text that is not a JSON object or has a member of the wrong type.
 template <Record T>
 std::optional<T> read(const QByteArray& text)
 {

@@ -4,16 +4,16 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 
 namespace velk::json {
 namespace {
-
-constexpr std::size_t MaxDepth = 64;
 
 template <class Target, class Number>
 bool fits(Number number)
@@ -56,18 +56,53 @@ bool overflows(QByteArrayView token)
     return firstDigit + exponent > 0;
 }
 
-/// `text` with each number that would stop the parser written as 0; `tooLarge` gets their ranks among its
-/// numbers, so that a member that takes one refuses it while the others pass over it.
+/// The UTF-16 unit of the escape "\\uXXXX" at `at`, if there is one there.
+std::optional<char16_t> escapedUnit(const QByteArray& text, qsizetype at)
+{
+    constexpr qsizetype length = 6;
+    if (at + length > text.size() || text[at] != '\\' || text[at + 1] != 'u')
+        return std::nullopt;
+    const QByteArrayView digits = QByteArrayView(text).sliced(at + 2, 4);
+    if (!std::ranges::all_of(digits,
+                             [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); }))
+        return std::nullopt;
+    unsigned unit = 0;
+    std::from_chars(digits.begin(), digits.end(), unit, 16);
+    return char16_t(unit);
+}
+
+/// `text` made readable by the parser, which stops at what JSON allows but no text or double can hold:
+/// each number out of range is written as 0, and `tooLarge` gets their ranks among its numbers, so that a
+/// member that takes one refuses it while the others pass over it; each half of a UTF-16 pair that comes
+/// without its other half is written as U+FFFD, as a text decoder does.
 QByteArray withinRange(const QByteArray& text, std::vector<size_t>& tooLarge)
 {
     constexpr std::string_view numberCharacters = "0123456789+-.eE";
+    constexpr qsizetype escapeLength = 6;
     QByteArray result;
     qsizetype copied = 0;
+    const auto replace = [&](qsizetype at, qsizetype end, QByteArrayView with) {
+        result += QByteArrayView(text).sliced(copied, at - copied);
+        result += with;
+        copied = end;
+    };
     size_t rank = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
         if (text[at] == '"') {
-            for (++at; at < text.size() && text[at] != '"'; ++at)
-                at += text[at] == '\\';
+            for (++at; at < text.size() && text[at] != '"'; ++at) {
+                const std::optional<char16_t> unit = escapedUnit(text, at);
+                if (!unit || !QChar::isSurrogate(*unit)) {
+                    at += text[at] == '\\';
+                    continue;
+                }
+                const std::optional<char16_t> low = escapedUnit(text, at + escapeLength);
+                if (QChar::isHighSurrogate(*unit) && low && QChar::isLowSurrogate(*low)) {
+                    at += 2 * escapeLength - 1;
+                    continue;
+                }
+                replace(at, at + escapeLength, "\\ufffd");
+                at += escapeLength - 1;
+            }
             continue;
         }
         if (text[at] != '-' && !std::isdigit(static_cast<unsigned char>(text[at])))
@@ -77,13 +112,12 @@ QByteArray withinRange(const QByteArray& text, std::vector<size_t>& tooLarge)
             ++end;
         if (overflows(QByteArrayView(text).sliced(at, end - at))) {
             tooLarge.push_back(rank);
-            result += text.sliced(copied, at - copied) + '0';
-            copied = end;
+            replace(at, end, "0");
         }
         ++rank;
         at = end - 1;
     }
-    return tooLarge.empty() ? text : result + text.sliced(copied);
+    return copied == 0 ? text : result + text.sliced(copied);
 }
 
 /// Fills a record as the parser goes, without building a document. A handler that returns false stops it.
@@ -93,13 +127,18 @@ public:
 
     bool null() override
     {
+        if (m_skipped > 0)
+            return true;
         m_member.came = nullptr;
         next();
         return !m_open.empty();
     }
 
-    bool boolean(bool flag) override { return store(next(), flag); }
-    bool string(string_t& text) override { return store(next(), QString::fromStdString(text)); }
+    bool boolean(bool flag) override { return m_skipped > 0 || store(next(), flag); }
+    bool string(string_t& text) override
+    {
+        return m_skipped > 0 || store(next(), QString::fromStdString(text));
+    }
     bool number_integer(number_integer_t number) override { return storeNumber(number); }
     bool number_unsigned(number_unsigned_t number) override { return storeNumber(number); }
     bool number_float(number_float_t number, const string_t&) override { return storeNumber(number); }
@@ -117,13 +156,15 @@ public:
     {
         if (!open<RecordRef>())
             return false;
-        if (const auto* ref = std::get_if<RecordRef>(&m_open.back().container))
+        if (const auto* ref = m_skipped > 0 ? nullptr : std::get_if<RecordRef>(&m_open.back().container))
             ref->visit(ref->record, *this);
         return true;
     }
 
     bool key(string_t& name) override
     {
+        if (m_skipped > 0)
+            return true;
         const auto members = std::span(m_members).subspan(m_open.back().firstMember);
         const auto found = std::ranges::find(members, std::string_view(name), &Member::name);
         m_member = found == members.end() ? Member() : *found;
@@ -156,13 +197,15 @@ private:
     template <class Number>
     bool storeNumber(Number number)
     {
-        const Value target = next();
         const bool tooLarge = !m_tooLarge.empty() && m_tooLarge.front() == m_numbers;
         ++m_numbers;
-        if (tooLarge) {
+        if (tooLarge)
             m_tooLarge = m_tooLarge.subspan(1);
+        if (m_skipped > 0)
+            return true;
+        const Value target = next();
+        if (tooLarge)
             return isUnread(target);
-        }
         const auto storeAs = [&]<class T>(T) {
             return fits<T>(number) && store(target, static_cast<T>(number));
         };
@@ -179,16 +222,29 @@ private:
         return std::exchange(m_member, {}).value;
     }
 
+    /// An object or array that nothing takes is only counted, however deep it goes.
     template <class Ref>
     bool open()
     {
+        if (m_skipped > 0) {
+            ++m_skipped;
+            return true;
+        }
         const Value target = next();
+        if (isUnread(target)) {
+            m_skipped = 1;
+            return true;
+        }
         m_open.push_back({target, m_members.size()});
-        return m_open.size() <= MaxDepth && (std::holds_alternative<Ref>(target) || isUnread(target));
+        return std::holds_alternative<Ref>(target);
     }
 
     bool close()
     {
+        if (m_skipped > 0) {
+            --m_skipped;
+            return true;
+        }
         m_members.resize(m_open.back().firstMember);
         m_open.pop_back();
         m_member = {};
@@ -205,6 +261,7 @@ private:
     Member m_member;                    ///< The one that the last key named.
     std::span<const size_t> m_tooLarge; ///< The ranks of the numbers to come that are out of any range.
     size_t m_numbers = 0;               ///< Met so far.
+    size_t m_skipped = 0;               ///< The depth reached in an object or array that nothing takes.
 };
 
 } // namespace

@@ -92,6 +92,10 @@ TEST_F(PhotoFraming, SurvivesFilesThatAreNoPictureOrHugeAndSendsNothingWithoutAn
     QFile text(folder.filePath("notes.jpg"));
     ASSERT_TRUE(text.open(QFile::WriteOnly) && text.write("no picture") && text.flush());
     pick(text.fileName());
+    expectShown("blocImageIllisible");
+    picture("framing-unreadable");
+    tap("blocImageIllisible/Close");
+    expectHidden("blocImageIllisible");
     expectShown("NoPicture");
     picture("framing-empty");
 

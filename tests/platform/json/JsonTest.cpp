@@ -67,11 +67,21 @@ TEST(Json, TellsAbsentFromEmptyAndPassesOverUnknownKeys)
     EXPECT_FALSE(record.inners[0].text.isNull());
     EXPECT_TRUE(record.inners[1].text.isNull());
     EXPECT_EQ(record.inners[3].ratio, 0);
+
+    // A half of a UTF-16 pair without its other half is read as a decoder reads it, and passed over unread.
+    const Outer halves = read<Outer>(R"({"half":"\ud800","low":["\udc00\\ud800\u0041"],)"
+                                     R"("texts":["\ud83d\ude00\ude00\ud83d","\ud800\ud800\udc00"]})")
+                             .value();
+    EXPECT_EQ(halves.texts, QStringList({QStringLiteral("😀\ufffd\ufffd"), QStringLiteral("\ufffd𐀀")}));
+
+    // However deep it goes, and whatever its members are named.
+    const QByteArray deep = R"({"other":)" + QByteArray(R"([{"count":1,"inners":)").repeated(100'000) +
+                            "null" + QByteArray("}]").repeated(100'000) + R"(,"count":2})";
+    EXPECT_EQ(read<Outer>(deep).value().count, 2);
 }
 
 TEST(Json, RefusesWhatDoesNotFitTheRecord)
 {
-    const QByteArray deep = R"({"other":)" + QByteArray(200'000, '[') + QByteArray(200'000, ']') + '}';
     const QByteArrayList texts{"",
                                "<html>",
                                "null",
@@ -79,7 +89,6 @@ TEST(Json, RefusesWhatDoesNotFitTheRecord)
                                "3",
                                R"({"count":1)",
                                "{}{}",
-                               deep,
                                R"({"count":"1"})",
                                R"({"count":1.5})",
                                R"({"count":2147483648})",

@@ -302,6 +302,32 @@ TEST(WorldView, DrawsAPartThatHoldsATurningObjectAtEveryAngle)
         EXPECT_EQ(drawn(), *first) << "the part stays as the object turns";
     }
     EXPECT_LT(first->width() * first->height(), 0.8 * 200 * 160);
+
+    // The part follows a zoom, a pan and a second object.
+    const auto other = card(world);
+    other->setTransform({{-0.9f, -0.5f, 2}, {}, {0.2f, 0.2f, 0.2f}});
+    const std::pair<std::function<void()>, const char*> changes[] = {
+        {[&] {
+             view->camera().setPosition({0, 0, 0.6f});
+         },
+         "zoomed in"},
+        {[&] {
+             view->camera().setPosition({0.3f, -0.2f, 0.6f});
+         },
+         "panned"},
+        {[&] {
+             object->setPosition({-0.4f, 0.3f, 1.2f});
+         },
+         "moved"},
+        {[&] {
+             view->camera().setPosition({0, 0, -1});
+         },
+         "zoomed out"},
+    };
+    for (const auto& [change, name] : changes) {
+        change();
+        EXPECT_TRUE(test::eventually([&] { return mismatches() < 12; })) << name;
+    }
 }
 
 } // namespace
