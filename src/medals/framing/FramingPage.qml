@@ -129,4 +129,9 @@ Page {
         text: page.controller.pngOnly ? qsTrId("FramingUnreadableAdvicePng") : qsTrId("FramingUnreadableAdviceJpg")
         onClosed: page.controller.hideImageIllisible()
     }
+    FailurePopup {
+        objectName: "PictureNotSent"
+        refusedText: qsTrId("FramingNotSentAdvice")
+        onClosed: page.controller.hidePictureNotSent()
+    }
 }

@@ -1,6 +1,7 @@
 #include "medals/framing/FramingScreen.h"
 
 #include "frame/core/I18n.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "platform/device/Gallery.h"
 #include "platform/device/Log.h"
 #include "platform/device/PictureDecoder.h"
@@ -94,6 +95,8 @@ void FramingScreen::uploadFailed(const Failure& error)
 {
     log::error("FramingScreen NewSuivantButton / " + error.message());
     loadingCircle.hide();
+    reportFailure(error, this, "NewSuivantButton", [this] { NewSuivantButton(); });
+    showRefusal(PictureNotSent, error);
 }
 
 } // namespace velk

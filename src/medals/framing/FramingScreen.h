@@ -41,6 +41,7 @@ public:
     Q_INVOKABLE void NewSuivantButton();
     Q_INVOKABLE void hideErreurCadrage() { blocErreurCadrage.hide(); }
     Q_INVOKABLE void hideImageIllisible() { blocImageIllisible.hide(); }
+    Q_INVOKABLE void hidePictureNotSent() { PictureNotSent.hide(); }
     Q_INVOKABLE virtual void quitterPhotoCadrage() = 0;
 
     QString title() const { return m_kind.title; }
@@ -58,7 +59,8 @@ protected:
     void start() override { LoadPhoto(); }
     virtual void deliver(const QImage& cutOut) = 0;
 
-    /// Stays busy until `upload` ends, and leaves when it succeeds.
+    /// Stays busy until `upload` ends, and leaves when it succeeds. A failure says why, and the next
+    /// button (or the no-connection overlay's retry) sends the window as it then stands.
     template <class Reply>
     void leaveAfter(const Promise<Reply>& upload)
     {
@@ -79,6 +81,7 @@ private:
     ui::Picture ProfilImageCadrage{this, "ProfilImageCadrage"};
     ui::Object blocErreurCadrage{this, "blocErreurCadrage"};
     ui::Object blocImageIllisible{this, "blocImageIllisible"};
+    ui::Object PictureNotSent{this, "PictureNotSent"};
     ui::Object CadrageRedRectError{this, "CadrageRedRectError"};
     ui::Object loadingCircle{this, "loadingCircle"};
 };

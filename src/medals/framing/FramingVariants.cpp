@@ -6,7 +6,6 @@
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUIHelp.h"
 #include "frame/state/VelkConnectionManager.h"
-#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/PictureEncoder.h"
 #include "wizard/state/VelkTrialCreateManager.h"
@@ -30,9 +29,6 @@ private:
             user.spriteProfil = cutOut;
             user.spriteProfilLoaded = true;
             Q_EMIT user.profileChanged();
-        });
-        upload.then(this, {}, [this](const Failure& error) {
-            reportFailure(error, this, "NewSuivantButton", [this] { NewSuivantButton(); });
         });
         leaveAfter(upload);
     }

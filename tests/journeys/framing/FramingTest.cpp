@@ -72,13 +72,24 @@ TEST_F(PhotoFraming, UploadsTheFramedRegionTheRightWayUp)
     expectHidden("CadrageRedRectError");
     picture("framing-profile");
     const qreal side = item("PanelCentraltest")->width();
-    server.fault("POST", "/users/me/picture", "refuse");
-    tap("NewSuivantButton");
-    idle();
-    server.fault("POST", "/users/me/picture", "drop");
-    tap("NewSuivantButton");
+    // Each failure says why and the screen stays: the next button, or the overlay's retry, sends again.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("POST", "/users/me/picture", mode);
+        tap("NewSuivantButton");
+        if (QString(cause) == "lost") {
+            expectShown("ButtonRetry");
+            expectHidden("PictureNotSent");
+            continue;
+        }
+        expectCause("PictureNotSent", cause);
+        picture(QString("framing-not-sent-") + mode);
+        tap("PictureNotSent/Close");
+        expectHidden("PictureNotSent");
+    }
     tap("ButtonRetry");
     expectScenes({"Gallery"});
+    EXPECT_EQ(server.requests("POST", "/users/me/picture").size(), std::ssize(faultCauses) + 1);
 
     const QImage stored = download(VelkUserApiClient::Instance().GetUserPicture(accessToken()));
     EXPECT_LT(stored.width(), 400);
@@ -107,6 +118,10 @@ TEST_F(PhotoFraming, SurvivesFilesThatAreNoPictureOrHugeAndSendsNothingWithoutAn
     EXPECT_THAT(server.requests("POST", "/picture"), testing::IsEmpty());
 
     wizard().currentTrial->id = demo::draftEvent.id;
+    server.fault("POST", "/trials/picture/", "500");
+    tap("NewSuivantButton");
+    expectCause("PictureNotSent", "refused");
+    tap("PictureNotSent/Close");
     tap("NewSuivantButton");
     expectScenes({"Gallery"});
     const QImage stored =
