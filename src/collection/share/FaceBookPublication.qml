@@ -132,5 +132,6 @@ Scene {
     Dimmer { objectName: "CanvasOpacite"; visible: false; onClicked: scene.controller.hideOpacite() }
     BusyPopup { objectName: "CanvasChargement"; title: qsTrId("Loading") }
     FailurePopup { objectName: "CanvasNoConnexion"; lostText: qsTrId("ShareLogoLost"); refusedText: qsTrId("ShareLogoRefused"); onClosed: scene.controller.hideNoConnexion() }
+    FailurePopup { objectName: "VideoNotMade"; glyph: "videocam_off"; title: qsTrId("ShareVideoNotMade"); text: qsTrId("ShareVideoNotMadeAdvice"); onClosed: visible = false }
     SuccessPopup { objectName: "EnregistrementReussi"; title: qsTrId("ShareRecorded"); onClosed: scene.controller.hideBlocEnregistrementReussi() }
 }

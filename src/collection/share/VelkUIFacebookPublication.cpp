@@ -172,10 +172,12 @@ Routine VelkUIFacebookPublication::recordVideo()
     // The film, which has just settled that promise, must not be destroyed from within its own call.
     co_await endOfFrame();
     StopRecording();
-    if (video.succeeded())
+    if (video.succeeded()) {
         logWhenCompleted(service<ShareSheet>().share(video.value()));
-    else
+    } else {
         log::error("VelkUIFacebookPublication OnVideoDone / " + video.failure().message());
+        VideoNotMade.show();
+    }
 }
 
 void VelkUIFacebookPublication::StartRecording()

@@ -57,6 +57,7 @@ private:
     ui::Object CanvasNoConnexion{this, "CanvasNoConnexion"};
     ui::Object CanvasChargement{this, "CanvasChargement"};
     ui::Object EnregistrementReussi{this, "EnregistrementReussi"};
+    ui::Object VideoNotMade{this, "VideoNotMade"};
     ui::Picture ImageLogoSponsor1{this, "ImageLogoSponsor1"};
     ui::Picture ImageLogoSponsor2{this, "ImageLogoSponsor2"};
     ui::Picture ImageLogoSponsor3{this, "ImageLogoSponsor3"};

@@ -133,6 +133,25 @@ TEST_F(Sharing, ClosingWhileRecordingRestoresTheViewerAndSharesNothing)
     EXPECT_TRUE(QDir(folder.filePath("videos")).isEmpty());
 }
 
+TEST_F(Sharing, AVideoThatCannotBeSavedSaysSoAndSharesNothing)
+{
+    // A file where the videos' folder should be leaves the film nowhere to go.
+    QFile blocker(folder.filePath("videos"));
+    ASSERT_TRUE(blocker.open(QFile::WriteOnly));
+    signIn();
+    view("Challenge des Quatre Saisons");
+    tap("Icone Partager");
+    tap("takeGif");
+    options.patience = 200'000;
+    expectShown("VideoNotMade");
+    picture("share-video-not-made");
+    tap("VideoNotMade/Close");
+    expectHidden("VideoNotMade");
+    expectHidden("panelVideoLoading");
+    EXPECT_THAT(sharedFiles(), testing::IsEmpty());
+    EXPECT_THAT(server.requests("POST", "/results/sharing"), testing::IsEmpty());
+}
+
 TEST_F(Sharing, AsksTheBackEndForASponsorLogoWhoseBundleFails)
 {
     signIn();
