@@ -21,14 +21,23 @@ void PlayedGallery::pick(const QString& file)
     answer.resolve(file);
 }
 
+namespace {
+
+Promise<bool> savedOrFailed(bool saved)
+{
+    return saved ? Promise<bool>::resolved(true) : Promise<bool>::rejected(Error("the share was not saved"));
+}
+
+} // namespace
+
 Promise<bool> PlayedShareSheet::share(const QImage& picture)
 {
-    return Promise<bool>::resolved(picture.save(nextFile("png")));
+    return savedOrFailed(picture.save(nextFile("png")));
 }
 
 Promise<bool> PlayedShareSheet::share(const QString& mediaPath)
 {
-    return Promise<bool>::resolved(QFile::copy(mediaPath, nextFile(QFileInfo(mediaPath).suffix())));
+    return savedOrFailed(QFile::copy(mediaPath, nextFile(QFileInfo(mediaPath).suffix())));
 }
 
 QString PlayedShareSheet::nextFile(const QString& extension)

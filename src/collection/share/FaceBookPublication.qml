@@ -133,5 +133,6 @@ Scene {
     BusyPopup { objectName: "CanvasChargement"; title: qsTrId("Loading") }
     FailurePopup { objectName: "CanvasNoConnexion"; lostText: qsTrId("ShareLogoLost"); refusedText: qsTrId("ShareLogoRefused"); onClosed: scene.controller.hideNoConnexion() }
     FailurePopup { objectName: "VideoNotMade"; glyph: "videocam_off"; title: qsTrId("ShareVideoNotMade"); text: qsTrId("ShareVideoNotMadeAdvice"); onClosed: visible = false }
+    FailurePopup { objectName: "ShareNotSaved"; glyph: "sd_card_alert"; title: qsTrId("ShareNotSaved"); text: qsTrId("ShareNotSavedAdvice"); onClosed: visible = false }
     SuccessPopup { objectName: "EnregistrementReussi"; title: qsTrId("ShareRecorded"); onClosed: scene.controller.hideBlocEnregistrementReussi() }
 }

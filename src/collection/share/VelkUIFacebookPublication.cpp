@@ -198,12 +198,14 @@ void VelkUIFacebookPublication::StopRecording()
     videoEncours = false;
 }
 
-void VelkUIFacebookPublication::logWhenCompleted(const Promise<bool>& share) const
+void VelkUIFacebookPublication::logWhenCompleted(const Promise<bool>& share)
 {
     share.then(VelkUser::Instance().session(), [event = m_event](bool completed) {
         if (completed && event)
             _OnShareCallback(event->userResultId);
     });
+    share.then(
+        this, [](bool) {}, [this](const Failure&) { ShareNotSaved.show(); });
 }
 
 } // namespace velk

@@ -48,7 +48,8 @@ private:
     void StartRecording();
     void StopRecording();
     /// Tells the back end, even after this screen has closed, when the share is completed.
-    void logWhenCompleted(const Promise<bool>& share) const;
+    /// Says so on this screen when the share could not be made.
+    void logWhenCompleted(const Promise<bool>& share);
 
     ui::Picture ProfilImage{this, "ProfilImage"};
     ui::Object panelMilieu{this, "panelMilieu"};
@@ -58,6 +59,7 @@ private:
     ui::Object CanvasChargement{this, "CanvasChargement"};
     ui::Object EnregistrementReussi{this, "EnregistrementReussi"};
     ui::Object VideoNotMade{this, "VideoNotMade"};
+    ui::Object ShareNotSaved{this, "ShareNotSaved"};
     ui::Picture ImageLogoSponsor1{this, "ImageLogoSponsor1"};
     ui::Picture ImageLogoSponsor2{this, "ImageLogoSponsor2"};
     ui::Picture ImageLogoSponsor3{this, "ImageLogoSponsor3"};

@@ -34,9 +34,10 @@ Promise<bool> saveAs(QStandardPaths::StandardLocation location, const QString& s
                 return completed.resolve(false);
             QSaveFile file(freePath(path, suffix));
             const bool saved = file.open(QIODevice::WriteOnly) && write(file) && file.commit();
-            if (!saved)
-                log::error("ShareSheet | cannot save " + path + ": " + file.errorString());
-            completed.resolve(saved);
+            if (saved)
+                return completed.resolve(true);
+            log::error("ShareSheet | cannot save " + path + ": " + file.errorString());
+            completed.reject(Error("cannot save " + path + ": " + file.errorString()));
         });
     return completed;
 }

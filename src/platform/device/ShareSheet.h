@@ -8,7 +8,8 @@
 
 namespace velk {
 
-/// The system's share sheet. On a desktop, a save dialog. The answer is true when the share was completed.
+/// The system's share sheet. On a desktop, a save dialog. The answer is true when the share was completed,
+/// false when the user gave it up; it fails when the share could not be made.
 class ShareSheet {
 public:
     static std::unique_ptr<ShareSheet> makeDefault();

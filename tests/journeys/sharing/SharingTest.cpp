@@ -152,6 +152,21 @@ TEST_F(Sharing, AVideoThatCannotBeSavedSaysSoAndSharesNothing)
     EXPECT_THAT(server.requests("POST", "/results/sharing"), testing::IsEmpty());
 }
 
+TEST_F(Sharing, APhotoThatCannotBeSavedSaysSoAndIsNotLogged)
+{
+    // A folder where the shared photo should go leaves it nowhere to go.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("shared-1.png")));
+    signIn();
+    view("Challenge des Quatre Saisons");
+    tap("Icone Partager");
+    tap("takePhoto");
+    expectShown("ShareNotSaved");
+    picture("share-not-saved");
+    tap("ShareNotSaved/Close");
+    expectHidden("ShareNotSaved");
+    EXPECT_THAT(server.requests("POST", "/results/sharing"), testing::IsEmpty());
+}
+
 TEST_F(Sharing, AsksTheBackEndForASponsorLogoWhoseBundleFails)
 {
     signIn();

@@ -68,6 +68,14 @@ TEST_F(DesktopDialogs, ACancelledShareIsNotCompleted)
     EXPECT_FALSE(shared.value());
 }
 
+TEST_F(DesktopDialogs, AShareThatCannotBeSavedFails)
+{
+    const auto shared = service<ShareSheet>().share(folder().path("gone.mp4"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(test::eventually([&] { return shared.settled(); }));
+    EXPECT_FALSE(shared.succeeded());
+}
+
 TEST_F(DesktopDialogs, ASharedPictureNeverReplacesAFile)
 {
     const auto shared = service<ShareSheet>().share(QImage(3, 2, QImage::Format_RGB32));
