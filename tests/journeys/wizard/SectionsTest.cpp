@@ -209,7 +209,34 @@ TEST_F(Wizard, TheCheckOfACodeThatWasReplacedDoesNotSwallowOk)
 
 TEST_F(Wizard, OkWaitsForTheCodeCheckAndSharesTheVisibilityWithEveryTrial)
 {
-    edit(demo::twoRaceDraft);
+    launchSignedIn(demo::organiser.email);
+    wait("TrophyList");
+    tap("ImageMenu");
+    tap("MenuCreate");
+    tap("PublicEvent");
+    // Trials that could not be read are said to be unknown, not taken for none; a lost read has the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        const bool lost = cause == QString("lost");
+        server.fault("POST", "/trials/search/" + QString(demo::twoRaceDraft.id), mode,
+                     lost ? Standin::always : 1);
+        tap(QString("PT,%1/ButtonModifier").arg(demo::twoRaceDraft.id));
+        if (lost) {
+            wait("NoConnexion");
+            server.clearFaults();
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("TrialsNotRead", cause);
+        EXPECT_THAT(wizard().ChildsTrial, testing::IsEmpty());
+        picture(QString("hub-trials-not-read-") + mode);
+        tap("TrialsNotRead/Close");
+        tap("PanelCroixGrise");
+    }
+    expectScenes({"TrialCreate"});
+    idle();
+    expectHidden("TrialsNotRead");
+    EXPECT_THAT(wizard().ChildsTrial, testing::SizeIs(2));
     tap("PanelVisibilite");
     picture("visibility");
     server.fault("", "code", "delay");
