@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import velkcup.account
+import velkcup.frame
 import velkcup.kit
 
 Page {
@@ -41,7 +42,7 @@ Page {
                 onEdited: incorrect.visible = false
                 onAccepted: page.controller.onClickJeParticipe()
 
-                ErrorText { id: incorrect; objectName: "panelCodeIncorrect"; text: qsTrId("EventCodeError") }
+                CodeError { id: incorrect; objectName: "panelCodeIncorrect" }
             }
             Button {
                 objectName: "ButtonJeParticipe"

@@ -137,7 +137,7 @@ void VelkUIIdentification::GetTrialsByCode(const QString& codeT)
         .always(this, [this] { setBusy(false); })
         .then(
             this, [this](const VelkTrialsResponse& reply) { formatSceneRegistration(reply.data.first()); },
-            [this](const Failure&) { panelCodeIncorrect.show(); });
+            [this](const Failure& error) { showFailure(panelCodeIncorrect, codeFailureCause(error)); });
 }
 
 void VelkUIIdentification::formatSceneRegistration(const VelkTrialsData& trial)

@@ -8,4 +8,6 @@ ConfirmPopup {
     title: qsTrId("RecoverClaimTitle")
     textName: "TxtChoisir"
     confirmText: qsTrId("RecoverItsMe")
+
+    ClaimError {}
 }

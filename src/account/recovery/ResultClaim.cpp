@@ -5,6 +5,7 @@
 #include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 
 namespace velk {
 
@@ -12,6 +13,7 @@ void ResultClaim::DisplayRetrieveTrophyPopup(const VelkUserResultsData& result)
 {
     m_resultId = result.id;
     question.setText(translate("RecoverClaimQuestion", result.first_name, result.last_name));
+    notClaimed.hide();
     RetrieveTrophyPopup.show();
 }
 
@@ -20,10 +22,14 @@ void ResultClaim::RetrieveResult() const
     if (m_resultId.isEmpty())
         return;
     RetrieveTrophyPopup.set("confirmEnabled", false);
+    notClaimed.hide();
     accepted(VelkTrialsAPIClient::Instance().SetMyUserResults(accessToken(), m_resultId))
         .then(
             m_screen, [](const auto&) { scenes().load(VelkParameters::instance()->FirstScenePreference); },
-            [this](const Failure&) { RetrieveTrophyPopup.set("confirmEnabled", true); });
+            [this](const Failure& error) {
+                RetrieveTrophyPopup.set("confirmEnabled", true);
+                showFailure(notClaimed, error);
+            });
 }
 
 } // namespace velk

@@ -12,7 +12,7 @@ public:
 
     void DisplayRetrieveTrophyPopup(const VelkUserResultsData& result);
     void hide() const { RetrieveTrophyPopup.hide(); }
-    /// Opens the collection on success; after a failure the question stays.
+    /// Opens the collection on success; after a failure the question stays, saying why.
     void RetrieveResult() const;
 
 private:
@@ -20,6 +20,7 @@ private:
     QString m_resultId;
     ui::Object RetrieveTrophyPopup{m_screen, "RetrieveTrophyPopup"};
     ui::Label question{m_screen, "RetrieveTrophyPopup/TxtChoisir"};
+    ui::Object notClaimed{m_screen, "RetrieveTrophyPopup/NotClaimed"};
 };
 
 } // namespace velk

@@ -47,6 +47,7 @@ Scene {
                 onClicked: scene.controller.onClickChoix(index)
             }
         }
+        ClaimError {}
         BusyButton {
             Layout.topMargin: Theme.small
             buttonName: "Confirm"

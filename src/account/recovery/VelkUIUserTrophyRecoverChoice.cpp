@@ -136,12 +136,17 @@ void VelkUIUserTrophyRecoverChoice::onConfirmTrophyChoice()
     if (userResultIdSelected.isEmpty() || loadingCircle.shown())
         return;
     loadingCircle.show();
+    m_notClaimed.hide();
     accepted(VelkTrialsAPIClient::Instance().SetMyUserResults(accessToken(), userResultIdSelected))
         .then(
             VelkUser::Instance().session(), [](const VelkUserResultsData&) { leaveWithResult(); },
-            [](const Failure& error) {
+            [screen = QPointer(this)](const Failure& error) {
                 log::error("VelkTrialList - SetMyUserResults | error : " + error.message());
-                leaveWithoutResult();
+                // The choice stays, to be sent again or given up with its own button.
+                if (!screen)
+                    return;
+                screen->loadingCircle.hide();
+                showFailure(screen->m_notClaimed, error);
             });
 }
 

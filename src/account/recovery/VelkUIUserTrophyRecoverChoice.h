@@ -41,6 +41,7 @@ private:
     ui::Object PanelRetrievedTrophies{this, "PanelRetrievedTrophies"};
     ui::Object PanelNoTrophyMatch{this, "PanelNoTrophyMatch"};
     ui::Object loadingCircle{this, "loadingCircle"};
+    ui::Object m_notClaimed{this, "PanelRetrievedTrophies/NotClaimed"};
 };
 
 } // namespace velk

@@ -14,7 +14,17 @@ struct ParticipantCode {
     static std::optional<ParticipantCode> read(const QString& text);
 };
 
-/// The event with this code; it fails unless there is exactly one.
+/// The answer that names no event, or more than one, for a code.
+class NoSuchCode : public Error {
+public:
+    using Error::Error;
+};
+
+/// The event with this code; it fails with NoSuchCode unless the answer names exactly one.
 Promise<VelkTrialsResponse> findEventByCode(const QString& code);
+
+/// What a code's mark says of a failed search: "" (the code is wrong) for NoSuchCode, else its cause,
+/// since a search that was refused or lost did not check the code.
+QString codeFailureCause(const Failure& error);
 
 } // namespace velk

@@ -21,7 +21,7 @@ Popup {
         alignment: TextInput.AlignHCenter
         onAccepted: popup.confirmed()
 
-        ErrorText { objectName: "panelCodeIncorrect"; text: qsTrId("EventCodeError"); centred: true }
+        CodeError { objectName: "panelCodeIncorrect"; centred: true }
     }
     BusyButton { buttonName: "Confirm"; spinnerName: "blocCodeLoadingCircle"; text: qsTrId("Confirm"); onClicked: popup.confirmed() }
     Button { objectName: "Cancel"; kind: Button.Secondary; text: qsTrId("Close"); onClicked: popup.cancelled() }

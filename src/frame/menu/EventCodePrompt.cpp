@@ -2,14 +2,15 @@
 
 #include "account/state/Codes.h"
 #include "frame/core/I18n.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 
 namespace velk {
 
-void EventCodePrompt::showIncorrect() const
+void EventCodePrompt::showIncorrect(const QString& cause) const
 {
     blocCodeLoadingCircle.hide();
-    panelCodeIncorrect.show();
+    showFailure(panelCodeIncorrect, cause);
 }
 
 void EventCodePrompt::findEvent(OnFound onFound) const
@@ -26,7 +27,7 @@ void EventCodePrompt::findEvent(OnFound onFound) const
             VelkUser::Instance().trialToRecoverTrophy = reply.data.first();
             onFound(reply.data.first());
         },
-        [this](const Failure&) { showIncorrect(); });
+        [this](const Failure& error) { showIncorrect(codeFailureCause(error)); });
 }
 
 void RegistrationDone::show(const QString& bibNumber, const QString& message) const

@@ -17,7 +17,8 @@ public:
     QString code() const { return inputCode.text(); }
     bool busy() const { return blocCodeLoadingCircle.shown(); }
     void showBusy() const { blocCodeLoadingCircle.show(); }
-    void showIncorrect() const;
+    /// The code is wrong, or with a `cause` ("lost", "refused") could not be checked.
+    void showIncorrect(const QString& cause = {}) const;
 
     /// Looks the typed code up. When it names exactly one event, that becomes the user's
     /// `trialToRecoverTrophy`, the popup closes and `onFound` runs.

@@ -5,6 +5,7 @@
 #include "account/state/SignIn.h"
 #include "backend/signin/VelkConnectionAPIClient.h"
 #include "frame/core/VelkParameters.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/bundle/Bundles.h"
 #include "platform/device/Log.h"
@@ -203,7 +204,10 @@ void VelkUIMenu::LoginWithCode(const QString& phone, const QString& codeA)
     VelkUser::Instance().resetUser();
     m_codePrompt.showBusy();
     signInAfter(VelkConnectionAPIClient::Instance().LoginWithCode(phone, codeA), VelkParameters::ACCUEIL)
-        .then(this, {}, [this](const Failure&) { m_codePrompt.showIncorrect(); });
+        .then(this, {}, [this](const Failure& error) {
+            // A refused sign-in is a wrong code; one that got no answer checked nothing.
+            m_codePrompt.showIncorrect(failureCause(error) == "lost" ? "lost" : "");
+        });
 }
 
 void VelkUIMenu::formatSceneRegistration(const VelkTrialsData& trial)

@@ -14,4 +14,5 @@ Item {
     RangePopup { chooser: popups.ranges.chooser }
     BusyPopup { objectName: "blocLoading"; title: qsTrId("MedalsSaving") }
     FailurePopup { objectName: "PanelEchec"; lostText: qsTrId("RangesNotSaved"); refusedText: qsTrId("RangesRefused"); onClosed: visible = false }
+    FailurePopup { objectName: "NotRead"; text: qsTrId("RangesNotRead"); onClosed: visible = false }
 }

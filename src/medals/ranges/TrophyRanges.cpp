@@ -83,6 +83,7 @@ void TrophyRanges::_DisplayTrialTrophies()
                 m_rows.reset({});
                 Q_EMIT changed();
                 reportFailure(error, this, "_DisplayTrialTrophies", [this] { _DisplayTrialTrophies(); });
+                showRefusal(m_notRead, error);
             });
 }
 

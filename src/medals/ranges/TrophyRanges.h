@@ -55,6 +55,7 @@ private:
     ui::List scrollViewObject{m_screen, "scrollViewObject"};
     ui::Object saving{m_screen, "blocLoading"};
     ui::Object notSaved{m_screen, "PanelEchec"};
+    ui::Object m_notRead{m_screen, "NotRead"};
     RangeChooser m_chooser{m_screen};
     RowModel<Row> m_rows{
         {"entryId", &Row::id},      {"places", &Row::places},       {"trophyName", &Row::trophyName},

@@ -31,6 +31,7 @@ void VelkUITrialCreatePastilles::GetStickers(bool standard)
 {
     if (!stickersOf(standard).isEmpty())
         return loadPictures(standard);
+    setReadFailed(false);
     countAwaited(+1);
     accepted(VelkTrialCreateAPIClient::Instance().GetStickers(accessToken(), standard, 0,
                                                               VelkParameters::TROPHIES_PER_PAGE))
@@ -43,7 +44,7 @@ void VelkUITrialCreatePastilles::GetStickers(bool standard)
                 loadPictures(standard);
             },
             [this, standard](const Failure& error) {
-                reportFailure(error, this, "GetStickers", [this, standard] { GetStickers(standard); });
+                readFailed(error, "GetStickers", [this, standard] { GetStickers(standard); });
             })
         .always(this, [this] { countAwaited(-1); });
 }

@@ -67,8 +67,9 @@ WizardPage {
         objectName: "noMedal"
         anchors.centerIn: parent
         width: Math.min(page.width, Theme.readableWidth) - 2 * Theme.huge
-        visible: grid.count === 0 && !page.screen.loading
+        visible: grid.count === 0 && !page.screen.loading && !page.screen.readFailed
         glyph: "military_tech"
         text: page.emptyText
     }
+    FailurePopup { objectName: "NotRead"; text: qsTrId("MedalsNotRead"); onClosed: visible = false }
 }

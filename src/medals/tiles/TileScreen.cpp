@@ -13,6 +13,7 @@ void TileScreen::start()
 void TileScreen::showTab(bool standard)
 {
     m_standardTab = standard;
+    m_readFailed = false;
     rebuildTiles();
 }
 
@@ -29,10 +30,27 @@ bool TileScreen::matchesSearch(const QString& name) const
 
 void TileScreen::watch(PagedLoader& loader)
 {
-    connect(&loader, &PagedLoader::runningChanged, this, &TileScreen::stateChanged);
-    connect(&loader, &PagedLoader::failed, this, [this, &loader](const Failure& error) {
-        reportFailure(error, this, "Start", [&loader] { loader.resume(); });
+    connect(&loader, &PagedLoader::runningChanged, this, [this, &loader] {
+        if (loader.running())
+            m_readFailed = false;
+        Q_EMIT stateChanged();
     });
+    connect(&loader, &PagedLoader::failed, this, [this, &loader](const Failure& error) {
+        readFailed(error, "Start", [&loader] { loader.resume(); });
+    });
+}
+
+void TileScreen::readFailed(const Failure& error, const QString& operation, std::function<void()> repeat)
+{
+    reportFailure(error, this, operation, std::move(repeat));
+    setReadFailed(true);
+    showRefusal(m_notRead, error);
+}
+
+void TileScreen::setReadFailed(bool failed)
+{
+    m_readFailed = failed;
+    Q_EMIT stateChanged();
 }
 
 void TileScreen::place(const PictureTile& tile)

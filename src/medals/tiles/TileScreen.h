@@ -20,6 +20,7 @@ class TileScreen : public SearchableScreen {
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool standardTab READ standardTab NOTIFY stateChanged)
+    Q_PROPERTY(bool readFailed READ readFailed NOTIFY stateChanged)
 
 public:
     using SearchableScreen::SearchableScreen;
@@ -30,6 +31,8 @@ public:
     /// More tiles may come to the tab on show.
     virtual bool loading() const = 0;
     bool standardTab() const { return m_standardTab; }
+    /// The last read of the tab failed, so that an empty grid does not mean that there is nothing.
+    bool readFailed() const { return m_readFailed; }
 
 Q_SIGNALS:
     void stateChanged();
@@ -43,6 +46,9 @@ protected:
 
     /// Follows the state of `loader`, and offers to resume it after a lost connection.
     void watch(PagedLoader& loader);
+    /// Reports a failed read and says so (a lost connection has the overlay instead).
+    void readFailed(const Failure& error, const QString& operation, std::function<void()> repeat);
+    void setReadFailed(bool failed);
     /// Appends a tile, unless it has no picture or is there already.
     void place(const PictureTile& tile);
     void rebuildTiles();
@@ -57,6 +63,8 @@ private:
     QSet<QString> m_placed;
     QString m_searchKey;
     bool m_standardTab = true;
+    bool m_readFailed = false;
+    ui::Object m_notRead{this, "NotRead"};
 };
 
 } // namespace velk

@@ -70,4 +70,5 @@ Page {
         onClosed: page.controller.onDemandSucceed()
     }
     FailurePopup { objectName: "PanelSendError"; text: qsTrId("ServiceNotSent"); onClosed: page.controller.hideBlocs() }
+    FailurePopup { objectName: "NotOrdered"; text: qsTrId("OrderNotPlaced"); onClosed: visible = false }
 }

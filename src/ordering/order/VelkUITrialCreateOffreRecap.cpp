@@ -112,6 +112,7 @@ void VelkUITrialCreateOffreRecap::onValidCommand()
             [this](const Failure& error) {
                 logFailure(error);
                 reportFailure(error, this, "onValidCommand", [this] { onValidCommand(); });
+                showRefusal(m_notOrdered, error);
             });
 }
 

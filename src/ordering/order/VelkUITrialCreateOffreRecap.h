@@ -43,6 +43,7 @@ private:
     ui::Object panelCommandeValidee{this, "panelCommandeValidee"};
     ui::Object PanelDemandSended{this, "PanelDemandSended"};
     ui::Object PanelSendError{this, "PanelSendError"};
+    ui::Object m_notOrdered{this, "NotOrdered"};
     ui::Object loadingCircle{this, "loadingCircle"};
     ui::Label labelMedal{this, "labelMedal"};
     ui::Label labelMedalSuppl{this, "labelMedalSuppl"};

@@ -51,4 +51,5 @@ SectionPage {
         text: qsTrId("VisibilityCodeTakenAdvice")
         onClosed: page.controller.hideBlocs()
     }
+    FailurePopup { objectName: "CodeNotChecked"; text: qsTrId("VisibilityCodeNotChecked"); onClosed: visible = false }
 }

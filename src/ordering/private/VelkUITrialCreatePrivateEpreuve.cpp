@@ -3,6 +3,7 @@
 #include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "backend/trials/VelkTrialsAPIClient.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Log.h"
 #include "wizard/section/SectionDownloads.h"
@@ -67,8 +68,11 @@ Promise<bool> VelkUITrialCreatePrivateEpreuve::checkCode(const QString& code)
     };
     request.then(
         this, [decide](const auto& reply) { decide(true, reply.data); },
-        [decide](const Failure& error) {
+        [this, decide, code](const Failure& error) {
             log::error("VelkUITrialCreatePrivateEpreuve CheckCode | error : " + error.message());
+            // An unchecked code is not kept, and the user is told so.
+            if (trialCode.text() == code)
+                showFailure(m_codeNotChecked, error);
             decide(false, false);
         });
     return free;

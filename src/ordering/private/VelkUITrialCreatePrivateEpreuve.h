@@ -50,6 +50,7 @@ private:
     ui::Object dateError{this, "PanelDates/PanelLigneIncorrect"};
     ui::Picture eventPhoto{this, "eventPhoto"};
     ui::Object PanelCodeExist{this, "PanelCodeExist"};
+    ui::Object m_codeNotChecked{this, "CodeNotChecked"};
     ui::Object PanelFormatIncorrect{this, "PanelFormatIncorrect"};
 };
 

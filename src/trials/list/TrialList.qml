@@ -138,4 +138,5 @@ Page {
     }
     FailurePopup { objectName: "NotDeleted"; text: qsTrId("HubNotDeleted"); onClosed: visible = false }
     FailurePopup { objectName: "NotRead"; text: qsTrId("TrialsNotRead"); onClosed: visible = false }
+    FailurePopup { objectName: "CodeNotChecked"; text: qsTrId("TrialsCodeNotChecked"); onClosed: visible = false }
 }

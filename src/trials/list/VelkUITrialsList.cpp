@@ -242,7 +242,10 @@ void VelkUITrialsList::GetTrialsByCode(const QString& code, bool showErrorMessag
             [=, this](const Failure& error) {
                 reportFailure(error, this, "GetTrialsByCode",
                               [=, this] { GetTrialsByCode(code, showErrorMessage); });
-                show({});
+                // Unanswered, the code is not known to be wrong.
+                PanelNoEventWithThisCode.hide();
+                if (showErrorMessage)
+                    showRefusal(m_codeNotChecked, error);
             });
 }
 

@@ -107,6 +107,7 @@ private:
     ui::Label PanelSupression{this, "PanelSupression"};
     ui::Object m_notDeleted{this, "NotDeleted"};
     ui::Object m_notRead{this, "NotRead"};
+    ui::Object m_codeNotChecked{this, "CodeNotChecked"};
 };
 
 } // namespace velk

@@ -4,6 +4,7 @@
 #include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Log.h"
 
@@ -74,8 +75,11 @@ void VelkUITrialCreateVisibilite::onCodeEndEdit(const QString& code)
                 m_acceptedCode = code;
                 check.resolve(true);
             },
-            [drop](const Failure& error) {
+            [this, drop, code](const Failure& error) {
                 log::error("VelkUITrialCreateVisibilite CheckCode | error : " + error.message());
+                // An unchecked code is not kept, and the user is told so.
+                if (eventCode.text() == code)
+                    showFailure(m_codeNotChecked, error);
                 drop(false);
             });
 }

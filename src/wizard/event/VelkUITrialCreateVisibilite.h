@@ -38,6 +38,7 @@ private:
     ui::Choice visibleTrophies{this, "visibleTrophies"};
     ui::Choice visibleResults{this, "visibleResults"};
     ui::Object panelCodeExiste{this, "panelCodeExiste"};
+    ui::Object m_codeNotChecked{this, "CodeNotChecked"};
     ui::Object PanelOptionReservee{this, "PanelOptionReservee"};
 };
 

@@ -55,6 +55,7 @@ SectionPage {
         text: qsTrId("VisibilityCodeTakenAdvice")
         onClosed: page.controller.hideBlocs()
     }
+    FailurePopup { objectName: "CodeNotChecked"; text: qsTrId("VisibilityCodeNotChecked"); onClosed: visible = false }
     MessagePopup {
         objectName: "PanelOptionReservee"
         glyph: "lock_outline"

@@ -69,4 +69,5 @@ Page {
         onClosed: page.hub.hideBlocEventIncomplet()
     }
     FailurePopup { objectName: "NotDeleted"; text: qsTrId("HubNotDeleted"); onClosed: visible = false }
+    FailurePopup { objectName: "TrialsNotRead"; text: qsTrId("HubTrialsNotRead"); onClosed: visible = false }
 }

@@ -42,6 +42,8 @@ void HubScreen::start()
     holder.currentChildTrialNum = VelkTrialCreateManager::theEvent;
     holder.FromCreatePrivateTrial = m_private;
     holder.FromCreatePublicTrial = !m_private;
+    // Unread, the event's trials would seem to be none.
+    holder.childrenRead.then(this, {}, [this](const Failure& error) { showRefusal(m_trialsNotRead, error); });
 
     const VelkLaunchedTrial& stamp = holder.currentTrial->launched_trial;
     if (stamp.id.isEmpty())

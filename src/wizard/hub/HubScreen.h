@@ -48,6 +48,7 @@ private:
     ui::Label BlocEventComplet{this, "BlocEventComplet"};
     ui::Object BlocEventIncomplet{this, "BlocEventIncomplet"};
     ui::Object m_notDeleted{this, "NotDeleted"};
+    ui::Object m_trialsNotRead{this, "TrialsNotRead"};
     ui::Object LaunchTrialButton{this, "PanelLancerEvent"};
     ui::Label LaunchedTrialPanel{this, "LaunchedTrialPanel"};
 };

@@ -27,6 +27,7 @@ void VelkTrialCreateManager::SetCurrentTrial(const VelkTrialsData& _currentTrial
 void VelkTrialCreateManager::clearCurrentTrial()
 {
     m_childrenLoad.renew();
+    childrenRead = Promise<VelkTrialsResponse>::resolved({});
     ChildsTrial.clear();
     currentChildTrialNum = theEvent;
     currentTrial = std::make_shared<EditedTrial>(drafts::blankEvent(false));
@@ -44,17 +45,17 @@ void VelkTrialCreateManager::GetChildsTrials()
 {
     ChildsTrial.clear();
     QObject* load = m_childrenLoad.renew();
-    accepted(VelkTrialsAPIClient::Instance().GetChildsTrials(accessToken(), {.open_trials = true},
-                                                             currentTrial->id, true))
-        .then(
-            load,
-            [this](const VelkTrialsResponse& reply) {
-                for (const VelkTrialsData& trial : reply.data)
-                    ChildsTrial << std::make_shared<EditedTrial>(trial);
-            },
-            [this, load](const Failure& error) {
-                reportFailure(error, load, "GetChildsTrials", [this] { GetChildsTrials(); });
-            });
+    childrenRead = accepted(VelkTrialsAPIClient::Instance().GetChildsTrials(
+        accessToken(), {.open_trials = true}, currentTrial->id, true));
+    childrenRead.then(
+        load,
+        [this](const VelkTrialsResponse& reply) {
+            for (const VelkTrialsData& trial : reply.data)
+                ChildsTrial << std::make_shared<EditedTrial>(trial);
+        },
+        [this, load](const Failure& error) {
+            reportFailure(error, load, "GetChildsTrials", [this] { GetChildsTrials(); });
+        });
 }
 
 Promise<bool> VelkTrialCreateManager::findOwnEvents(bool privateEvents)

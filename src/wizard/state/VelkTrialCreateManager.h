@@ -40,6 +40,8 @@ public:
     void clearCurrentTrial();
     void setupNewPrivateTrial();
     void GetChildsTrials();
+    /// The last read of the event's trials; one that failed leaves them unknown, not absent.
+    Promise<VelkTrialsResponse> childrenRead = Promise<VelkTrialsResponse>::resolved({});
     /// Looks for the organiser's events of one kind. With some, it sets what "TrialList_NEW" then shows.
     Promise<bool> findOwnEvents(bool privateEvents);
 

@@ -92,8 +92,19 @@ TEST_F(Codes, ARefusedCodeStoresNothingAndCanBeTypedAgain)
 TEST_F(Codes, AnOpenEventsCodeMakesAnAccount)
 {
     tap("SinscrireButton");
+    // A search that was refused or not answered did not check the code, and does not call it wrong.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("POST", "/trials", mode, Standin::always);
+        submitCode(demo::openEvent.code);
+        idle();
+        expectCause("panelCodeIncorrect", cause);
+        picture(QString("code-not-checked-") + mode);
+        server.clearFaults();
+    }
     submitCode(demo::codeOfTwoEvents);
-    expectShown("panelCodeIncorrect");
+    idle();
+    expectCause("panelCodeIncorrect", "");
     submitCode(demo::openEvent.code);
     tap("ButtonAnnuler");
     tap("ButtonJeParticipe");

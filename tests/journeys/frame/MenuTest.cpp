@@ -46,9 +46,15 @@ TEST_F(Menu, AParticipantsCodeSignsInAndARefusedOneLeavesNobodySignedIn)
     const QString code = QString(demo::codeDigits) + demo::codePin;
     tap("MenuCode");
     expectShown("MenuCode/Selected");
+    server.fault("POST", "/users/login", "drop", Standin::always);
+    enterCode(code);
+    idle();
+    expectCause("panelCodeIncorrect", "lost");
+    server.clearFaults();
     server.fault("POST", "/users/login", "refuse");
     enterCode(code);
-    expectShown("panelCodeIncorrect");
+    idle();
+    expectCause("panelCodeIncorrect", "");
     EXPECT_FALSE(VelkUser::Instance().Userloaded);
 
     enterCode(code);

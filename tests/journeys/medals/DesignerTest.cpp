@@ -150,11 +150,25 @@ TEST_F(Designer, KeepsItsStickerAcrossModelsAndDropsItOnLeaving)
     tap("CataloguePastilles");
     expectShown("noMedal");
     picture("stickers-none");
-    server.fault("GET", "/api/v1/stickers", "drop", Standin::always);
-    tap("panelStandardOff");
-    wait("NoConnexion");
-    server.clearFaults();
-    tap("ButtonRetry");
+    // A page that could not be read says why, not that there is nothing; a lost one is read from the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        const bool lost = cause == QString("lost");
+        server.fault("GET", "/api/v1/stickers", mode, lost ? Standin::always : 1);
+        tap("panelStandardOff");
+        if (lost) {
+            wait("NoConnexion");
+            server.clearFaults();
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("NotRead", cause);
+        expectHidden("noMedal");
+        picture(QString("stickers-not-read-") + mode);
+        tap("NotRead/Close");
+        expectHidden("noMedal");
+        tap("panelPersoOff");
+    }
     expectTiles(8);
     picture("stickers-standard");
     tap("PanelLoupeRecherche");
@@ -199,7 +213,29 @@ TEST_F(Designer, PutsBackAnOwnStickerWhoseDeletionIsRefused)
 
 TEST_F(Designer, StickerManagementHasOneModeAtATime)
 {
-    add("TrialCreatePastillesGestion");
+    // A list that could not be read says why, not that there is nothing; a lost one is read from the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        const bool lost = cause == QString("lost");
+        server.fault("GET", "/api/v1/stickers", mode, lost ? Standin::always : 1);
+        if (mode == faultCauses[0].first) {
+            add("TrialCreatePastillesGestion");
+        } else {
+            tap("panelPersoOff");
+            tap("panelStandardOff");
+        }
+        if (lost) {
+            wait("NoConnexion");
+            server.clearFaults();
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("NotRead", cause);
+        expectHidden("noMedal");
+        picture(QString("sticker-management-not-read-") + mode);
+        tap("NotRead/Close");
+        expectHidden("noMedal");
+    }
     expectTiles(8);
     tap("CanvasClasser");
     tap("NeverAgain");

@@ -188,6 +188,24 @@ TEST_F(Ranges, OfATrialWrapAroundItsRacesAndRespectRights)
 
 TEST_F(Ranges, ReadTooLateAreALostConnectionAndNeverAnEmptyList)
 {
+    // A refused read says so, and shows no empty list either; lost ones follow.
+    for (const auto& [mode, cause] : faultCauses) {
+        if (cause == QString("lost"))
+            continue;
+        SCOPED_TRACE(mode);
+        signIn();
+        tap("ImageMenu");
+        tap("MenuCreate");
+        tap("PublicEvent");
+        idle();
+        server.fault("GET", "/trials/trophies/", mode);
+        tap(QString("PT,%1/PanelMedailles").arg(demo::raceDay.id));
+        expectCause("NotRead", cause);
+        expectHidden("TrophyCount");
+        picture(QString("trial-medals-not-read-") + mode);
+        tap("NotRead/Close");
+        expectHidden("TrophyCount");
+    }
     const std::pair<demo::Event, QString> cases[] = {
         {demo::raceDay, "/trials/trophies/"},
         {demo::multiRaceEvent, QString("/trials/search/") + demo::multiRaceEvent.id}};

@@ -52,20 +52,30 @@ TEST_F(Order, ACustomOfferWithAPromotionLeadsToTheHubAndIsPostedOnce)
     picture("order");
     tap("cgVente");
 
-    server.fault("POST", orders, "drop");
-    tap("BoutonOK");
+    // An order that was refused says so and can be sent again; a lost one has the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("POST", orders, mode);
+        tap("BoutonOK");
+        if (cause == QString("lost"))
+            break;
+        expectCause("NotOrdered", cause);
+        picture(QString("order-not-placed-") + mode);
+        tap("NotOrdered/Close");
+    }
     wait("NoConnexion");
-    EXPECT_EQ(server.requests("POST", orders).size(), 1);
+    EXPECT_EQ(server.requests("POST", orders).size(), 3);
+    expectHidden("NotOrdered");
     scenes().unload("NoConnexion");
     server.hold("POST", orders);
     const QPoint button = item("BoutonOK")->mapToScene({20, 20}).toPoint();
     tap("BoutonOK");
     tapAt(button);
-    const QJsonValue sent = expectRequest("POST", orders, 2).json();
+    const QJsonValue sent = expectRequest("POST", orders, 4).json();
     server.clearFaults();
     tap("panelCommandeValidee/Continue");
     expectScenes({"TrialCreate"});
-    EXPECT_EQ(server.requests("POST", orders).size(), 2);
+    EXPECT_EQ(server.requests("POST", orders).size(), 4);
     EXPECT_EQ(sent["promo_code"], demo::promotionCode);
     EXPECT_EQ(sent["items"][1]["quantity"], 2600);
     EXPECT_TRUE(TrialHelper::IsCustomMedalAllowed(wizard().currentTrial->app_services));

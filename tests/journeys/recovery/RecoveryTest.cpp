@@ -57,6 +57,16 @@ TEST_F(Recovery, AStoppedTrialStaysAwayAndTheNextOffersItsCandidates)
     EXPECT_TRUE(server.requests("", "results").isEmpty());
     tap("PanelChoix2");
     picture("recover-choice");
+    // A claim that did not go through says why, and the choice stays to be sent again.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("", "results", mode, Standin::always);
+        tap("PanelRetrievedTrophies/Confirm");
+        expectCause("PanelRetrievedTrophies/NotClaimed", cause);
+        expectShown("PanelChoix2");
+        picture(QString("recover-choice-not-claimed-") + mode);
+        server.clearFaults();
+    }
     tap("PanelRetrievedTrophies/Confirm");
     wait("Remise");
 }
@@ -81,10 +91,15 @@ TEST_F(Recovery, OnlyTheLatestSearchCountsAndARefusedClaimStays)
     type("SearchField", demo::loneBib);
     tap("Numero");
     picture("recover-claim");
-    server.fault("", "results", "refuse");
-    tap("RetrieveTrophyPopup/Confirm");
-    idle();
-    expectScenes({"MedalRecover", "MedalList"});
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("", "results", mode, Standin::always);
+        tap("RetrieveTrophyPopup/Confirm");
+        expectCause("RetrieveTrophyPopup/NotClaimed", cause);
+        expectScenes({"MedalRecover", "MedalList"});
+        picture(QString("recover-claim-not-claimed-") + mode);
+        server.clearFaults();
+    }
     tap("RetrieveTrophyPopup/Confirm");
     wait("Remise");
 }

@@ -206,9 +206,21 @@ TEST_F(Registration, FromTheMenuByAnEventsCodeShowsTheBib)
     launchSignedIn(demo::participant.email);
     tap("ImageMenu");
     tap("MenuCode");
+    type("inputCode", demo::openEvent.code);
+    // A search that was refused or not answered did not check the code, and does not call it wrong.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("POST", "/trials", mode, Standin::always);
+        tap("BlocCodeEvent/Confirm");
+        idle();
+        expectCause("panelCodeIncorrect", cause);
+        picture(QString("menu-code-not-checked-") + mode);
+        server.clearFaults();
+    }
     type("inputCode", demo::codeOfTwoEvents);
     tap("BlocCodeEvent/Confirm");
-    expectShown("panelCodeIncorrect");
+    idle();
+    expectCause("panelCodeIncorrect", "");
     type("inputCode", demo::openEvent.code);
     tap("BlocCodeEvent/Confirm");
     choose("genderfield", 2);

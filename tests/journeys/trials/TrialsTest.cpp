@@ -107,6 +107,27 @@ TEST_F(Trials, ATrialIsFoundByItsCodeAndJoined)
     tap("panelCodeEvent/Confirm");
     tap("PanelNoEventWithThisCode/Close");
 
+    // A search that was refused did not check the code, and does not call it wrong; a lost one has the
+    // overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("POST", "/trials/search", mode, Standin::always);
+        type("codeHaut", demo::openEvent.code);
+        if (cause == QString("lost")) {
+            wait("NoConnexion");
+            server.clearFaults();
+            tap("ButtonRetry");
+            break;
+        }
+        tap("panelBouttonOk");
+        expectCause("CodeNotChecked", cause);
+        expectHidden("PanelNoEventWithThisCode");
+        picture(QString("trial-list-code-not-checked-") + mode);
+        tap("CodeNotChecked/Close");
+        server.clearFaults();
+        type("codeHaut", "");
+    }
+    idle();
     type("codeHaut", demo::openEvent.code);
     expectShown("panelButtonCroix");
     idle();

@@ -209,9 +209,50 @@ TEST_F(Wizard, TheCheckOfACodeThatWasReplacedDoesNotSwallowOk)
 
 TEST_F(Wizard, OkWaitsForTheCodeCheckAndSharesTheVisibilityWithEveryTrial)
 {
-    edit(demo::twoRaceDraft);
+    launchSignedIn(demo::organiser.email);
+    wait("TrophyList");
+    tap("ImageMenu");
+    tap("MenuCreate");
+    tap("PublicEvent");
+    // Trials that could not be read are said to be unknown, not taken for none; a lost read has the overlay.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        // The list reads the trials of its events too: the fault waits for the hub's own read.
+        idle();
+        server.fault("POST", "/trials/search/" + QString(demo::twoRaceDraft.id), mode, Standin::always);
+        tap(QString("PT,%1/ButtonModifier").arg(demo::twoRaceDraft.id));
+        if (cause == QString("lost")) {
+            wait("NoConnexion");
+            server.clearFaults();
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("TrialsNotRead", cause);
+        server.clearFaults();
+        EXPECT_THAT(wizard().ChildsTrial, testing::IsEmpty());
+        picture(QString("hub-trials-not-read-") + mode);
+        tap("TrialsNotRead/Close");
+        tap("PanelCroixGrise");
+    }
+    expectScenes({"TrialCreate"});
+    idle();
+    expectHidden("TrialsNotRead");
+    EXPECT_THAT(wizard().ChildsTrial, testing::SizeIs(2));
     tap("PanelVisibilite");
     picture("visibility");
+    // A code that could not be checked is not kept, and the user is told why.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("", "code", mode, Standin::always);
+        type("eventCode", "LAC2031");
+        tap("BoutonOK");
+        expectCause("CodeNotChecked", cause);
+        expectText("eventCode", "");
+        picture(QString("visibility-code-not-checked-") + mode);
+        tap("CodeNotChecked/Close");
+        server.clearFaults();
+    }
+    expectScenes({"TrialCreateVisibilite"});
     server.fault("", "code", "delay");
     type("eventCode", demo::openEvent.code);
     tap("BoutonOK");
