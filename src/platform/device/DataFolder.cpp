@@ -66,7 +66,8 @@ std::optional<QString> replace(const QString& path, const QByteArray& content, D
 
 bool DataFolder::write(const QString& name, const QByteArray& content, Access access)
 {
-    const std::optional<QString> error = replace(path(name), content, access);
+    const std::optional<QString> error =
+        overtaking(name, [&] { return replace(path(name), content, access); });
     return !error || fail("write", name, *error);
 }
 
@@ -77,7 +78,7 @@ std::optional<QString> DataFolder::writeAside(const QString& name, const QByteAr
 
 bool DataFolder::remove(const QString& name)
 {
-    const std::optional<QString> error = removeFile(path(name));
+    const std::optional<QString> error = overtaking(name, [&] { return removeFile(path(name)); });
     return !error || fail("remove", name, *error);
 }
 
@@ -97,7 +98,11 @@ Promise<bool> DataFolder::askLane(const QString& name, std::optional<QByteArray>
     const quint64 job = ++m_coming->lastJob;
     m_coming->changes[name] = {job, content};
     detail::runOnWorker(
-        [file = path(name), content, access]() -> detail::Made {
+        [coming = m_coming, name, file = path(name), job, content, access]() -> detail::Made {
+            const std::scoped_lock held(coming->disk);
+            if (const auto dropped = coming->dropped.find(name);
+                dropped != coming->dropped.end() && job <= dropped->second)
+                return std::make_shared<QString>();
             const auto error = content ? replace(file, *content, access) : removeFile(file);
             return error ? std::make_shared<QString>(*error) : nullptr;
         },
@@ -107,12 +112,25 @@ Promise<bool> DataFolder::askLane(const QString& name, std::optional<QByteArray>
             auto& changes = coming->changes;
             if (const auto latest = changes.find(name); latest != changes.end() && latest->second.job == job)
                 changes.erase(latest);
-            if (error)
-                logFailure(removal ? "remove" : "write", file, *static_cast<const QString*>(error.get()));
+            // An empty reason is a change dropped for a later one.
+            if (const auto* reason = static_cast<const QString*>(error.get()); reason && !reason->isEmpty())
+                logFailure(removal ? "remove" : "write", file, *reason);
             landed.resolve(!error);
         },
         detail::Lane::Files);
     return landed;
+}
+
+std::optional<QString> DataFolder::overtaking(const QString& name,
+                                              const std::function<std::optional<QString>()>& change)
+{
+    const auto waiting = m_coming->changes.find(name);
+    if (waiting == m_coming->changes.end())
+        return change();
+    const std::scoped_lock held(m_coming->disk);
+    m_coming->dropped[name] = waiting->second.job;
+    m_coming->changes.erase(waiting);
+    return change();
 }
 
 const DataFolder::Change* DataFolder::coming(const QString& name) const

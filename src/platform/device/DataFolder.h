@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace velk {
@@ -36,8 +38,8 @@ public:
 
     /// `write` and `remove` beside the main thread, as a disk's sync can take longer than a frame: on one
     /// lane, in the order asked, and finished before the app closes. `read` and `exists` give what was asked
-    /// at once. A file that takes these must take no other writes. True once it has landed, false if it
-    /// failed.
+    /// at once; a `write` or `remove` of the same file afterwards drops what is still to come. True once it
+    /// has landed, false if it failed.
     Promise<bool> writeSoon(const QString& name, const QByteArray& content, Access access = Access::Usual);
     Promise<bool> removeSoon(const QString& name);
 
@@ -59,8 +61,16 @@ private:
     struct Coming {
         std::map<QString, Change> changes;
         quint64 lastJob = 0;
+        /// Held by the lane while it changes a file, and by the main thread while it drops the changes to
+        /// come.
+        std::mutex disk;
+        /// For each file, the latest change dropped: the lane skips it and those before it.
+        std::map<QString, quint64> dropped;
     };
     const Change* coming(const QString& name) const;
+    /// Runs `change` of the file now, after the lane's changes to it still to come are dropped.
+    std::optional<QString> overtaking(const QString& name,
+                                      const std::function<std::optional<QString>()>& change);
 
     bool fail(const QString& action, const QString& name, const QString& reason);
     QByteArray valueBytes(const QString& name, const QString& value) const;

@@ -99,5 +99,23 @@ TEST_F(Storage, ChangesAskedOfTheLaneLandInOrderAndBeforeTheAppCloses)
     }
 }
 
+TEST_F(Storage, AWriteOrRemovalAtOnceDropsTheChangesStillToCome)
+{
+    for (const bool removal : {false, true}) {
+        SCOPED_TRACE(removal);
+        folder().writeSoon("file", "soon");
+        folder().removeSoon("file");
+        folder().writeSoon("file", "later");
+        removal ? folder().remove("file") : folder().write("file", "now");
+        const std::optional<QByteArray> last = removal ? std::nullopt : std::optional<QByteArray>("now");
+        EXPECT_EQ(folder().read("file"), last);
+        ASSERT_TRUE(test::eventually([] { return workOffMainThread() == 0; }));
+        EXPECT_EQ(DataFolder(folder().root()).read("file"), last);
+        EXPECT_FALSE(logged("cannot"));
+        restart();
+        EXPECT_EQ(folder().read("file"), last);
+    }
+}
+
 } // namespace
 } // namespace velk
