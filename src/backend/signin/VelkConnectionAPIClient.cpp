@@ -49,7 +49,7 @@ Promise<VelkEmptyResponse> VelkConnectionAPIClient::UpdateUserPlatform(const QSt
 
 void VelkConnectionAPIClient::deleteRefreshTokenFile()
 {
-    service<DataFolder>().remove(VelkParameters::RefreshTokenFileName);
+    service<DataFolder>().removeSoon(VelkParameters::RefreshTokenFileName);
 }
 
 } // namespace velk

@@ -153,10 +153,16 @@ void VelkParameters::GetFirstScenePreference()
 
 void VelkParameters::SetFirstScenePreference(const QString& scene)
 {
-    if (!service<DataFolder>().writeValue(FirstScenePreferenceFileName, scene))
+    // Asked each time a collection opens: the disk's sync is kept for a change, and beside the main thread.
+    auto& folder = service<DataFolder>();
+    if (folder.readValue(FirstScenePreferenceFileName) == scene)
         return;
-    FirstScenePreference = scene;
-    service<Preferences>().setText(TrophyCollectionMode, scene);
+    folder.writeValueSoon(FirstScenePreferenceFileName, scene).then(nullptr, [scene](bool landed) {
+        if (!landed || !instance())
+            return;
+        instance()->FirstScenePreference = scene;
+        service<Preferences>().setText(TrophyCollectionMode, scene);
+    });
 }
 
 void VelkParameters::SetTutorialPreference(const QString& tutoName, bool showIt)

@@ -76,7 +76,7 @@ void VelkConnectionManager::forgetTokens()
 {
     _AccessToken.clear();
     _ExpirationDate = {};
-    service<DataFolder>().remove(VelkParameters::RefreshTokenFileName);
+    service<DataFolder>().removeSoon(VelkParameters::RefreshTokenFileName);
 }
 
 bool VelkConnectionManager::_IsAccessTokenExpired() const
@@ -97,8 +97,9 @@ QString VelkConnectionManager::_GetRefreshToken() const
 
 void VelkConnectionManager::_StoreRefreshToken(const QString& refreshToken)
 {
-    service<DataFolder>().writeValue(VelkParameters::RefreshTokenFileName, refreshToken,
-                                     DataFolder::Access::OwnerOnly);
+    // Beside the main thread, in order with its removal at sign-out: its sync takes longer than a frame.
+    service<DataFolder>().writeValueSoon(VelkParameters::RefreshTokenFileName, refreshToken,
+                                         DataFolder::Access::OwnerOnly);
 }
 
 QString accessToken()

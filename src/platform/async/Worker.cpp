@@ -13,12 +13,17 @@ namespace {
 /// of the app's ever crosses over.
 class Worker : public QObject {
 public:
-    Worker() { m_thread.setMaxThreadCount(1); }
+    explicit Worker(bool finishOnClose = false) : m_finishOnClose(finishOnClose)
+    {
+        m_thread.setMaxThreadCount(1);
+    }
 
     ~Worker() override
     {
-        // Work still to come is dropped; results not yet applied go with this object's posted events.
-        m_thread.clear();
+        // Work still to come is dropped, unless it must land; results not yet applied go with this object's
+        // posted events.
+        if (!m_finishOnClose)
+            m_thread.clear();
         m_thread.waitForDone();
     }
 
@@ -44,17 +49,36 @@ private:
     QThreadPool m_thread;
     std::map<quint64, std::function<void(const Made&)>> m_waiting;
     quint64 m_lastJob = 0;
+    bool m_finishOnClose;
 };
 
 /// The lane of replies, a service apart from the heavy work's.
 class ReplyWorker : public Worker {};
 
+/// The lane of small files, whose writes and removals must all land, in the order they were asked.
+class FileWorker : public Worker {
+public:
+    FileWorker() : Worker(true) {}
+};
+
+Worker& laneWorker(Lane lane)
+{
+    switch (lane) {
+    case Lane::Replies:
+        return service<ReplyWorker>();
+    case Lane::Files:
+        return service<FileWorker>();
+    case Lane::Heavy:
+        break;
+    }
+    return service<Worker>();
+}
+
 } // namespace
 
 void runOnWorker(std::function<Made()> make, std::function<void(const Made&)> apply, Lane lane)
 {
-    Worker& worker = lane == Lane::Replies ? service<ReplyWorker>() : service<Worker>();
-    worker.run(std::move(make), std::move(apply));
+    laneWorker(lane).run(std::move(make), std::move(apply));
 }
 
 } // namespace velk::detail
@@ -63,7 +87,8 @@ namespace velk {
 
 int workOffMainThread()
 {
-    return service<detail::Worker>().pending() + service<detail::ReplyWorker>().pending();
+    return service<detail::Worker>().pending() + service<detail::ReplyWorker>().pending() +
+           service<detail::FileWorker>().pending();
 }
 
 } // namespace velk

@@ -12,8 +12,9 @@ namespace detail {
 using Made = std::shared_ptr<void>;
 
 /// Each lane is a thread of its own, so that replies are never read behind a picture's decoding or a disk's
-/// sync; work ends in order within a lane only.
-enum class Lane { Heavy, Replies };
+/// sync; work ends in order within a lane only. The lane of files finishes its work when the app closes,
+/// where the others drop what has not begun.
+enum class Lane { Heavy, Replies, Files };
 
 /// Runs `make` on the lane's thread, then `apply` with what it made on the main thread.
 void runOnWorker(std::function<Made()> make, std::function<void(const Made&)> apply, Lane lane = Lane::Heavy);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "platform/async/Promise.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace velk {
@@ -30,19 +36,49 @@ public:
     /// True when the file is gone afterwards.
     bool remove(const QString& name);
 
+    /// `write` and `remove` beside the main thread, as a disk's sync can take longer than a frame: on one
+    /// lane, in the order asked, and finished before the app closes. `read` and `exists` give what was asked
+    /// at once; a `write` or `remove` of the same file afterwards drops what is still to come. True once it
+    /// has landed, false if it failed.
+    Promise<bool> writeSoon(const QString& name, const QByteArray& content, Access access = Access::Usual);
+    Promise<bool> removeSoon(const QString& name);
+
     /// A value file holds one text. This gives it without line ends; null when missing or unreadable.
     QString readValue(const QString& name) const;
     /// A value file is created with a line end and overwritten without one.
     bool writeValue(const QString& name, const QString& value, Access access = Access::Usual);
+    Promise<bool> writeValueSoon(const QString& name, const QString& value, Access access = Access::Usual);
 
     /// Why the latest write or removal that failed did.
     const QString& lastError() const { return m_lastError; }
 
 private:
+    /// A change asked of the lane that has not landed yet: the content, or none for a removal.
+    struct Change {
+        quint64 job;
+        std::optional<QByteArray> content;
+    };
+    struct Coming {
+        std::map<QString, Change> changes;
+        quint64 lastJob = 0;
+        /// Held by the lane while it changes a file, and by the main thread while it drops the changes to
+        /// come.
+        std::mutex disk;
+        /// For each file, the latest change dropped: the lane skips it and those before it.
+        std::map<QString, quint64> dropped;
+    };
+    const Change* coming(const QString& name) const;
+    /// Runs `change` of the file now, after the lane's changes to it still to come are dropped.
+    std::optional<QString> overtaking(const QString& name,
+                                      const std::function<std::optional<QString>()>& change);
+
     bool fail(const QString& action, const QString& name, const QString& reason);
+    QByteArray valueBytes(const QString& name, const QString& value) const;
+    Promise<bool> askLane(const QString& name, std::optional<QByteArray> content, Access access);
 
     QString m_root;
     QString m_lastError;
+    std::shared_ptr<Coming> m_coming = std::make_shared<Coming>();
 };
 
 } // namespace velk

@@ -65,8 +65,8 @@ void Preferences::save()
 {
     m_holding = false;
     if (std::exchange(m_unsaved, false))
-        service<DataFolder>().write(fileName, QJsonDocument(m_values).toJson(),
-                                    DataFolder::Access::OwnerOnly);
+        service<DataFolder>().writeSoon(fileName, QJsonDocument(m_values).toJson(),
+                                        DataFolder::Access::OwnerOnly);
 }
 
 void Preferences::store(const QString& key, const QJsonValue& value)

@@ -31,7 +31,8 @@ TEST_F(Parameters, StartOnceWithTheStoredFirstView)
     auto& parameters = VelkParameters::Start();
     EXPECT_EQ(parameters.FirstScenePreference, "TrophyList");
     parameters.SetFirstScenePreference("Carrousel");
-    EXPECT_EQ(service<Preferences>().text("CollectionMode"), "Carrousel");
+    EXPECT_TRUE(
+        test::eventually([] { return service<Preferences>().text("CollectionMode") == "Carrousel"; }));
     EXPECT_EQ(VelkParameters::Start().urlsExt, "-Ios.glb");
 
     restart();

@@ -5,6 +5,7 @@
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
+#include "platform/async/Worker.h"
 #include "platform/device/Clock.h"
 #include "platform/scene/Scenes.h"
 #include "standin_support/Standin.h"
@@ -60,6 +61,7 @@ TEST_F(Session, TheTokenFileIsPrivateAndNeverEmptied)
     storeTokens(3600);
     const QString kept = folder().readValue(tokenFile);
     EXPECT_EQ(folder().read(tokenFile), kept.toUtf8() + '\n');
+    ASSERT_TRUE(eventually([] { return workOffMainThread() == 0; }));
     EXPECT_FALSE(
         QFile::permissions(folder().path(tokenFile)).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
 
@@ -67,6 +69,24 @@ TEST_F(Session, TheTokenFileIsPrivateAndNeverEmptied)
     EXPECT_FALSE(VelkConnectionManager::Instance().StoreTokens({}));
     EXPECT_EQ(folder().readValue(tokenFile), kept);
     EXPECT_EQ(accessToken(), token);
+}
+
+TEST_F(Session, ASignOutAtOnceAfterTheTokenIsStoredLeavesNoToken)
+{
+    for (const bool closeAtOnce : {false, true}) {
+        SCOPED_TRACE(closeAtOnce);
+        storeTokens(3600);
+        ASSERT_TRUE(folder().exists(tokenFile));
+        VelkUser::Instance().resetUser();
+        EXPECT_FALSE(folder().exists(tokenFile));
+        if (!closeAtOnce) {
+            ASSERT_TRUE(eventually([] { return workOffMainThread() == 0; }));
+            EXPECT_FALSE(QFile::exists(folder().path(tokenFile)));
+        }
+        restart();
+        VelkParameters::Start();
+        EXPECT_FALSE(folder().exists(tokenFile));
+    }
 }
 
 TEST_F(Session, OnlyARefusedRefreshSignsOut)

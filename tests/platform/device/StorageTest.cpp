@@ -1,3 +1,4 @@
+#include "platform/async/Worker.h"
 #include "platform/device/Preferences.h"
 #include "support/DataFolderTest.h"
 
@@ -67,8 +68,53 @@ TEST_F(Storage, AnUnwritableFolderIsLoggedAndPreferencesHoldForTheRun)
     folder().write("file", "");
     provide<DataFolder>(std::make_shared<DataFolder>(folder().path("file")));
     service<Preferences>().setText("key", "value");
-    EXPECT_TRUE(logged("cannot write"));
+    EXPECT_TRUE(test::eventually([] { return logged("cannot write"); }));
     EXPECT_EQ(service<Preferences>().text("key"), "value");
+}
+
+TEST_F(Storage, ChangesAskedOfTheLaneLandInOrderAndBeforeTheAppCloses)
+{
+    // Each change is a content to write, or none for a removal; the file ends as the last one says.
+    using Changes = std::vector<std::optional<QByteArray>>;
+    for (const Changes& changes :
+         {Changes{"token", std::nullopt}, Changes{std::nullopt, "new"}, Changes{"old", "new"},
+          Changes{"old", std::nullopt, "new", std::nullopt}}) {
+        for (const bool closeAtOnce : {false, true}) {
+            SCOPED_TRACE(testing::Message() << changes.size() << " changes, closed at once: " << closeAtOnce);
+            folder().write("secret", "before");
+            for (const auto& change : changes)
+                change ? folder().writeSoon("secret", *change, DataFolder::Access::OwnerOnly)
+                       : folder().removeSoon("secret");
+            const std::optional<QByteArray> last = changes.back();
+            EXPECT_EQ(folder().read("secret"), last);
+            EXPECT_EQ(folder().exists("secret"), last.has_value());
+            if (!closeAtOnce) {
+                ASSERT_TRUE(test::eventually([] { return workOffMainThread() == 0; }));
+                EXPECT_EQ(DataFolder(folder().root()).read("secret"), last);
+            }
+            restart();
+            EXPECT_EQ(folder().read("secret"), last);
+            EXPECT_FALSE(QFile::permissions(folder().path("secret")) & (QFile::ReadGroup | QFile::ReadOther));
+        }
+    }
+}
+
+TEST_F(Storage, AWriteOrRemovalAtOnceDropsTheChangesStillToCome)
+{
+    for (const bool removal : {false, true}) {
+        SCOPED_TRACE(removal);
+        folder().writeSoon("file", "soon");
+        folder().removeSoon("file");
+        folder().writeSoon("file", "later");
+        removal ? folder().remove("file") : folder().write("file", "now");
+        const std::optional<QByteArray> last = removal ? std::nullopt : std::optional<QByteArray>("now");
+        EXPECT_EQ(folder().read("file"), last);
+        ASSERT_TRUE(test::eventually([] { return workOffMainThread() == 0; }));
+        EXPECT_EQ(DataFolder(folder().root()).read("file"), last);
+        EXPECT_FALSE(logged("cannot"));
+        restart();
+        EXPECT_EQ(folder().read("file"), last);
+    }
 }
 
 } // namespace
