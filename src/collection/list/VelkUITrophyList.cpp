@@ -12,6 +12,7 @@
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
+#include "platform/async/Worker.h"
 #include "platform/device/Log.h"
 
 namespace velk {
@@ -114,16 +115,31 @@ void VelkUITrophyList::showMatching(const QString& key)
 void VelkUITrophyList::SetPubTemplate(const bundle::Picture& banner)
 {
     const QString language = VelkLocalizationManager::Instance().GetCurrentLocale();
-    const auto draw = [&] {
-        return Banner{&banner, language,
-                      banner.withTexts([](const QString& name) { return translate(name); }).flattened()};
-    };
+    m_bannerWanted = &banner;
     const QList<Banner>& drawn = m_banners.all();
-    const int position = int(std::ranges::find(drawn, &banner, &Banner::source) - drawn.begin());
+    const auto found = std::ranges::find(drawn, &banner, &Banner::source);
+    if (found != drawn.end() && found->language == language)
+        return showBanner(*found);
+    // Painting its texts takes several milliseconds, which the list's first frames need.
+    const bundle::Picture filled = banner.withTexts([](const QString& name) { return translate(name); });
+    offMainThread([filled] {
+        return filled.flattened();
+    }).then(this, [this, source = &banner, language](const QImage& picture) {
+        showBanner(Banner{source, language, picture});
+    });
+}
+
+void VelkUITrophyList::showBanner(const Banner& banner)
+{
+    const QList<Banner>& drawn = m_banners.all();
+    const int position = int(std::ranges::find(drawn, banner.source, &Banner::source) - drawn.begin());
     if (position == drawn.size())
-        m_banners.append(draw());
-    else if (drawn[position].language != language)
-        m_banners.updateAt(position, [&](Banner& shown) { shown = draw(); });
+        m_banners.append(banner);
+    else if (drawn[position].language != banner.language)
+        m_banners.updateAt(position, [&](Banner& shown) { shown = banner; });
+    // A banner asked for since then is shown in its place.
+    if (banner.source != m_bannerWanted)
+        return;
     m_bannerShown = position;
     Q_EMIT bannerShownChanged();
 }

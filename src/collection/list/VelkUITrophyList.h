@@ -63,8 +63,12 @@ private:
     };
 
     RowModel<ImageTrophy> iTrophyList;
+    /// Keeps `banner` among those drawn, and shows it if it is still the one asked for.
+    void showBanner(const Banner& banner);
+
     RowModel<Banner> m_banners{{"picture", &Banner::picture}};
     int m_bannerShown = -1;
+    const bundle::Picture* m_bannerWanted = nullptr;
     QString categorieActive;
     int eventNumbertoSuppress = -1;
     VelkEventPtr ResultToHide;

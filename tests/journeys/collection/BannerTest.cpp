@@ -6,6 +6,7 @@
 #include "frame/core/I18n.h"
 #include "frame/core/VelkLocalizationManager.h"
 #include "kit/base/Picture.h"
+#include "platform/async/Worker.h"
 #include "platform/scene/Scenes.h"
 
 namespace velk::test {
@@ -23,6 +24,12 @@ struct Banners : CollectionJourney {
     const bundle::Picture& loaded(const QString& name) const
     {
         return *std::ranges::find(m_loaded, name, &pubSprite::filename)->pubBanner;
+    }
+    /// Asks the list for that banner, and waits for it to be drawn.
+    void show(const QString& name)
+    {
+        scenes().find<BannerSlot>()->SetPubTemplate(loaded(name));
+        waitUntil("the banner drawn", [] { return workOffMainThread() == 0; });
     }
     static qsizetype placesOf(const QString& name)
     {
@@ -70,18 +77,24 @@ TEST_F(Banners, AreDrawnOncePerLanguageAndThenOnlyShown)
     expectShown("SponsorParent");
     // The test shows the banners itself.
     m_loaded = std::exchange(VelkPub::Instance().bannerPubSpriteList, {});
-    BannerSlot& slot = *scenes().find<BannerSlot>();
     // Only the organisers' banner has captions, which follow the language.
-    slot.SetPubTemplate(loaded("banner-organisers"));
+    show("banner-organisers");
     const QImage french = onShow();
-    slot.SetPubTemplate(loaded("banner-cimavent"));
-    EXPECT_NE(onShow(), french);
-    slot.SetPubTemplate(loaded("banner-organisers"));
+    show("banner-cimavent");
+    const QImage cimavent = onShow();
+    EXPECT_NE(cimavent, french);
+    show("banner-organisers");
     EXPECT_EQ(onShow().cacheKey(), french.cacheKey());
 
     VelkLocalizationManager::Instance().SetLanguage("en-US");
-    slot.SetPubTemplate(loaded("banner-organisers"));
+    show("banner-organisers");
     EXPECT_NE(onShow(), french);
+
+    // One asked for while another is being drawn is the one that stays.
+    VelkLocalizationManager::Instance().SetLanguage("fr-FR");
+    scenes().find<BannerSlot>()->SetPubTemplate(loaded("banner-organisers"));
+    show("banner-cimavent");
+    EXPECT_EQ(onShow().cacheKey(), cimavent.cacheKey());
 }
 
 TEST_F(Banners, AreAskedForAtThePhonesPosition)
