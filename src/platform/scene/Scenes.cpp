@@ -29,23 +29,6 @@ QUrl urlOf(const QString& qmlFile)
     return QUrl("qrc:/qt/qml/velkcup/" + qmlFile);
 }
 
-/// Makes scenes a slice at a time, one slice a turn of the event loop, so that frames and input go on
-/// between.
-class Pacer : public QQmlIncubationController {
-public:
-    Pacer()
-    {
-        m_turn.callOnTimeout([this] { incubateFor(SliceMilliseconds); });
-    }
-
-protected:
-    void incubatingObjectCountChanged(int count) override { count > 0 ? m_turn.start(0) : m_turn.stop(); }
-
-private:
-    static constexpr int SliceMilliseconds = 6;
-    QTimer m_turn;
-};
-
 /// A layout made a slice at a time can miss the arranging of parts shown after it was made; arranging
 /// every layout once the scene is whole puts them in place.
 void relayOut(QQuickItem* root)
@@ -62,6 +45,56 @@ struct Scenes::Open {
     std::unique_ptr<Screen> controller;
     /// Declared last so that it dies first: its bindings read the controller.
     std::unique_ptr<QQuickItem> root;
+};
+
+/// Makes scenes a slice at a time, one slice a turn of the event loop, so that frames and input go on
+/// between. It serves the engine only while a scene is being made: while the engine has such a controller,
+/// Qt 6.4's lists make their rows beside frames too, and lose track of a row being made when their model
+/// shrinks meanwhile.
+class Scenes::Pacer : public QQmlIncubationController {
+public:
+    Pacer()
+    {
+        m_turn.callOnTimeout([this] { incubateFor(SliceMilliseconds); });
+    }
+
+    /// Serves `engine` until `release`, unless it has a controller of its own.
+    void serve(QQmlEngine& engine)
+    {
+        m_released = false;
+        if (!engine.incubationController())
+            (m_served = &engine)->setIncubationController(this);
+    }
+
+    /// Leaves the engine once what has begun is made.
+    void release()
+    {
+        m_released = true;
+        leaveWhenIdle();
+    }
+
+protected:
+    void incubatingObjectCountChanged(int count) override
+    {
+        count > 0 ? m_turn.start(0) : m_turn.stop();
+        if (count == 0)
+            QMetaObject::invokeMethod(
+                &m_turn, [this] { leaveWhenIdle(); }, Qt::QueuedConnection);
+    }
+
+private:
+    void leaveWhenIdle()
+    {
+        // Asked of the engine: Qt lets a controller ask only while it serves one.
+        if (m_released && m_served && m_served->incubationController() == this &&
+            incubatingObjectCount() == 0)
+            std::exchange(m_served, {})->setIncubationController(nullptr);
+    }
+
+    static constexpr int SliceMilliseconds = 6;
+    QTimer m_turn;
+    QPointer<QQmlEngine> m_served;
+    bool m_released = false;
 };
 
 /// A scene being made out of sight, with its controller.
@@ -128,6 +161,7 @@ void Scenes::closeAll()
 {
     // A scene being made goes too, and so does the change that asked for it.
     if (std::exchange(m_making, {})) {
+        m_pacer->release();
         m_changes.pop_front();
         if (!m_changes.empty())
             QMetaObject::invokeMethod(this, &Scenes::applyChanges, Qt::QueuedConnection);
@@ -219,8 +253,9 @@ bool Scenes::open(const Change& change)
         return true;
     }
     QQmlEngine* engine = qmlEngine(m_stage);
-    if (!engine->incubationController())
-        engine->setIncubationController((m_pacer = std::make_unique<Pacer>()).get());
+    if (!m_pacer)
+        m_pacer = std::make_unique<Pacer>();
+    m_pacer->serve(*engine);
     if (!m_shelf || m_shelf->parentItem() != m_stage) {
         m_shelf = new QQuickItem(m_stage);
         m_shelf->setVisible(false);
@@ -244,6 +279,7 @@ void Scenes::made()
     if (!m_making || m_making->isLoading())
         return;
     const std::unique_ptr<Making> making = std::move(m_making);
+    m_pacer->release();
     Open scene = std::move(making->scene);
     scene.root.reset(qobject_cast<QQuickItem*>(making->object()));
     if (!scene.root) {

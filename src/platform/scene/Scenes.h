@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointer>
-#include <QQmlIncubationController>
 #include <QQuickItem>
 
 #include <deque>
@@ -77,6 +76,7 @@ private:
     };
 
     class Making;
+    class Pacer;
 
     void ask(Change change);
     void applyChanges();
@@ -94,7 +94,7 @@ private:
     std::vector<Open> m_open;
     std::deque<Change> m_changes;
     std::unique_ptr<Making> m_making;
-    std::unique_ptr<QQmlIncubationController> m_pacer;
+    std::unique_ptr<Pacer> m_pacer;
     /// Holds a scene out of sight while it is made; the stage owns it.
     QPointer<QQuickItem> m_shelf;
     QHash<QString, QPointer<QQmlComponent>> m_components;

@@ -131,5 +131,23 @@ TEST_F(Scenes, ClosingAllDropsTheSceneBeingMade)
     EXPECT_EQ(started(), QStringList{"Second"});
 }
 
+// Lists make their rows at once again when no scene is being made: Qt's lose track of a row made beside
+// frames when their model shrinks meanwhile.
+TEST(ScenePacing, ServesTheEngineOnlyWhileASceneIsBeingMade)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick; Item {}", {});
+    const std::unique_ptr<QQuickItem> stage(qobject_cast<QQuickItem*>(component.create()));
+    velk::Scenes open;
+    open.setStage(stage.get());
+    for (const char* name : {"First", "Second"}) {
+        open.load(name);
+        ASSERT_TRUE(eventually([&] { return engine.incubationController() != nullptr; })) << name;
+        ASSERT_TRUE(eventually([&] { return open.names() == QStringList{name}; }));
+        EXPECT_TRUE(eventually([&] { return engine.incubationController() == nullptr; })) << name;
+    }
+}
+
 } // namespace
 } // namespace velk::test
