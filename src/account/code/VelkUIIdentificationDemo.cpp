@@ -7,6 +7,7 @@
 #include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUIHelp.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 
 namespace velk {
@@ -38,7 +39,10 @@ void VelkUIIdentificationDemo::OnClickValidateCode()
     LoadingCircle.show();
     signInAfter(VelkConnectionAPIClient::Instance().LoginWithCode(code->phone, code->codeA),
                 VelkParameters::ACCUEIL)
-        .then(this, {}, [this](const Failure&) { showCodeError(translate("InvalidCode")); });
+        .then(this, {}, [this](const Failure& error) {
+            // A code is wrong only when the back end answered; one that got no answer checked nothing.
+            showCodeError(translate(failureCause(error) == "lost" ? "DemoCodeLost" : "InvalidCode"));
+        });
 }
 
 void VelkUIIdentificationDemo::showCodeError(const QString& text)

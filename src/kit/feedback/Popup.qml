@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Layouts
 import velkcup.kit
 
-// A card over its own dimmer, hidden until the controller shows it. Children follow the `text` in a column.
+// A card over its own dimmer, hidden until the controller shows it. Children follow the `text` in a column,
+// before what the kind of popup adds (its buttons).
 // The popup shown last is on top.
 // Most popups are never shown, so the card is made when first shown; the children are made with the scene,
 // since controllers hold them, and wait out of sight until then.
@@ -18,7 +19,7 @@ Dimmer {
     property alias textName: message.objectName
     property string glyph
     property int tone: Tone.Accent
-    // What a kind of popup puts before the children, made with the card.
+    // What a kind of popup puts after the children (its buttons), made with the card.
     property list<Component> ownItems
     property Item card: null
 
@@ -59,10 +60,10 @@ Dimmer {
             color: Surface.card
             Component.onCompleted: {
                 const layout = disc.parent;
-                for (let i = 0; i < popup.ownItems.length; ++i)
-                    popup.ownItems[i].createObject(layout);
                 for (const item of Array.from(given.children))
                     item.parent = layout;
+                for (let i = 0; i < popup.ownItems.length; ++i)
+                    popup.ownItems[i].createObject(layout);
             }
 
             ScrollColumn {

@@ -140,6 +140,8 @@ Page {
         text: "It will leave your collection for good."
         onConfirmed: visible = false
         onCancelled: visible = false
+
+        ErrorText { objectName: "Reason"; visible: true; text: "The last attempt did not go through." }
     }
     FailurePopup { id: failure; text: "The event could not be saved."; onClosed: visible = false }
 }

@@ -27,6 +27,12 @@ Page {
             Field { objectName: "promoCode"; label: qsTrId("QuotePromotion"); onEdited: text => page.controller.onChangeCodePromo(text) }
             Field { objectName: "distributorNumber"; label: qsTrId("QuoteDistributor") }
         }
+        FailureText {
+            objectName: "promotionUnchecked"
+            Layout.fillWidth: true
+            lostText: qsTrId("QuotePromotionLost")
+            refusedText: qsTrId("QuotePromotionRefused")
+        }
         Card {
             AmountRow { labelName: "labelMedal"; amountName: "tarifMedal" }
             AmountRow { labelName: "labelMedalSuppl"; amountName: "tarifMedalSuppl" }

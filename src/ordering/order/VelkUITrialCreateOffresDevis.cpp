@@ -1,7 +1,9 @@
 #include "ordering/order/VelkUITrialCreateOffresDevis.h"
 
+#include "backend/call/Refusal.h"
 #include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "ordering/order/VelkUITrialCreateOffres.h"
 #include "platform/device/Log.h"
 
@@ -50,14 +52,18 @@ void VelkUITrialCreateOffresDevis::onChangeNbreParticipants(const QString& text)
 void VelkUITrialCreateOffresDevis::onChangeCodePromo(const QString& text)
 {
     QObject* lookup = m_promotionLookup.renew();
+    promotionUnchecked.hide();
     clearPromotions();
     showDevis();
     if (text.isEmpty())
         return;
     accepted(VelkTrialCreateAPIClient::Instance().GetItems(accessToken(), text))
         .then(lookup, takePromotions,
-              [](const Failure& error) {
+              [this](const Failure& error) {
                   log::info("VelkUITrialCreateOffresDevis | no promotion : " + error.message());
+                  // A refusal is a code the back end does not know; any other failure checked nothing.
+                  if (!error.as<Refusal>())
+                      showFailure(promotionUnchecked, error);
               })
         .always(lookup, [this] { showDevis(); });
 }

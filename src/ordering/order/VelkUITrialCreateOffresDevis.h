@@ -40,6 +40,7 @@ private:
     ui::Object incorrectNbre{this, "incorrectNbre"};
     ui::Field promoCode{this, "promoCode"};
     ui::Field distributorNumber{this, "distributorNumber"};
+    ui::Object promotionUnchecked{this, "promotionUnchecked"};
     ui::Label labelMedal{this, "labelMedal"};
     ui::Label tarifMedal{this, "tarifMedal"};
     ui::Label labelMedalSuppl{this, "labelMedalSuppl"};

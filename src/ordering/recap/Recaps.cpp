@@ -5,6 +5,7 @@
 #include "frame/core/I18n.h"
 #include "frame/core/VelkUIHelp.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Log.h"
 #include "wizard/state/VelkTrialCreateManager.h"
@@ -172,8 +173,12 @@ void VelkUITrialCreateRecap::GetThenDisplayTrialOrganizers(RecapLines* lines, co
         lines->replace("PanelOrganizers", {organisersLine(others.isEmpty() ? nobody : others.join('\n'))});
     };
     accepted(VelkTrialCreateAPIClient::Instance().GetOrganizers(accessToken(), trialId))
-        .then(this, show, [](const Failure& error) {
+        .then(this, show, [lines](const Failure& error) {
             log::error("VelkUITrialCreateRecap | error : " + error.message());
+            // An empty line would pass for an event without other organisers.
+            const bool lost = failureCause(error) == "lost";
+            lines->replace("PanelOrganizers", {organisersLine(translate(lost ? "RecapOrganisersLost"
+                                                                             : "RecapOrganisersNotRead"))});
         });
 }
 

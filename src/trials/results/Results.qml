@@ -113,6 +113,7 @@ TrialPage {
         refusedText: qsTrId("ResultsNotDistributedAdvice")
         onClosed: page.controller.hidePanelBloc()
     }
+    FailurePopup { objectName: "TeamsNotRead"; text: qsTrId("ResultsTeamsNotRead"); onClosed: visible = false }
     MessagePopup {
         objectName: "PanelNoDistribution"
         glyph: "lock_outline"

@@ -111,14 +111,17 @@ void VelkUITrialUsersList::GetUsers()
                 createImagesByUser({});
                 NoParticipant.setText(translate("ErrorOccuredTryAgain"));
                 log::error("VelkUITrialUsersList - GetUsers | error : " + error.message());
-                // The status may have failed just before: then only a new opening reads it again.
-                reportFailure(error, m_load.get(), "GetUsers", [this] {
-                    if (m_payment == Payment::Unknown)
-                        return scenes().load(sceneName());
-                    m_load.renew();
-                    GetUsers();
-                });
+                reportFailure(error, m_load.get(), "GetUsers", [this] { readAgain(); });
             });
+}
+
+void VelkUITrialUsersList::readAgain()
+{
+    // The status may have failed just before: then only a new opening reads it again.
+    if (m_payment == Payment::Unknown)
+        return scenes().load(sceneName());
+    m_load.renew();
+    GetUsers();
 }
 
 void VelkUITrialUsersList::createImagesByUser(const QList<VelkTrialUsersData2bis>& entries)
@@ -143,8 +146,11 @@ void VelkUITrialUsersList::createImagesByTeam(const std::shared_ptr<ResultRows>&
     accepted(VelkTrialUsersAPIClient::Instance().GetTrialTeams(accessToken(), CurrentTrial.id))
         .then(
             m_load.get(), [rows](const VelkTrialUsersResponse4& reply) { rows->addTeams(reply.data); },
-            [](const Failure& error) {
+            [this](const Failure& error) {
                 log::error("VelkUITrialUsersList - GetTrialTeams | error : " + error.message());
+                // The rows shown lack the teams without participants: that must not pass for the list.
+                reportFailure(error, m_load.get(), "GetTrialTeams", [this] { readAgain(); });
+                showRefusal(TeamsNotRead, error);
             })
         .always(m_load.get(), [this, rows] {
             const QList<PanelUser> teams = rows->rows();

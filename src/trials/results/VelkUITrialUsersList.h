@@ -85,6 +85,7 @@ private:
     void readPayment();
     void setPayment(Payment payment);
     void GetUsers();
+    void readAgain();
     void createImagesByUser(const QList<VelkTrialUsersData2bis>& entries);
     void createImagesByTeam(const std::shared_ptr<ResultRows>& rows);
     void showRows(const QList<PanelUser>& rows, SortKey order);
@@ -125,6 +126,7 @@ private:
     ui::Object PanelDistributionEnCours{this, "PanelDistributionEnCours"};
     ui::Object PanelDistributionDone{this, "PanelDistributionDone"};
     ui::Object PanelEchecDeDistribution{this, "PanelEchecDeDistribution"};
+    ui::Object TeamsNotRead{this, "TeamsNotRead"};
 };
 
 } // namespace velk

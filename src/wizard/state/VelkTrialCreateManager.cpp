@@ -1,13 +1,11 @@
 #include "wizard/state/VelkTrialCreateManager.h"
 
 #include "backend/call/Refusal.h"
-#include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "backend/trials/VelkTrialsAPIClient.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
-#include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/Scenes.h"
 #include "wizard/state/TrialDates.h"
@@ -122,22 +120,6 @@ ItemPrice* VelkTrialCreateManager::priceOf(const QString& designation)
         {"Médaille Standard", &standardPrice}, {"Option Sérénité", &serenitePrice},
         {"Option Gravure", &gravurePrice},     {"Médaille Suppl.", &supplPrice}};
     return prices.value(designation);
-}
-
-void VelkTrialCreateManager::GetItems(const QString& codePromo)
-{
-    accepted(VelkTrialCreateAPIClient::Instance().GetItems(accessToken(), codePromo))
-        .then(
-            this,
-            [this](const VelkItemResponse& reply) {
-                for (const VelkItems& entry : reply.data) {
-                    if (ItemPrice* price = priceOf(entry.item.short_designation))
-                        price->priceHT = entry.item.excluding_taxes_price;
-                }
-            },
-            [](const Failure& error) {
-                log::error("VelkTrialCreateManager GetItems | error : " + error.message());
-            });
 }
 
 } // namespace velk

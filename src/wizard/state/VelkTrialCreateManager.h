@@ -87,7 +87,6 @@ public:
     void ResetPreviousScenes() { PreviousScenes.clear(); }
 
     // Prices
-    void GetItems(const QString& codePromo);
     /// The price of the item with this short designation, or none.
     ItemPrice* priceOf(const QString& designation);
 

@@ -26,6 +26,12 @@ ColumnLayout {
 
         ErrorText { id: typeError; objectName: "TrialTypeError"; text: qsTrId("TypeMissing") }
     }
+    FailureText {
+        objectName: "TypesNotRead"
+        Layout.fillWidth: true
+        lostText: qsTrId("TypesNotReadLost")
+        refusedText: qsTrId("TypesNotReadRefused")
+    }
     Card {
         objectName: "PanelInfoTypeEpreuve"
         visible: type.index === 1

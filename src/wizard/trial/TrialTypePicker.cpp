@@ -6,6 +6,7 @@
 #include "frame/core/VelkExtensions.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "platform/device/Log.h"
 #include "wizard/trial/ResultTypes.h"
 
@@ -21,6 +22,7 @@ void TrialTypePicker::load(const VelkTrialsData& trial)
 {
     // The trial's own type is there from the start, so that the form can be saved without the list.
     show({}, trial.trial_type);
+    typesNotRead.hide();
     accepted(VelkTrialCreateAPIClient::Instance().GetPublicTrialTypes(accessToken(), trial.private_event))
         .then(
             m_screen,
@@ -30,7 +32,11 @@ void TrialTypePicker::load(const VelkTrialsData& trial)
                 if (defining)
                     dropdownTrialType.setIndex(NewType);
             },
-            [](const Failure& error) { log::error("GetPublicTrialTypes | error : " + error.message()); });
+            [this](const Failure& error) {
+                log::error("GetPublicTrialTypes | error : " + error.message());
+                // Only the trial's own type is offered: the other types must not look missing.
+                showFailure(typesNotRead, error);
+            });
 }
 
 void TrialTypePicker::show(QList<TrialTypeItem> types, const TrialTypeItem& own)

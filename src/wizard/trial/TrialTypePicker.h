@@ -27,6 +27,7 @@ private:
 
     ui::Choice dropdownTrialType{m_screen, "dropdownTrialType"};
     ui::Object TrialTypeError{m_screen, "TrialTypeError"};
+    ui::Object typesNotRead{m_screen, "TypesNotRead"};
     ui::Choice dropdownResultType{m_screen, "dropdownResultType"};
     ui::Choice dropdownWinCondition{m_screen, "dropdownWinCondition"};
     ui::Field trialTypeName{m_screen, "trialTypeName"};

@@ -181,9 +181,23 @@ TEST_F(Codes, ADemonstrationCodeIsAskedForThenUsed)
 
     type("InputCode", "X821A37");
     tap("ButtonValidateCode");
-    expectShown("TxtCodeIncorrect");
+    expectText("TxtCodeIncorrect", "Ce code n’est pas valide.");
     EXPECT_EQ(expectRequest("POST", "/users/login").json()["identification_code"], "X821A37");
     picture("demo");
+    // A code is called wrong only when the back end answered.
+    for (const auto& [mode, text] :
+         {std::pair{"refuse", "Ce code n’est pas valide."},
+          {"500", "Ce code n’est pas valide."},
+          {"drop", "Le code n’a pas pu être vérifié : pas de connexion. Réessayez une fois connecté."}}) {
+        SCOPED_TRACE(mode);
+        type("InputCode", demo::demonstrationCode);
+        server.fault("POST", "/users/login", mode, Standin::always);
+        tap("ButtonValidateCode");
+        expectText("TxtCodeIncorrect", text);
+        expectHidden("LoadingCircle");
+        picture(QString("demo-not-signed-in-") + mode);
+        server.clearFaults();
+    }
     type("InputCode", demo::demonstrationCode);
     tap("ButtonValidateCode");
     expectText("txtBonjour", "Bonjour Hélène,");

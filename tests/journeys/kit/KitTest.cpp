@@ -116,5 +116,19 @@ TEST_F(Kit, APopupMakesItsCardWhenFirstShownAndKeepsIt)
     EXPECT_EQ(confirms(), 1);
 }
 
+// What a scene puts in a popup, such as why the last attempt failed, reads before the buttons that answer it.
+TEST_F(Kit, APopupsContentComesBeforeItsButtons)
+{
+    tap("Pieces");
+    tap("Ask");
+    expectShown("Question/Reason");
+    const QQuickItem* question = findItem(scenes().rootsFromTop().value(0), "Question", Look::Everywhere);
+    const auto top = [question](const char* name) {
+        return findItem(question, name, Look::Everywhere)->mapToScene({0, 0}).y();
+    };
+    EXPECT_LT(top("Reason"), top("Confirm"));
+    EXPECT_LT(top("Confirm"), top("Cancel"));
+}
+
 } // namespace
 } // namespace velk::test

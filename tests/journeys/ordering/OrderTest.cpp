@@ -95,6 +95,25 @@ TEST_F(Order, AnOutdatedOrOldPromotionIsNotApplied)
 
     press(Qt::Key_Backspace);
     expectText("tarifTotal", "171.00 €");
+
+    // A code the back end refused gives no discount and no word; one that was not checked says so.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("GET", demo::promotionCode, mode, Standin::always);
+        type("promoCode", demo::promotionCode);
+        expectRequest("GET", demo::promotionCode);
+        idle();
+        expectText("tarifTotal", "190.00 €");
+        if (mode == QString("refuse"))
+            expectHidden("promotionUnchecked");
+        else
+            expectCause("promotionUnchecked", cause);
+        picture(QString("quote-promotion-unchecked-") + mode);
+        server.clearFaults();
+    }
+    type("promoCode", demo::promotionCode);
+    expectText("tarifTotal", "171.00 €");
+    expectHidden("promotionUnchecked");
     tap("Back");
     tap("Continue");
     expectText("tarifTotal", "190.00 €");

@@ -9,6 +9,20 @@ TEST_F(Recap, MendingAnItemCountsOneFewerAndSavesToTheRightRecord)
 {
     edit(demo::twoRaceDraft);
     wizard().currentTrial->sponsor = {};
+    // Organisers that could not be read are not called none.
+    for (const auto& [mode, text] :
+         {std::pair{"refuse", "Les organisateurs n'ont pas pu être lus."},
+          {"500", "Les organisateurs n'ont pas pu être lus."},
+          {"drop", "Les organisateurs n'ont pas pu être lus : pas de connexion."}}) {
+        SCOPED_TRACE(mode);
+        server.fault("GET", "/trials/usertrials", mode, Standin::always);
+        tap("PanelConsultation");
+        expectText("PanelOrganizers/Text", text);
+        picture(QString("recap-organisers-not-read-") + mode);
+        server.clearFaults();
+        tap("Back");
+        expectScenes({"TrialCreate"});
+    }
     tap("PanelConsultation");
     expectText("2/Titre", "3/ ÉPREUVE : Distance olympique");
     expectText("Sponsor/Titre", "4/ SPONSOR");

@@ -390,8 +390,27 @@ TEST_F(Trials, UnsavedResultsGuardRacesTabsAndBack)
 
 TEST_F(Trials, TeamsAreRankedAsTeams)
 {
-    openResults(demo::teamEvent);
+    // A list that lacks the teams that could not be read says so; a lost read is made again.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        const bool lost = cause == QString("lost");
+        server.fault("GET", "/trials/teams", mode, lost ? Standin::always : 1);
+        openOwn(demo::teamEvent, "PanelResultats");
+        if (lost) {
+            wait("NoConnexion");
+            expectHidden("TeamsNotRead");
+            server.clearFaults();
+            tap("ButtonRetry");
+            break;
+        }
+        expectCause("TeamsNotRead", cause);
+        picture(QString("results-teams-not-read-") + mode);
+        tap("TeamsNotRead/Close");
+    }
+    tap("noDemand");
+    tap("Panel3Choix/Close");
     expectText("ButtonResultats", "Résultats (3)");
+    expectHidden("TeamsNotRead");
     type("InputFieldScore1", "1\n2\n");
     tap("ButtonValider");
     tap("PanelDistributionReussie/Confirm");

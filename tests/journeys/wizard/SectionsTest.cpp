@@ -37,7 +37,20 @@ TEST_F(Wizard, EverySectionIsSavedAndReadsBackAfterTheLaunch)
     picture("method");
     saveTo();
 
+    // A form that could not read the types says so, where only the trial's own type is offered.
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(mode);
+        server.fault("GET", "/trials/types", mode, Standin::always);
+        tap("PanelEpreuves");
+        expectCause("TypesNotRead", cause);
+        picture(QString("trial-form-types-not-read-") + mode);
+        server.clearFaults();
+        tap("Back");
+        expectScenes({"TrialCreate"});
+    }
     tap("PanelEpreuves");
+    idle();
+    expectHidden("TypesNotRead");
     choose("dropdownTrialType", 1);
     type("trialTypeName", "Chrono");
     choose("dropdownResultType", 1);
