@@ -1,5 +1,6 @@
 #include "ordering/recap/RecapScreen.h"
 
+#include "backend/call/Refusal.h"
 #include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "backend/participants/VelkTrialUsersAPIClient.h"
 #include "backend/trials/VelkTrialsAPIClient.h"
@@ -7,6 +8,7 @@
 #include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Log.h"
 #include "platform/device/PictureDecoder.h"
@@ -139,13 +141,23 @@ void RecapScreen::checkSender(RecapLines* lines, const QString& email)
         const Promise<bool> done;
         // Not `always` with the reply inside: a reply that its own continuation holds outlives an app that
         // ends before it comes.
-        const auto show = [=](bool known) {
-            lines->replace("PanelSenderEmail", {DisplaySenderEmail(email, !known)});
+        const auto show = [=](bool known, const QString& why = {}) {
+            RecapPanel panel = DisplaySenderEmail(email, !known);
+            if (!why.isEmpty())
+                panel.text = why;
+            lines->replace("PanelSenderEmail", {panel});
             done.resolve(true);
         };
+        // Only the back end's answer tells that the address is no account's.
         accepted(VelkUserApiClient::Instance().GetUserByEmail(accessToken(), email))
             .then(
-                this, [show](const auto&) { show(true); }, [show](const Failure&) { show(false); });
+                this, [show](const auto&) { show(true); },
+                [show](const Failure& error) {
+                    show(false, error.as<Refusal>()
+                                    ? QString()
+                                    : translate(failureCause(error) == "lost" ? "RecapSenderLost"
+                                                                              : "RecapSenderNotChecked"));
+                });
         return done;
     };
 }

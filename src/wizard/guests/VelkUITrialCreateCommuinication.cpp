@@ -1,5 +1,6 @@
 #include "wizard/guests/VelkUITrialCreateCommuinication.h"
 
+#include "backend/call/Refusal.h"
 #include "backend/creation/VelkTrialCreateAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
 #include "frame/core/I18n.h"
@@ -86,9 +87,10 @@ Promise<bool> VelkUITrialCreateCommuinication::CheckOrganizerMail(const QString&
 Promise<bool> VelkUITrialCreateCommuinication::lookUpAccount(const QString& mail)
 {
     const Promise<bool> known;
-    const auto conclude = [this, mail, known](bool found, const QString& name) {
+    const auto conclude = [this, mail, known](bool found, const QString& name, const QString& why = {}) {
         const bool current = mail == OrganizerMail.text();
         if (current) {
+            OrganizerMailError.setText(why.isEmpty() ? translate("MailsNoAccount") : why);
             OrganizerMailError.setShown(!found);
             OrganizerNameText.setText(name);
         }
@@ -106,7 +108,14 @@ Promise<bool> VelkUITrialCreateCommuinication::lookUpAccount(const QString& mail
             [conclude](const GetUserByEmailResponse& reply) {
                 conclude(true, reply.data.first_name + " " + reply.data.last_name);
             },
-            [conclude](const Failure&) { conclude(false, ""); });
+            [conclude](const Failure& error) {
+                // Only the back end's answer tells that the address is no account's.
+                conclude(false, "",
+                         error.as<Refusal>()
+                             ? QString()
+                             : translate(failureCause(error) == "lost" ? "MailsAccountLost"
+                                                                       : "MailsAccountNotChecked"));
+            });
     return known;
 }
 

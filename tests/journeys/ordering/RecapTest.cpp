@@ -50,6 +50,19 @@ TEST_F(Recap, APrivateEventNeedsAKnownSenderAndPreviewsItsMedals)
     editPrivateEvent();
     wizard().currentTrial->control_email = "nobody@example.org";
     open("TrialCreatePrivateEvent");
+    // Only the back end's answer calls the address unknown.
+    for (const auto& [mode, text] :
+         {std::pair{"500", "L'adresse d'envoi n'a pas pu être vérifiée."},
+          {"drop", "L'adresse d'envoi n'a pas pu être vérifiée : pas de connexion."}}) {
+        SCOPED_TRACE(mode);
+        server.fault("GET", "/users/search", mode, Standin::always);
+        tap("PanelRecap");
+        expectText("PanelSenderEmail/Text", text);
+        picture(QString("recap-sender-not-checked-") + mode);
+        server.clearFaults();
+        tap("Back");
+        expectScenes({"TrialCreatePrivateEvent"});
+    }
     tap("PanelRecap");
     expectText("PanelErrors", "1 champ obligatoire n'est pas renseigné");
     expectText("PanelSenderEmail/Text", "Adresse mail inconnue");

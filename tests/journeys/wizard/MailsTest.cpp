@@ -73,9 +73,21 @@ TEST_F(Mails, APrivateEventIsSentFromAnAccount)
 {
     editPrivateEvent();
     openSection(scene);
+    // Only the back end's answer calls the address no account's.
+    for (const auto& [mode, text] :
+         {std::pair{"500", "Le compte n'a pas pu être vérifié. Réessayez dans un moment."},
+          {"drop", "Le compte n'a pas pu être vérifié : pas de connexion."}}) {
+        SCOPED_TRACE(mode);
+        server.fault("GET", "/users/search", mode, Standin::always);
+        type("OrganizerMail", QString("someone-%1@example.org").arg(mode));
+        tap("TxtSendButton");
+        expectText("OrganizerMailError", text);
+        picture(QString("mails-account-not-checked-") + mode);
+        server.clearFaults();
+    }
     type("OrganizerMail", "nobody@example.org");
     tap("TxtSendButton");
-    expectShown("OrganizerMailError");
+    expectText("OrganizerMailError", "Cette adresse doit être celle d'un compte Velkcup.");
     idle();
     tap("BoutonOK");
     idle();
