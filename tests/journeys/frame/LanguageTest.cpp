@@ -56,6 +56,8 @@ TEST_P(Language, AnOpenScreenReadsAsIfOpenedInTheNewLanguage)
 
     launch();
     reach();
+    // The list opened anew adds its rows over several frames.
+    waitUntil("the screen as opened in that language", [&] { return texts() == switched; });
     EXPECT_EQ(switched, texts());
 }
 
