@@ -19,8 +19,6 @@ constexpr int mostCharacters = 1000;
 
 QFont fontOf(const Text& text)
 {
-    if (text.serif)
-        installSerif();
     QFont font(text.serif ? QString(serifFamily) : QStringLiteral("Inter"));
     font.setPixelSize(em);
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -37,17 +37,11 @@ void installFonts()
     std::call_once(once, [] {
         for (QDirIterator files(folder); files.hasNext();) {
             files.next();
-            if (files.fileName() != serifFile)
-                addEmbedded(contents(files.filePath()));
+            const QByteArray font = contents(files.filePath());
+            addEmbedded(files.fileName() == serifFile ? withLiningFigures(font, serifFamily) : font);
         }
     });
     QGuiApplication::setFont(QFont("Inter"));
-}
-
-void installSerif()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { addEmbedded(withLiningFigures(contents(folder + serifFile), serifFamily)); });
 }
 
 } // namespace velk

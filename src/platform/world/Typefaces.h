@@ -7,11 +7,9 @@ namespace velk {
 /// The serif's family once registered, which `Theme.serif` names too.
 inline constexpr QLatin1StringView serifFamily("Velkcup Serif");
 
-/// Registers the embedded typefaces, serif aside, and makes Inter the default one.
+/// Registers the embedded typefaces, the serif with lining figures in place of its old-style ones, and makes
+/// Inter the default one. Only before the first text is shown: a typeface registered later empties the main
+/// thread's font cache, and a face then released by the render thread stays in that cache as a dangling entry.
 void installFonts();
-
-/// Registers the serif, which only diplomas and some engravings use, the first time one needs it, with lining
-/// figures in place of its old-style ones.
-void installSerif();
 
 } // namespace velk

@@ -3,7 +3,6 @@
 #include "frame/core/I18n.h"
 #include "frame/core/SceneNames.h"
 #include "frame/core/VelkUIHelp.h"
-#include "platform/world/Typefaces.h"
 #include "trophy/stage/Engraving.h"
 #include "trophy/viewer/VelkUITrophy.h"
 
@@ -13,12 +12,6 @@ namespace {
 const SceneRegistration<VelkUIDocuments> scene(SceneNames::DOCUMENTS, "trophy/diploma/Documents.qml");
 
 } // namespace
-
-// Before the scene is made, whose texts would otherwise be laid out in a stand-in typeface.
-VelkUIDocuments::VelkUIDocuments()
-{
-    installSerif();
-}
 
 void VelkUIDocuments::start()
 {

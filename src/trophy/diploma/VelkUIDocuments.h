@@ -11,8 +11,6 @@ class VelkUIDocuments : public Screen {
     QML_UNCREATABLE("Made by its scene")
 
 public:
-    VelkUIDocuments();
-
     Q_INVOKABLE void OnClickBackPanel() { unloadScene(); }
 
 protected:

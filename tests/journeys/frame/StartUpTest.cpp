@@ -20,14 +20,14 @@ namespace {
 
 using StartUp = Journey;
 
-bool isEmbedded(const QString& family)
+/// The families of the typefaces that the app has registered, in the order registered.
+QStringList embeddedFamilies()
 {
     // Ids count up from 0 and are not reused.
-    for (int id = 0; id < 64; ++id) {
-        if (QFontDatabase::applicationFontFamilies(id).contains(family))
-            return true;
-    }
-    return false;
+    QStringList families;
+    for (int id = 0; id < 64; ++id)
+        families += QFontDatabase::applicationFontFamilies(id);
+    return families;
 }
 
 TEST_F(StartUp, OffersTheWaysInWithoutAToken)
@@ -57,16 +57,17 @@ TEST_F(StartUp, WritesItsPreferencesOnceItShows)
     EXPECT_EQ(stored["CollectionMode"], "TrophyList");
 }
 
-TEST_F(StartUp, LeavesTheSerifToTheFirstDiploma)
+// A typeface registered once texts are shown empties the font cache under the render thread's feet.
+TEST_F(StartUp, RegistersEveryTypefaceBeforeItsFirstTextAndNoneLater)
 {
     launch();
     expectShown("SinscrireButton");
-    EXPECT_TRUE(isEmbedded("Material Icons"));
-    EXPECT_TRUE(isEmbedded("Inter"));
-    EXPECT_FALSE(isEmbedded(serifFamily));
+    const QStringList atStart = embeddedFamilies();
+    for (const QString& family : {QStringLiteral("Material Icons"), QStringLiteral("Inter"), QString(serifFamily)})
+        EXPECT_TRUE(atStart.contains(family)) << family.toStdString();
     open("Documents");
     expectScenes({"Documents"});
-    EXPECT_TRUE(isEmbedded(serifFamily));
+    EXPECT_EQ(embeddedFamilies(), atStart);
 }
 
 /// The picture and icon plugins that the process has loaded, by file name.
