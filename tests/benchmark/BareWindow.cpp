@@ -29,4 +29,38 @@ QObject& BareWindow::find(const char* name) const
     return *found;
 }
 
+QByteArray bareList(QByteArrayView settings, QByteArrayView model, QByteArrayView title,
+                    QByteArrayView subtitle)
+{
+    return QByteArray(R"(
+    import QtQuick
+    Window {
+        width: 414; height: 736; color: "white"
+        %settings
+        ListView {
+            id: list
+            objectName: "list"
+            anchors.fill: parent
+            %model
+            spacing: 8
+            reuseItems: true
+            delegate: Rectangle {
+                required property var modelData
+                required property int index
+                width: ListView.view.width; height: 112; radius: 12; color: "#eeeeee"
+                Rectangle { x: 8; y: 8; width: 96; height: 96; radius: 8; color: "#cccccc" }
+                Column {
+                    x: 120; y: 16; spacing: 4
+                    Text { text: %title; font.pixelSize: 16; font.bold: true }
+                    Text { text: %subtitle; font.pixelSize: 12 }
+                }
+            }
+        }
+    })")
+        .replace("%settings", settings)
+        .replace("%model", model.isEmpty() ? QByteArrayView() : "model: " + model.toByteArray())
+        .replace("%title", title)
+        .replace("%subtitle", subtitle);
+}
+
 } // namespace velk::bench

@@ -21,4 +21,10 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
 };
 
+/// The QML of a bare window that holds one list, named "list", of the app's row: a card with a picture's
+/// place and two lines. `model` is the list's model binding, or empty where `settings` sets it; `title` and
+/// `subtitle` are the lines' expressions over the row's `modelData` and `index`.
+QByteArray bareList(QByteArrayView settings, QByteArrayView model, QByteArrayView title,
+                    QByteArrayView subtitle);
+
 } // namespace velk::bench

@@ -112,28 +112,7 @@ struct LargeBench : test::Journey {
     }
 };
 
-constexpr char bareList[] = R"(
-    import QtQuick
-    Window {
-        width: 414; height: 736; color: "white"
-        ListView {
-            objectName: "list"
-            anchors.fill: parent
-            model: 1000
-            spacing: 8
-            reuseItems: true
-            delegate: Rectangle {
-                required property int index
-                width: ListView.view.width; height: 112; radius: 12; color: "#eeeeee"
-                Rectangle { x: 8; y: 8; width: 96; height: 96; radius: 8; color: "#cccccc" }
-                Column {
-                    x: 120; y: 16; spacing: 4
-                    Text { text: "Résultat " + index; font.pixelSize: 16; font.bold: true }
-                    Text { text: "Épreuve " + index; font.pixelSize: 12 }
-                }
-            }
-        }
-    })";
+const QByteArray plainList = bareList({}, "1000", "\"Résultat \" + index", "\"Épreuve \" + index");
 
 TEST_F(LargeBench, HundredResults)
 {
@@ -184,7 +163,7 @@ TEST_F(LargeBench, Scrolling)
     awaitCollection(*this);
     const double participants = scrolling(window(), *item("scrollViewObject"));
 
-    const BareWindow bare(bareList);
+    const BareWindow bare(plainList);
     const double plain = scrolling(bare.window(), *qobject_cast<QQuickItem*>(&bare.find("list")));
     report("scroll_loading_p99_ms", loading, "ms");
     report("scroll_results_p99_ms", results, "ms");

@@ -40,30 +40,9 @@ struct LoadingBench : test::Journey {
 };
 
 /// A list of the same reply's results, read by the window itself when it is handed over.
-constexpr char bareResults[] = R"(
-    import QtQuick
-    Window {
-        width: 414; height: 736; color: "white"
-        property string reply
-        onReplyChanged: list.model = JSON.parse(reply).data
-        ListView {
-            id: list
-            objectName: "list"
-            anchors.fill: parent
-            spacing: 8
-            reuseItems: true
-            delegate: Rectangle {
-                required property var modelData
-                width: ListView.view.width; height: 112; radius: 12; color: "#eeeeee"
-                Rectangle { x: 8; y: 8; width: 96; height: 96; radius: 8; color: "#cccccc" }
-                Column {
-                    x: 120; y: 16; spacing: 4
-                    Text { text: modelData.trial.name; font.pixelSize: 16; font.bold: true }
-                    Text { text: modelData.rank_text; font.pixelSize: 12 }
-                }
-            }
-        }
-    })";
+const QByteArray bareResults =
+    bareList("property string reply; onReplyChanged: list.model = JSON.parse(reply).data", {},
+             "modelData.trial.name", "modelData.rank_text");
 
 TEST_F(LoadingBench, ThousandResultsArriving)
 {

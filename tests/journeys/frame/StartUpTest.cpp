@@ -63,7 +63,8 @@ TEST_F(StartUp, RegistersEveryTypefaceBeforeItsFirstTextAndNoneLater)
     launch();
     expectShown("SinscrireButton");
     const QStringList atStart = embeddedFamilies();
-    for (const QString& family : {QStringLiteral("Material Icons"), QStringLiteral("Inter"), QString(serifFamily)})
+    for (const QString& family :
+         {QStringLiteral("Material Icons"), QStringLiteral("Inter"), QString(serifFamily)})
         EXPECT_TRUE(atStart.contains(family)) << family.toStdString();
     open("Documents");
     expectScenes({"Documents"});
