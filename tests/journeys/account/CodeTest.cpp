@@ -93,15 +93,15 @@ TEST_F(Codes, AnOpenEventsCodeMakesAnAccount)
 {
     tap("SinscrireButton");
     // A search that was refused or not answered did not check the code, and does not call it wrong.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("POST", "/trials", mode, Standin::always);
-        submitCode(demo::openEvent.code);
-        idle();
-        expectCause("panelCodeIncorrect", cause);
-        picture(QString("code-not-checked-") + mode);
-        server.clearFaults();
-    }
+    expectFailures({.method = "POST",
+                    .path = "/trials",
+                    .act =
+                        [&] {
+                            submitCode(demo::openEvent.code);
+                            idle();
+                        },
+                    .popup = "panelCodeIncorrect",
+                    .picture = "code-not-checked-"});
     submitCode(demo::codeOfTwoEvents);
     idle();
     expectCause("panelCodeIncorrect", "");

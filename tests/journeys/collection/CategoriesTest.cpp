@@ -68,19 +68,17 @@ TEST_F(Categories, ACustomOneIsCreatedFilledFilteredOnAndDeleted)
 
     const QStringList expected = second->categoryIds() << categoryId("Montagne");
     // A change that was not saved says why and stays ticked; a lost one is sent again from the overlay.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("PATCH", first->userResultId, mode);
-        tap("BoutonOK");
-        if (cause == QString("lost")) {
-            tap("ButtonRetry");
-            break;
-        }
-        expectCause("CategoryFailure", cause);
-        picture(QString("category-fill-not-saved-") + mode);
-        tap("CategoryFailure/Close");
-        expectShown(tile(first) + "/ImageCheck");
-    }
+    expectFailures({.method = "PATCH",
+                    .path = first->userResultId,
+                    .act = [&] { tap("BoutonOK"); },
+                    .lost = [&] { wait("NoConnexion"); },
+                    .popup = "CategoryFailure",
+                    .picture = "category-fill-not-saved-",
+                    .close =
+                        [&] {
+                            tap("CategoryFailure/Close");
+                            expectShown(tile(first) + "/ImageCheck");
+                        }});
     expectText("TextFiltreCategories", "Montagne ▼");
     EXPECT_EQ(second->categoryIds(), expected);
     // Both, then the one left at each later fault, and once more from the overlay.

@@ -73,21 +73,21 @@ TEST_F(PhotoFraming, UploadsTheFramedRegionTheRightWayUp)
     picture("framing-profile");
     const qreal side = item("PanelCentraltest")->width();
     // Each failure says why and the screen stays: the next button, or the overlay's retry, sends again.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("POST", "/users/me/picture", mode);
-        tap("NewSuivantButton");
-        if (QString(cause) == "lost") {
-            expectShown("ButtonRetry");
-            expectHidden("PictureNotSent");
-            continue;
-        }
-        expectCause("PictureNotSent", cause);
-        picture(QString("framing-not-sent-") + mode);
-        tap("PictureNotSent/Close");
-        expectHidden("PictureNotSent");
-    }
-    tap("ButtonRetry");
+    expectFailures({.method = "POST",
+                    .path = "/users/me/picture",
+                    .act = [&] { tap("NewSuivantButton"); },
+                    .lost =
+                        [&] {
+                            expectShown("ButtonRetry");
+                            expectHidden("PictureNotSent");
+                        },
+                    .popup = "PictureNotSent",
+                    .picture = "framing-not-sent-",
+                    .close =
+                        [&] {
+                            tap("PictureNotSent/Close");
+                            expectHidden("PictureNotSent");
+                        }});
     expectScenes({"Gallery"});
     EXPECT_EQ(server.requests("POST", "/users/me/picture").size(), std::ssize(faultCauses) + 1);
 

@@ -74,15 +74,16 @@ TEST_F(TrophyList, DeletesTheConfirmedResultAndOnlyOnSuccess)
     picture("list-delete-question");
 
     // Each failure says why over the question, which stays for another try.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("DELETE", "", mode);
-        tap("PanelSupressTrophy/Confirm");
-        expectCause("NotDeleted", cause);
-        picture(QString("list-not-deleted-") + mode);
-        tap("NotDeleted/Close");
-        EXPECT_EQ(tileCount(), before);
-    }
+    expectFailures({.method = "DELETE",
+                    .path = "",
+                    .act = [&] { tap("PanelSupressTrophy/Confirm"); },
+                    .popup = "NotDeleted",
+                    .picture = "list-not-deleted-",
+                    .close =
+                        [&] {
+                            tap("NotDeleted/Close");
+                            EXPECT_EQ(tileCount(), before);
+                        }});
     tap("PanelSupressTrophy/Confirm");
     expectShown("PanelHautDroitPoubelle");
     EXPECT_TRUE(expectRequest("DELETE", "", 4).path.contains(doomed->userResultId));

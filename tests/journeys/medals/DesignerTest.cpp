@@ -151,24 +151,19 @@ TEST_F(Designer, KeepsItsStickerAcrossModelsAndDropsItOnLeaving)
     expectShown("noMedal");
     picture("stickers-none");
     // A page that could not be read says why, not that there is nothing; a lost one is read from the overlay.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        const bool lost = cause == QString("lost");
-        server.fault("GET", "/api/v1/stickers", mode, lost ? Standin::always : 1);
-        tap("panelStandardOff");
-        if (lost) {
-            wait("NoConnexion");
-            server.clearFaults();
-            tap("ButtonRetry");
-            break;
-        }
-        expectCause("NotRead", cause);
-        expectHidden("noMedal");
-        picture(QString("stickers-not-read-") + mode);
-        tap("NotRead/Close");
-        expectHidden("noMedal");
-        tap("panelPersoOff");
-    }
+    expectFailures({.method = "GET",
+                    .path = "/api/v1/stickers",
+                    .act = [&] { tap("panelStandardOff"); },
+                    .lost = [&] { wait("NoConnexion"); },
+                    .popup = "NotRead",
+                    .checks = [&] { expectHidden("noMedal"); },
+                    .picture = "stickers-not-read-",
+                    .close =
+                        [&] {
+                            tap("NotRead/Close");
+                            expectHidden("noMedal");
+                            tap("panelPersoOff");
+                        }});
     expectTiles(8);
     picture("stickers-standard");
     tap("PanelLoupeRecherche");

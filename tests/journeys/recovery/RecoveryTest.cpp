@@ -26,15 +26,16 @@ TEST_F(Recovery, ALoneBibIsClaimedAtOnce)
     picture("recover-prompt");
     type("bibField", demo::loneBib);
     // A claim that fails says why over the prompt, which stays to be confirmed again.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("PATCH", "/trials/users/update/me", mode);
-        tap("Confirm");
-        expectCause("NotSent", cause);
-        expectScenes({"TrophyList", "UserTrophyRecover"});
-        picture(QString("recover-not-sent-") + mode);
-        tap("NotSent/Close");
-    }
+    expectFailures({.method = "PATCH",
+                    .path = "/trials/users/update/me",
+                    .act = [&] { tap("Confirm"); },
+                    .popup = "NotSent",
+                    .checks =
+                        [&] {
+                            expectScenes({"TrophyList", "UserTrophyRecover"});
+                        },
+                    .picture = "recover-not-sent-",
+                    .close = [&] { tap("NotSent/Close"); }});
     tap("Confirm");
     wait("Remise");
 }
@@ -58,15 +59,12 @@ TEST_F(Recovery, AStoppedTrialStaysAwayAndTheNextOffersItsCandidates)
     tap("PanelChoix2");
     picture("recover-choice");
     // A claim that did not go through says why, and the choice stays to be sent again.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("", "results", mode, Standin::always);
-        tap("PanelRetrievedTrophies/Confirm");
-        expectCause("PanelRetrievedTrophies/NotClaimed", cause);
-        expectShown("PanelChoix2");
-        picture(QString("recover-choice-not-claimed-") + mode);
-        server.clearFaults();
-    }
+    expectFailures({.method = "",
+                    .path = "results",
+                    .act = [&] { tap("PanelRetrievedTrophies/Confirm"); },
+                    .popup = "PanelRetrievedTrophies/NotClaimed",
+                    .checks = [&] { expectShown("PanelChoix2"); },
+                    .picture = "recover-choice-not-claimed-"});
     tap("PanelRetrievedTrophies/Confirm");
     wait("Remise");
 }
@@ -91,15 +89,15 @@ TEST_F(Recovery, OnlyTheLatestSearchCountsAndARefusedClaimStays)
     type("SearchField", demo::loneBib);
     tap("Numero");
     picture("recover-claim");
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("", "results", mode, Standin::always);
-        tap("RetrieveTrophyPopup/Confirm");
-        expectCause("RetrieveTrophyPopup/NotClaimed", cause);
-        expectScenes({"MedalRecover", "MedalList"});
-        picture(QString("recover-claim-not-claimed-") + mode);
-        server.clearFaults();
-    }
+    expectFailures({.method = "",
+                    .path = "results",
+                    .act = [&] { tap("RetrieveTrophyPopup/Confirm"); },
+                    .popup = "RetrieveTrophyPopup/NotClaimed",
+                    .checks =
+                        [&] {
+                            expectScenes({"MedalRecover", "MedalList"});
+                        },
+                    .picture = "recover-claim-not-claimed-"});
     tap("RetrieveTrophyPopup/Confirm");
     wait("Remise");
 }

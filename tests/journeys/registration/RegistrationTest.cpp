@@ -208,15 +208,15 @@ TEST_F(Registration, FromTheMenuByAnEventsCodeShowsTheBib)
     tap("MenuCode");
     type("inputCode", demo::openEvent.code);
     // A search that was refused or not answered did not check the code, and does not call it wrong.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("POST", "/trials", mode, Standin::always);
-        tap("BlocCodeEvent/Confirm");
-        idle();
-        expectCause("panelCodeIncorrect", cause);
-        picture(QString("menu-code-not-checked-") + mode);
-        server.clearFaults();
-    }
+    expectFailures({.method = "POST",
+                    .path = "/trials",
+                    .act =
+                        [&] {
+                            tap("BlocCodeEvent/Confirm");
+                            idle();
+                        },
+                    .popup = "panelCodeIncorrect",
+                    .picture = "menu-code-not-checked-"});
     type("inputCode", demo::codeOfTwoEvents);
     tap("BlocCodeEvent/Confirm");
     idle();

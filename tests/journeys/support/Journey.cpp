@@ -177,6 +177,30 @@ Standin::Request Journey::expectRequest(const QString& method, const QString& pa
     return requests.last();
 }
 
+void Journey::expectFailures(const Failure& failure)
+{
+    for (const auto& [mode, cause] : faultCauses) {
+        SCOPED_TRACE(QString("%1 %2").arg(failure.popup, mode).toStdString());
+        const bool lost = cause == QString("lost");
+        server.fault(failure.method, failure.path, mode, lost ? Standin::always : 1);
+        failure.act();
+        if (lost && failure.lost) {
+            failure.lost();
+            server.clearFaults();
+            tap("ButtonRetry");
+            return;
+        }
+        expectCause(failure.popup, cause);
+        if (failure.checks)
+            failure.checks();
+        picture(failure.picture + mode);
+        if (lost)
+            server.clearFaults();
+        if (failure.close)
+            failure.close();
+    }
+}
+
 void Journey::picture(const QString& name)
 {
     if (const QString shots = qEnvironmentVariable("VELK_SHOTS"); !shots.isEmpty() && QDir().mkpath(shots))

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <utility>
 
 namespace velk::test {
@@ -43,6 +44,26 @@ protected:
     void expectScenes(const QStringList& expected);
     /// The latest of the matching requests, once there are `count` of them.
     Standin::Request expectRequest(const QString& method, const QString& path, int count = 1);
+
+    /// A request that `act` sends, made to fail in each of the ways of `faultCauses` in turn.
+    struct Failure {
+        QString method;
+        QString path;
+        std::function<void()> act;
+        /// Checks what a lost request shows, which is then retried from the connection overlay; that ends the
+        /// walk. Unset, the popup says "lost" as it says a refusal.
+        std::function<void()> lost = {};
+        /// The failure popup, which must say the cause.
+        QString popup;
+        /// More checks once it says so.
+        std::function<void()> checks = {};
+        /// The picture taken then, named this and the fault.
+        QString picture;
+        /// What the user does after the picture, such as closing the popup.
+        std::function<void()> close = {};
+    };
+    /// A lost request fails each time it is sent until it has been seen to fail; a refused one fails once.
+    void expectFailures(const Failure& failure);
 
     /// With VELK_SHOTS set to a folder, saves a screenshot there. VELK_SIZE ("375x812") and VELK_LOCALE
     /// change what is pictured.

@@ -73,26 +73,24 @@ TEST_F(Trials, ATrialIsFoundByItsCodeAndJoined)
     launchSignedIn(demo::newcomer.email);
     wait("TrophyList");
     // A list that could not be read says so, not that there is no event; a lost one is read again.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        const bool lost = cause == QString("lost");
-        server.fault("POST", "/trials/search", mode, lost ? Standin::always : 1);
-        tap("ImageMenu");
-        tap("MenuTrials");
-        if (lost) {
-            wait("NoConnexion");
-            server.clearFaults();
-            tap("ButtonRetry");
-            break;
-        }
-        expectCause("NotRead", cause);
-        expectHidden("NoTrial");
-        picture(QString("trial-list-not-read-") + mode);
-        tap("NotRead/Close");
-        tap("ImageMenuTrialList");
-        tap("MenuTrophies");
-        wait("TrophyList");
-    }
+    expectFailures({.method = "POST",
+                    .path = "/trials/search",
+                    .act =
+                        [&] {
+                            tap("ImageMenu");
+                            tap("MenuTrials");
+                        },
+                    .lost = [&] { wait("NoConnexion"); },
+                    .popup = "NotRead",
+                    .checks = [&] { expectHidden("NoTrial"); },
+                    .picture = "trial-list-not-read-",
+                    .close =
+                        [&] {
+                            tap("NotRead/Close");
+                            tap("ImageMenuTrialList");
+                            tap("MenuTrophies");
+                            wait("TrophyList");
+                        }});
     expectShown("TextDate");
     idle();
     picture("trial-list");
@@ -391,22 +389,17 @@ TEST_F(Trials, UnsavedResultsGuardRacesTabsAndBack)
 TEST_F(Trials, TeamsAreRankedAsTeams)
 {
     // A list that lacks the teams that could not be read says so; a lost read is made again.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        const bool lost = cause == QString("lost");
-        server.fault("GET", "/trials/teams", mode, lost ? Standin::always : 1);
-        openOwn(demo::teamEvent, "PanelResultats");
-        if (lost) {
-            wait("NoConnexion");
-            expectHidden("TeamsNotRead");
-            server.clearFaults();
-            tap("ButtonRetry");
-            break;
-        }
-        expectCause("TeamsNotRead", cause);
-        picture(QString("results-teams-not-read-") + mode);
-        tap("TeamsNotRead/Close");
-    }
+    expectFailures({.method = "GET",
+                    .path = "/trials/teams",
+                    .act = [&] { openOwn(demo::teamEvent, "PanelResultats"); },
+                    .lost =
+                        [&] {
+                            wait("NoConnexion");
+                            expectHidden("TeamsNotRead");
+                        },
+                    .popup = "TeamsNotRead",
+                    .picture = "results-teams-not-read-",
+                    .close = [&] { tap("TeamsNotRead/Close"); }});
     tap("noDemand");
     tap("Panel3Choix/Close");
     expectText("ButtonResultats", "Résultats (3)");
@@ -450,16 +443,17 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
         {"/hide/", "PanelOeil", "NotHidden", "participants-not-hidden-"},
     };
     for (const Change& change : changes) {
-        for (const auto& [mode, cause] : faultCauses) {
-            SCOPED_TRACE(QString("%1 %2").arg(change.popup, mode).toStdString());
-            server.fault("PATCH", change.path, mode);
-            tap(change.control);
-            expectCause(change.popup, cause);
-            picture(change.picture + QString(mode));
-            tap(QString(change.popup) + "/Close");
-            expectShown(change.control);
-            expectShown("ImageOeilOFF");
-        }
+        expectFailures({.method = "PATCH",
+                        .path = change.path,
+                        .act = [&] { tap(change.control); },
+                        .popup = change.popup,
+                        .picture = change.picture,
+                        .close =
+                            [&] {
+                                tap(QString(change.popup) + "/Close");
+                                expectShown(change.control);
+                                expectShown("ImageOeilOFF");
+                            }});
     }
     tap("PanelCertifier");
     expectShown("PanelCertifie");
@@ -472,38 +466,30 @@ TEST_F(Trials, AnOrganiserManagesParticipantsAndOthersSeeOnlyTheirShare)
     type("searchZone", bibText("8"));
     tap("PanelCroix");
     // A removal that was not done says why over the question; a lost one leaves it behind the overlay.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        const bool lost = cause == QString("lost");
-        server.fault("DELETE", "/trials/users/", mode, lost ? Standin::always : 1);
-        tap("PanelConfirmDeleteParticipant/Confirm");
-        if (lost) {
-            expectScenes({"TrialUserParticipantList", "NoConnexion"});
-            server.clearFaults();
-            tap("ButtonRetry");
-            break;
-        }
-        expectCause("NotRemoved", cause);
-        picture(QString("participants-not-removed-") + mode);
-        tap("NotRemoved/Close");
-        expectText("ButtonParticipants", "Participants (8)");
-    }
+    expectFailures({.method = "DELETE",
+                    .path = "/trials/users/",
+                    .act = [&] { tap("PanelConfirmDeleteParticipant/Confirm"); },
+                    .lost =
+                        [&] {
+                            expectScenes({"TrialUserParticipantList", "NoConnexion"});
+                        },
+                    .popup = "NotRemoved",
+                    .picture = "participants-not-removed-",
+                    .close =
+                        [&] {
+                            tap("NotRemoved/Close");
+                            expectText("ButtonParticipants", "Participants (8)");
+                        }});
     expectText("ButtonParticipants", "Participants (7)");
     type("searchZone", bibText("1"));
     // A notification that was not sent says why; a lost one is sent again from the overlay.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("POST", "/trials/users/", mode);
-        tap("ButtonAvertir");
-        if (cause == QString("lost")) {
-            wait("NoConnexion");
-            tap("ButtonRetry");
-            break;
-        }
-        expectCause("NotNotified", cause);
-        picture(QString("participants-not-notified-") + mode);
-        tap("NotNotified/Close");
-    }
+    expectFailures({.method = "POST",
+                    .path = "/trials/users/",
+                    .act = [&] { tap("ButtonAvertir"); },
+                    .lost = [&] { wait("NoConnexion"); },
+                    .popup = "NotNotified",
+                    .picture = "participants-not-notified-",
+                    .close = [&] { tap("NotNotified/Close"); }});
     expectText("TxtDetail", "7 participants ont bien été avertis.");
 
     openMenuItem(demo::runner, "MenuTrials");
@@ -538,20 +524,17 @@ TEST_F(Trials, StatisticsAreSummedOrPerRaceAndAnOwnEventIsDeleted)
 
     tap("PanelReturn");
     // A deletion that was not done says why and keeps the row; a lost one is done from the overlay.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("DELETE", "/trials/delete/", mode);
-        tap(of(demo::typelessEvent, "PanelPoubelle"));
-        tap("PanelSupression/Confirm");
-        if (cause == QString("lost")) {
-            wait("NoConnexion");
-            tap("ButtonRetry");
-            break;
-        }
-        expectCause("NotDeleted", cause);
-        picture(QString("own-event-not-deleted-") + mode);
-        tap("NotDeleted/Close");
-    }
+    expectFailures({.method = "DELETE",
+                    .path = "/trials/delete/",
+                    .act =
+                        [&] {
+                            tap(of(demo::typelessEvent, "PanelPoubelle"));
+                            tap("PanelSupression/Confirm");
+                        },
+                    .lost = [&] { wait("NoConnexion"); },
+                    .popup = "NotDeleted",
+                    .picture = "own-event-not-deleted-",
+                    .close = [&] { tap("NotDeleted/Close"); }});
     expectHidden(of(demo::typelessEvent, "PanelPoubelle"));
 }
 

@@ -93,23 +93,18 @@ TEST_F(Invitations, SearchesAndDeletes)
     const QString zoe = rowOf(demo::teamEvent.id, "zoe@example.org");
     const QString hugo = rowOf(demo::teamEvent.id, demo::invited.email);
     // A list that could not be read says why, not that there is no one; a lost one is read from the overlay.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        const bool lost = cause == QString("lost");
-        server.fault("GET", "/trials/preusers/", mode, lost ? Standin::always : 1);
-        openSection(scene);
-        if (lost) {
-            wait("NoConnexion");
-            server.clearFaults();
-            tap("ButtonRetry");
-            break;
-        }
-        expectCause("NotRead", cause);
-        picture(QString("guests-not-read-") + mode);
-        tap("NotRead/Close");
-        open(hub);
-        idle();
-    }
+    expectFailures({.method = "GET",
+                    .path = "/trials/preusers/",
+                    .act = [&] { openSection(scene); },
+                    .lost = [&] { wait("NoConnexion"); },
+                    .popup = "NotRead",
+                    .picture = "guests-not-read-",
+                    .close =
+                        [&] {
+                            tap("NotRead/Close");
+                            open(hub);
+                            idle();
+                        }});
     idle();
     tap("Panel2Choix/Close");
     EXPECT_LT(item(zoe)->y(), item(hugo)->y());
@@ -123,20 +118,17 @@ TEST_F(Invitations, SearchesAndDeletes)
 
     // A removal that was not done says why over the question, which stays; a lost one is sent again.
     tap(zoe + "/PanelCroix");
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("DELETE", "/preusers/", mode);
-        tap("PanelConfirmDeletePreUser/Confirm");
-        if (cause == QString("lost")) {
-            wait("NoConnexion");
-            tap("ButtonRetry");
-            break;
-        }
-        expectCause("NotRemoved", cause);
-        picture(QString("guest-not-removed-") + mode);
-        tap("NotRemoved/Close");
-        expectShown(zoe);
-    }
+    expectFailures({.method = "DELETE",
+                    .path = "/preusers/",
+                    .act = [&] { tap("PanelConfirmDeletePreUser/Confirm"); },
+                    .lost = [&] { wait("NoConnexion"); },
+                    .popup = "NotRemoved",
+                    .picture = "guest-not-removed-",
+                    .close =
+                        [&] {
+                            tap("NotRemoved/Close");
+                            expectShown(zoe);
+                        }});
     expectText("NbreInvitations", "Participants (1)");
     expectHidden(zoe);
 }

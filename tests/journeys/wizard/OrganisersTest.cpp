@@ -16,24 +16,20 @@ TEST_F(Organisers, AddsOneThenRemovesThemOnlyWhenTheServerAgrees)
 {
     edit(demo::raceDay);
     // A list that could not be read says why, not that there is no one; a lost one is read from the overlay.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        const bool lost = cause == QString("lost");
-        idle();
-        server.fault("GET", "/trials/usertrials/", mode, lost ? Standin::always : 1);
-        tap("PanelOrganisateurs");
-        if (lost) {
-            wait("NoConnexion");
-            server.clearFaults();
-            tap("ButtonRetry");
-            break;
-        }
-        expectCause("NotRead", cause);
-        expectHidden("NoOrganiser");
-        picture(QString("organisers-not-read-") + mode);
-        tap("NotRead/Close");
-        tap("BoutonOK");
-    }
+    idle();
+    expectFailures({.method = "GET",
+                    .path = "/trials/usertrials/",
+                    .act = [&] { tap("PanelOrganisateurs"); },
+                    .lost = [&] { wait("NoConnexion"); },
+                    .popup = "NotRead",
+                    .checks = [&] { expectHidden("NoOrganiser"); },
+                    .picture = "organisers-not-read-",
+                    .close =
+                        [&] {
+                            tap("NotRead/Close");
+                            tap("BoutonOK");
+                            idle();
+                        }});
     expectText("UT,0", "Marc Dubois");
     expectHidden("UT,1");
     tap("AddOrganizer");

@@ -38,16 +38,16 @@ TEST_F(Wizard, EverySectionIsSavedAndReadsBackAfterTheLaunch)
     saveTo();
 
     // A form that could not read the types says so, where only the trial's own type is offered.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("GET", "/trials/types", mode, Standin::always);
-        tap("PanelEpreuves");
-        expectCause("TypesNotRead", cause);
-        picture(QString("trial-form-types-not-read-") + mode);
-        server.clearFaults();
-        tap("Back");
-        expectScenes({"TrialCreate"});
-    }
+    expectFailures({.method = "GET",
+                    .path = "/trials/types",
+                    .act = [&] { tap("PanelEpreuves"); },
+                    .popup = "TypesNotRead",
+                    .picture = "trial-form-types-not-read-",
+                    .close =
+                        [&] {
+                            tap("Back");
+                            expectScenes({"TrialCreate"});
+                        }});
     tap("PanelEpreuves");
     idle();
     expectHidden("TypesNotRead");
@@ -228,25 +228,21 @@ TEST_F(Wizard, OkWaitsForTheCodeCheckAndSharesTheVisibilityWithEveryTrial)
     tap("MenuCreate");
     tap("PublicEvent");
     // Trials that could not be read are said to be unknown, not taken for none; a lost read has the overlay.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        // The list reads the trials of its events too: the fault waits for the hub's own read.
-        idle();
-        server.fault("POST", "/trials/search/" + QString(demo::twoRaceDraft.id), mode, Standin::always);
-        tap(QString("PT,%1/ButtonModifier").arg(demo::twoRaceDraft.id));
-        if (cause == QString("lost")) {
-            wait("NoConnexion");
-            server.clearFaults();
-            tap("ButtonRetry");
-            break;
-        }
-        expectCause("TrialsNotRead", cause);
-        server.clearFaults();
-        EXPECT_THAT(wizard().ChildsTrial, testing::IsEmpty());
-        picture(QString("hub-trials-not-read-") + mode);
-        tap("TrialsNotRead/Close");
-        tap("PanelCroixGrise");
-    }
+    // The list reads the trials of its events too: each fault waits for the hub's own read.
+    idle();
+    expectFailures({.method = "POST",
+                    .path = "/trials/search/" + QString(demo::twoRaceDraft.id),
+                    .act = [&] { tap(QString("PT,%1/ButtonModifier").arg(demo::twoRaceDraft.id)); },
+                    .lost = [&] { wait("NoConnexion"); },
+                    .popup = "TrialsNotRead",
+                    .checks = [&] { EXPECT_THAT(wizard().ChildsTrial, testing::IsEmpty()); },
+                    .picture = "hub-trials-not-read-",
+                    .close =
+                        [&] {
+                            tap("TrialsNotRead/Close");
+                            tap("PanelCroixGrise");
+                            idle();
+                        }});
     expectScenes({"TrialCreate"});
     idle();
     expectHidden("TrialsNotRead");
@@ -254,17 +250,17 @@ TEST_F(Wizard, OkWaitsForTheCodeCheckAndSharesTheVisibilityWithEveryTrial)
     tap("PanelVisibilite");
     picture("visibility");
     // A code that could not be checked is not kept, and the user is told why.
-    for (const auto& [mode, cause] : faultCauses) {
-        SCOPED_TRACE(mode);
-        server.fault("", "code", mode, Standin::always);
-        type("eventCode", "LAC2031");
-        tap("BoutonOK");
-        expectCause("CodeNotChecked", cause);
-        expectText("eventCode", "");
-        picture(QString("visibility-code-not-checked-") + mode);
-        tap("CodeNotChecked/Close");
-        server.clearFaults();
-    }
+    expectFailures({.method = "",
+                    .path = "code",
+                    .act =
+                        [&] {
+                            type("eventCode", "LAC2031");
+                            tap("BoutonOK");
+                        },
+                    .popup = "CodeNotChecked",
+                    .checks = [&] { expectText("eventCode", ""); },
+                    .picture = "visibility-code-not-checked-",
+                    .close = [&] { tap("CodeNotChecked/Close"); }});
     expectScenes({"TrialCreateVisibilite"});
     server.fault("", "code", "delay");
     type("eventCode", demo::openEvent.code);
