@@ -29,8 +29,7 @@ QObject& BareWindow::find(const char* name) const
     return *found;
 }
 
-QByteArray bareList(QByteArrayView settings, QByteArrayView model, QByteArrayView title,
-                    QByteArrayView subtitle)
+QByteArray bareList(const BareList& list)
 {
     return QByteArray(R"(
     import QtQuick
@@ -45,8 +44,7 @@ QByteArray bareList(QByteArrayView settings, QByteArrayView model, QByteArrayVie
             spacing: 8
             reuseItems: true
             delegate: Rectangle {
-                required property var modelData
-                required property int index
+                required property %input
                 width: ListView.view.width; height: 112; radius: 12; color: "#eeeeee"
                 Rectangle { x: 8; y: 8; width: 96; height: 96; radius: 8; color: "#cccccc" }
                 Column {
@@ -57,10 +55,11 @@ QByteArray bareList(QByteArrayView settings, QByteArrayView model, QByteArrayVie
             }
         }
     })")
-        .replace("%settings", settings)
-        .replace("%model", model.isEmpty() ? QByteArrayView() : "model: " + model.toByteArray())
-        .replace("%title", title)
-        .replace("%subtitle", subtitle);
+        .replace("%settings", list.settings)
+        .replace("%model", list.model.isEmpty() ? QByteArray() : "model: " + list.model)
+        .replace("%input", list.input)
+        .replace("%title", list.title)
+        .replace("%subtitle", list.subtitle);
 }
 
 } // namespace velk::bench

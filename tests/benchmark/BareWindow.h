@@ -21,10 +21,16 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
 };
 
-/// The QML of a bare window that holds one list, named "list", of the app's row: a card with a picture's
-/// place and two lines. `model` is the list's model binding, or empty where `settings` sets it; `title` and
-/// `subtitle` are the lines' expressions over the row's `modelData` and `index`.
-QByteArray bareList(QByteArrayView settings, QByteArrayView model, QByteArrayView title,
-                    QByteArrayView subtitle);
+/// A bare window that holds one list, named "list", of the app's row: a card with a picture's place and two
+/// lines.
+struct BareList {
+    QByteArray settings; ///< More of the window.
+    QByteArray model;    ///< The list's model binding; empty where `settings` sets it.
+    QByteArray input;    ///< The one required property of the row, such as "int index".
+    QByteArray title;    ///< The lines' expressions over that property.
+    QByteArray subtitle;
+};
+/// Its QML.
+QByteArray bareList(const BareList& list);
 
 } // namespace velk::bench

@@ -112,7 +112,10 @@ struct LargeBench : test::Journey {
     }
 };
 
-const QByteArray plainList = bareList({}, "1000", "\"Résultat \" + index", "\"Épreuve \" + index");
+const QByteArray plainList = bareList({.model = "1000",
+                                       .input = "int index",
+                                       .title = "\"Résultat \" + index",
+                                       .subtitle = "\"Épreuve \" + index"});
 
 TEST_F(LargeBench, HundredResults)
 {

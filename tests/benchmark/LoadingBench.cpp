@@ -41,8 +41,10 @@ struct LoadingBench : test::Journey {
 
 /// A list of the same reply's results, read by the window itself when it is handed over.
 const QByteArray bareResults =
-    bareList("property string reply; onReplyChanged: list.model = JSON.parse(reply).data", {},
-             "modelData.trial.name", "modelData.rank_text");
+    bareList({.settings = "property string reply; onReplyChanged: list.model = JSON.parse(reply).data",
+              .input = "var modelData",
+              .title = "modelData.trial.name",
+              .subtitle = "modelData.rank_text"});
 
 TEST_F(LoadingBench, ThousandResultsArriving)
 {

@@ -7,17 +7,20 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <string_view>
 #include <utility>
 
 namespace velk::test {
 
+/// The stand-in's faults that an app's failure tells apart, each with the cause that it must say. The lost
+/// one comes last: it ends a walk through them, with a retry from the connection overlay.
+inline constexpr std::pair<const char*, const char*> faultCauses[] = {
+    {"refuse", "refused"}, {"500", "refused"}, {"drop", "lost"}};
+static_assert(std::string_view(std::end(faultCauses)[-1].second) == "lost");
+
 /// The whole app, in French, against a stand-in back end of its own. Arrange, `launch`, then drive it.
 /// A step that cannot be done ends the test, and leaves a screenshot in the build's "failures" folder.
 /// So does a Qt or QML warning, a missing translation, or a secret in the log.
-/// The stand-in's faults that an app's failure tells apart, each with the cause that it must say.
-inline constexpr std::pair<const char*, const char*> faultCauses[] = {
-    {"refuse", "refused"}, {"500", "refused"}, {"drop", "lost"}};
-
 class Journey : public testing::Test, public drive::Driver {
 protected:
     explicit Journey(const QString& seed = "demo");

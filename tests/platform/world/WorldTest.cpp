@@ -1,8 +1,13 @@
 #include "platform/world/World.h"
 #include "platform/world/Camera.h"
+#include "platform/world/LiningFigures.h"
 #include "platform/world/TriangleTree.h"
+#include "platform/world/Typefaces.h"
 #include "support/Support.h"
 
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -182,6 +187,11 @@ TEST(Text, WrapsAndShrinksToStayInItsBox)
 
 TEST(Text, SerifFiguresStandAsTallAsCapitals)
 {
+    // Registered as the app registers it at its start; a stand-in typeface would say nothing of its figures.
+    QFile file(VELK_SERIF_FILE);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_NE(QFontDatabase::addApplicationFontFromData(withLiningFigures(file.readAll(), serifFamily)), -1);
+    ASSERT_EQ(QFontInfo(QFont(serifFamily)).family(), serifFamily);
     const int capital = inkOf("H", true).height();
     for (const char* figure : {"1", "0", "2"})
         EXPECT_NEAR(inkOf(figure, true).height(), capital, capital / 10) << figure;
