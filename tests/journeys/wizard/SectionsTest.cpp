@@ -321,8 +321,9 @@ TEST_F(Wizard, ASectionThatCannotStoreItsNewEventSaysWhyAndRetries)
             tap("SaveFailed/Confirm");
         }
         expectScenes({section});
+        // The stand-in counts the retry as it comes; its reply is read a little later.
+        waitUntil("the new event's id", [&] { return !wizard().currentTrial->id.isEmpty(); });
         EXPECT_EQ(server.requests("POST", create).size(), sent + faults + 1);
-        EXPECT_FALSE(wizard().currentTrial->id.isEmpty());
     }
 }
 
