@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 
 #include <httplib.h>
 
@@ -48,8 +49,24 @@ void Standin::start()
 {
     if (m_process != 0)
         return;
+    if (m_port != 0) {
+        if (!launch(m_port))
+            qFatal("The stand-in did not start again on port %d", m_port);
+        return;
+    }
+    // Below the system's range of ports for outgoing connections, which could take this one while the
+    // stand-in restarts; another stand-in that chose it first makes this one choose again.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (launch(int(QRandomGenerator::global()->bounded(20000, 32000))))
+            return;
+    }
+    qFatal("The stand-in found no port to listen on");
+}
+
+bool Standin::launch(int port)
+{
     const QByteArray program = QFile::encodeName(QCoreApplication::applicationDirPath() + "/velkcup-standin");
-    const QByteArray port = QByteArray::number(m_port);
+    const QByteArray portText = QByteArray::number(port);
     const QByteArray folder = QFile::encodeName(m_folder.path());
     const QByteArray seed = m_seed.toUtf8();
 
@@ -60,16 +77,18 @@ void Standin::start()
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
         closefrom(STDERR_FILENO + 1);
-        execl(program.data(), program.data(), "--port", port.data(), "--data", folder.data(), "--seed",
+        execl(program.data(), program.data(), "--port", portText.data(), "--data", folder.data(), "--seed",
               seed.data(), nullptr);
         _exit(127);
     }
 
     close(output[1]);
     FILE* announcement = fdopen(output[0], "r");
-    if (fscanf(announcement, "listening %d", &m_port) != 1)
-        qFatal("%s did not start", program.data());
+    const bool listening = fscanf(announcement, "listening %d", &m_port) == 1;
     fclose(announcement);
+    if (!listening)
+        waitpid(std::exchange(m_process, 0), nullptr, 0);
+    return listening;
 }
 
 void Standin::stop()

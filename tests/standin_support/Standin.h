@@ -89,6 +89,8 @@ public:
                     const QJsonValue& body = {}) const;
 
 private:
+    /// Starts the stand-in on `port`; false when it could not listen there.
+    bool launch(int port);
     QJsonValue exchange(const QString& method, const QString& path, const QJsonValue& body = {},
                         const QString& token = {}) const;
 

@@ -8,6 +8,7 @@
 
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -103,7 +104,12 @@ TEST_F(BundleCache, AWriteKilledHalfwayLeavesOneWholeBundle)
         ::kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
 
-        const QStringList files = QDir(data.path("bundles")).entryList(QDir::Files | QDir::Hidden);
+        // The new file is named for an instant before its rename, and a kill then leaves it beside the
+        // bundle, under a name of its own that nothing reads.
+        QStringList files = QDir(data.path("bundles")).entryList(QDir::Files | QDir::Hidden);
+        files.removeIf([](const QString& file) {
+            return QRegularExpression(R"(^cup\.glb\.\w{6}$)").match(file).hasMatch();
+        });
         ASSERT_EQ(files, QStringList{"cup.glb"});
         const QByteArray kept = data.read("bundles/cup.glb").value();
         EXPECT_TRUE(kept == versions[0] || kept == versions[1]) << "kept " << kept.size() << " bytes";
