@@ -41,7 +41,7 @@ void VelkUIIdentificationDemo::OnClickValidateCode()
                 VelkParameters::ACCUEIL)
         .then(this, {}, [this](const Failure& error) {
             // A code is wrong only when the back end answered; one that got no answer checked nothing.
-            showCodeError(translate(failureCause(error) == "lost" ? "DemoCodeLost" : "InvalidCode"));
+            showCodeError(byCause(error, translate("DemoCodeLost"), translate("InvalidCode")));
         });
 }
 

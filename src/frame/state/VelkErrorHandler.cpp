@@ -77,6 +77,11 @@ QString failureCause(const Failure& error)
     return isConnectionLost(error) || error.as<NoAnswer>() ? "lost" : "refused";
 }
 
+QString byCause(const Failure& error, const QString& lostText, const QString& refusedText)
+{
+    return failureCause(error) == "lost" ? lostText : refusedText;
+}
+
 void showFailure(const ui::Object& popup, const QString& cause)
 {
     popup.set("cause", cause);

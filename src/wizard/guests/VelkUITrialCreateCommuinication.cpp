@@ -111,10 +111,9 @@ Promise<bool> VelkUITrialCreateCommuinication::lookUpAccount(const QString& mail
             [conclude](const Failure& error) {
                 // Only the back end's answer tells that the address is no account's.
                 conclude(false, "",
-                         error.as<Refusal>()
-                             ? QString()
-                             : translate(failureCause(error) == "lost" ? "MailsAccountLost"
-                                                                       : "MailsAccountNotChecked"));
+                         error.as<Refusal>() ? QString()
+                                             : byCause(error, translate("MailsAccountLost"),
+                                                       translate("MailsAccountNotChecked")));
             });
     return known;
 }
