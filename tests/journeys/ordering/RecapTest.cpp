@@ -3,26 +3,44 @@
 namespace velk::test {
 namespace {
 
-using Recap = PeopleJourney;
+struct Recap : PeopleJourney {
+    /// A read that the recap makes, and where it says that the read failed.
+    struct Read {
+        QString path;
+        QString opener; ///< What opens the recap.
+        QString line;
+        QString picture; ///< Named this and the fault.
+        QString under;   ///< The scene that the recap closes back to.
+    };
+    /// Opens the recap once for each of the faults of `read`, each time with its line saying the text given.
+    void expectUnread(const Read& read, std::initializer_list<std::pair<const char*, const char*>> texts)
+    {
+        for (const auto& [mode, text] : texts) {
+            SCOPED_TRACE(mode);
+            server.fault("GET", read.path, mode, Standin::always);
+            tap(read.opener);
+            expectText(read.line, text);
+            picture(read.picture + mode);
+            server.clearFaults();
+            tap("Back");
+            expectScenes({read.under});
+        }
+    }
+};
 
 TEST_F(Recap, MendingAnItemCountsOneFewerAndSavesToTheRightRecord)
 {
     edit(demo::twoRaceDraft);
     wizard().currentTrial->sponsor = {};
     // Organisers that could not be read are not called none.
-    for (const auto& [mode, text] :
-         {std::pair{"refuse", "Les organisateurs n'ont pas pu être lus."},
-          {"500", "Les organisateurs n'ont pas pu être lus."},
-          {"drop", "Les organisateurs n'ont pas pu être lus : pas de connexion."}}) {
-        SCOPED_TRACE(mode);
-        server.fault("GET", "/trials/usertrials", mode, Standin::always);
-        tap("PanelConsultation");
-        expectText("PanelOrganizers/Text", text);
-        picture(QString("recap-organisers-not-read-") + mode);
-        server.clearFaults();
-        tap("Back");
-        expectScenes({"TrialCreate"});
-    }
+    expectUnread({.path = "/trials/usertrials",
+                  .opener = "PanelConsultation",
+                  .line = "PanelOrganizers/Text",
+                  .picture = "recap-organisers-not-read-",
+                  .under = "TrialCreate"},
+                 {{"refuse", "Les organisateurs n'ont pas pu être lus."},
+                  {"500", "Les organisateurs n'ont pas pu être lus."},
+                  {"drop", "Les organisateurs n'ont pas pu être lus : pas de connexion."}});
     tap("PanelConsultation");
     expectText("2/Titre", "3/ ÉPREUVE : Distance olympique");
     expectText("Sponsor/Titre", "4/ SPONSOR");
@@ -51,18 +69,13 @@ TEST_F(Recap, APrivateEventNeedsAKnownSenderAndPreviewsItsMedals)
     wizard().currentTrial->control_email = "nobody@example.org";
     open("TrialCreatePrivateEvent");
     // Only the back end's answer calls the address unknown.
-    for (const auto& [mode, text] :
-         {std::pair{"500", "L'adresse d'envoi n'a pas pu être vérifiée."},
-          {"drop", "L'adresse d'envoi n'a pas pu être vérifiée : pas de connexion."}}) {
-        SCOPED_TRACE(mode);
-        server.fault("GET", "/users/search", mode, Standin::always);
-        tap("PanelRecap");
-        expectText("PanelSenderEmail/Text", text);
-        picture(QString("recap-sender-not-checked-") + mode);
-        server.clearFaults();
-        tap("Back");
-        expectScenes({"TrialCreatePrivateEvent"});
-    }
+    expectUnread({.path = "/users/search",
+                  .opener = "PanelRecap",
+                  .line = "PanelSenderEmail/Text",
+                  .picture = "recap-sender-not-checked-",
+                  .under = "TrialCreatePrivateEvent"},
+                 {{"500", "L'adresse d'envoi n'a pas pu être vérifiée."},
+                  {"drop", "L'adresse d'envoi n'a pas pu être vérifiée : pas de connexion."}});
     tap("PanelRecap");
     expectText("PanelErrors", "1 champ obligatoire n'est pas renseigné");
     expectText("PanelSenderEmail/Text", "Adresse mail inconnue");
