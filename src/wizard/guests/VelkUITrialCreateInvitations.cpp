@@ -59,9 +59,9 @@ void VelkUITrialCreateInvitations::start()
 
 void VelkUITrialCreateInvitations::useRegistrantWording()
 {
-    TxtTitre.setText(translate("RegistrantsList"));
-    TxtButton.setText(translate("RegistrantAdd"));
-    TxtAstuce.setText(translate("RegistrantsTip"));
+    TxtTitre.compose([] { return translate("RegistrantsList"); });
+    TxtButton.compose([] { return translate("RegistrantAdd"); });
+    TxtAstuce.compose([] { return translate("RegistrantsTip"); });
     m_import.useRegistrantWording();
 }
 
