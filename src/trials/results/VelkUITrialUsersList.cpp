@@ -128,8 +128,9 @@ void VelkUITrialUsersList::createImagesByUser(const QList<VelkTrialUsersData2bis
 {
     const auto rows = std::make_shared<ResultRows>(CurrentTrial, VelkUser::Instance().userId);
     rows->addParticipants(entries);
-    countLabel.setText(rows->teamExist ? translate("NumberOfTeams")
-                                       : translate("participants_NombreDeParticipants:"));
+    countLabel.compose([key = rows->teamExist ? "NumberOfTeams" : "participants_NombreDeParticipants:"] {
+        return translate(key);
+    });
     showCounts(rows->shownLines, rows->lineCount);
     if (entries.isEmpty() && privateFlow())
         NoParticipant.compose([] { return translate("NoParticipantsYet"); });

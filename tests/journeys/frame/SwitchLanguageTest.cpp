@@ -36,7 +36,7 @@ QStringList tableTexts(const QString& locale)
 /// A text of the table as a pattern of whole shown texts, its arguments standing for anything.
 QRegularExpression patternOf(const QString& text)
 {
-    static const QRegularExpression argument(R"(\\\{\d+\\\}|<date>)");
+    static const QRegularExpression argument(R"(\\\{\d+\\\}|\\<date\\>)");
     return QRegularExpression("^" + QRegularExpression::escape(text).replace(argument, ".+") + "$",
                               QRegularExpression::CaseInsensitiveOption |
                                   QRegularExpression::UseUnicodePropertiesOption);
@@ -264,16 +264,18 @@ TEST_P(Walk, NoOpenScreenKeepsTheLanguageItWasSwitchedFrom)
     waitUntil("the list pictures", [] { return user().nbImageTrophyLoaded >= user().nbTrophyToBeLoaded; });
     GetParam().reach(*this);
     idle();
-    picture(QString(GetParam().name).replace(' ', '-') + "-" + first);
+    const QString pictured = QString(GetParam().name).replace(' ', '-') + "-";
+    picture(pictured + first);
 
     switchTo(second == "en-US" ? english : french);
     EXPECT_THAT(leftOver(Vocabulary(first, second)), testing::IsEmpty())
         << "switched to " << second.toStdString();
-    picture(QString(GetParam().name).replace(' ', '-') + "-" + second);
+    picture(pictured + second);
 
     switchTo(first == "en-US" ? english : french);
     EXPECT_THAT(leftOver(Vocabulary(second, first)), testing::IsEmpty())
         << "switched back to " << first.toStdString();
+    picture(pictured + first + "-again");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Walk, testing::ValuesIn(stops),
