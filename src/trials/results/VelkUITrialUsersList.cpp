@@ -168,6 +168,8 @@ void VelkUITrialUsersList::retranslate()
 {
     iUserList.update([](const PanelUser&) { return true; },
                      [](PanelUser& row) { row.setResult(ResultFormat::inCurrentLanguage(row.result)); });
+    // The placeholders are worded too.
+    Q_EMIT trialChanged();
 }
 
 void VelkUITrialUsersList::showRows(const QList<PanelUser>& rows, SortKey order)
