@@ -71,6 +71,8 @@ App::App(const QString& firstScene, QSize size)
                      m_engine.get(), &QQmlEngine::retranslate);
     QObject::connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged,
                      &VelkClickImageCategorie::relabel);
+    QObject::connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged,
+                     &scenes(), &Scenes::retranslate);
     openWindow(size);
     finishAfterFirstFrame(*m_window);
     scenes().load(firstScene);

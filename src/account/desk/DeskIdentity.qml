@@ -11,8 +11,8 @@ ColumnLayout {
     spacing: Theme.large
 
     Tabs {
-        Tab { objectName: "Mister"; text: "M."; checked: identity.controller.mister; onClicked: identity.controller.OnClickMister() }
-        Tab { objectName: "Madame"; text: "Mme"; checked: !identity.controller.mister; onClicked: identity.controller.OnClickMadame() }
+        Tab { objectName: "Mister"; text: qsTrId("GenderMister"); checked: identity.controller.mister; onClicked: identity.controller.OnClickMister() }
+        Tab { objectName: "Madame"; text: qsTrId("GenderMadam"); checked: !identity.controller.mister; onClicked: identity.controller.OnClickMadame() }
     }
     RowLayout {
         spacing: Theme.medium

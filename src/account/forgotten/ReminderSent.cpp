@@ -81,12 +81,13 @@ void ReminderSent::sendOnce(bool bySms)
         .then(
             this,
             [this, &button, bySms](const VelkEmptyResponse&) {
-                button.setText(bySms ? translate("SendingSms...") : emailSentLabel());
+                button.compose([=, this] { return bySms ? translate("SendingSms...") : emailSentLabel(); });
             },
             [this, &button, bySms](const Failure& error) {
                 // The message may have left all the same, so a retry does not send another.
                 reportFailure(error, this, bySms ? "ButtonEnvoyerSms" : "ButtonRenvoyerEmail", [] {});
-                button.setText(bySms ? smsFailedLabel(error) : translate("EmailSendFailure..."));
+                button.compose(
+                    [=, this] { return bySms ? smsFailedLabel(error) : translate("EmailSendFailure..."); });
             });
 }
 

@@ -2,7 +2,6 @@
 
 #include "backend/push/VelkPushNotification.h"
 #include "backend/users/VelkUserApiClient.h"
-#include "frame/core/VelkLocalizationManager.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUIHelp.h"
 #include "frame/state/VelkConnectionManager.h"
@@ -35,8 +34,6 @@ void VelkUIProfil::start()
 {
     m_phone.PopulatePhoneCodesDropDown();
     connect(&VelkUser::Instance(), &VelkUser::profileChanged, this, &VelkUIProfil::updateProfilInfos);
-    connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged, this,
-            &VelkUIProfil::updateProfilInfos);
     updateProfilInfos();
 }
 
@@ -51,7 +48,8 @@ void VelkUIProfil::updateProfilInfos()
     email.setText(user.email);
     phoneNumber.setText(user.phoneNumber);
     phoneNumber.setShown(!user.phoneNumber.isEmpty() && !user.phoneNumber.endsWith(' '));
-    InscriptionDate.setText(translate("MemberSinceThe") + '\n' + spelledDay(user.inscriptionDate.date()));
+    InscriptionDate.compose(
+        [day = user.inscriptionDate.date()] { return translate("MemberSinceThe") + '\n' + spelledDay(day); });
 }
 
 void VelkUIProfil::showInfosPerso()
@@ -170,7 +168,7 @@ void VelkUIProfil::showEmailConfirmation()
     REmail.clear();
     Remail2.clear();
     CanvasEmail.hide();
-    TxtResend.setText(translate("ProfileResend"));
+    TxtResend.compose([] { return translate("ProfileResend"); });
     CanvasEmailConfirmation.show();
 }
 

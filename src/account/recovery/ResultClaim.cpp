@@ -12,7 +12,9 @@ namespace velk {
 void ResultClaim::DisplayRetrieveTrophyPopup(const VelkUserResultsData& result)
 {
     m_resultId = result.id;
-    question.setText(translate("RecoverClaimQuestion", result.first_name, result.last_name));
+    question.compose([first = result.first_name, last = result.last_name] {
+        return translate("RecoverClaimQuestion", first, last);
+    });
     notClaimed.hide();
     RetrieveTrophyPopup.show();
 }

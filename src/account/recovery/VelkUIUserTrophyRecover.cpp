@@ -48,21 +48,23 @@ void VelkUIUserTrophyRecover::askForTeam()
         DropTeamNumber << team.team_number;
     }
     teamField.setOptions(DropTeamText);
-    renseignez.setText(DropTeamText.first() + " " + translate("UnderToRecover"));
+    renseignez.compose([=, this] { return DropTeamText.first() + " " + translate("UnderToRecover"); });
 }
 
 void VelkUIUserTrophyRecover::askForBib()
 {
     if (!m_trial.bib_number_requested) {
         bibField.setLabel(translate("OptionalRegistrationNumber"));
-        renseignez.setText(translate("IndicateText"));
+        renseignez.compose([] { return translate("IndicateText"); });
         return;
     }
     const QString bibLabel = m_trial.bib_label.isEmpty()
                                  ? translate("PlaceholderDossard_VotreNumeroDeDossard")
                                  : m_trial.bib_label;
     bibField.setLabel(bibLabel);
-    renseignez.setText(translate("Indicate") + " " + bibLabel.toLower() + " " + translate("UnderToRecover"));
+    renseignez.compose([=, this] {
+        return translate("Indicate") + " " + bibLabel.toLower() + " " + translate("UnderToRecover");
+    });
 }
 
 void VelkUIUserTrophyRecover::GetChildsTrials(const QString& trialId)

@@ -69,7 +69,7 @@ Page {
             id: gender
             objectName: "genderfield"
             label: qsTrId("RegistrationGender") + "*"
-            options: [qsTrId("Choose"), "M.", "Mme"]
+            options: [qsTrId("Choose"), qsTrId("GenderMister"), qsTrId("GenderMadam")]
             onIndexChanged: genderMark.visible = false
 
             ErrorText { id: genderMark; objectName: "incorrectGender"; text: qsTrId("RegistrationRequired") }

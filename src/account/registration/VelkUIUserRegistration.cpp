@@ -192,9 +192,21 @@ QString VelkUIUserRegistration::token() const
     return authentified() ? accessToken() : "";
 }
 
+namespace {
+
+/// As they travel, whatever the language of their labels; the first option is none.
+const QStringList genderValues{QString(), "M.", "Mme"};
+
+} // namespace
+
 int VelkUIUserRegistration::genderOption(const QString& gender)
 {
-    return gender == "M." ? 1 : gender == "Mme" ? 2 : 0;
+    return gender.isEmpty() ? 0 : std::max(int(genderValues.indexOf(gender)), 0);
+}
+
+QString VelkUIUserRegistration::genderValue(int option)
+{
+    return genderValues.value(option);
 }
 
 QString VelkUIUserRegistration::asName(const QString& text)

@@ -60,6 +60,7 @@ private:
     bool authentified() const { return !m_form.passwordOn; }
     QString token() const;
     static int genderOption(const QString& gender);
+    static QString genderValue(int option);
 
     void SearchPreUser();
     void showSuggestions(const QList<VelkPreUsersResponseData>& people);

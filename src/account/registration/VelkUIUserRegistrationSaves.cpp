@@ -29,7 +29,7 @@ VelkTrialUserBody VelkUIUserRegistration::getActualTrialUser() const
             .team_number = teamNumber(),
             .info_1 = info1field.text(),
             .info_2 = info2field.text(),
-            .gender = genderfield.index() > 0 ? genderfield.text() : QString(),
+            .gender = genderValue(genderfield.index()),
             .birthdate = born.isValid() ? born.toString("yyyy-MM-dd") + " 00:00:00.000" : QString(),
             .password = passwordfield.text()};
 }

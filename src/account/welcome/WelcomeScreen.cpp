@@ -9,7 +9,7 @@ namespace velk {
 
 void WelcomeScreen::start()
 {
-    txtBonjour.setText(translate("WelcomeHello", VelkUser::Instance().prenom));
+    txtBonjour.compose([] { return translate("WelcomeHello", VelkUser::Instance().prenom); });
 }
 
 void WelcomeScreen::entrezButton()
@@ -26,7 +26,8 @@ class VELKUIAccueil : public WelcomeScreen {
         WelcomeScreen::start();
         const QString& organiser = VelkUser::Instance().preinscriptionOrganizerName;
         txtSponsor.setText(organiser);
-        estRavi.setText(organiser.size() >= 2 ? translate("WelcomeOffers") : "");
+        estRavi.compose(
+            [offered = organiser.size() >= 2] { return offered ? translate("WelcomeOffers") : ""; });
     }
 
     ui::Label txtSponsor{this, "txtSponsor"};
@@ -40,9 +41,9 @@ class VelkUIAccueil2 : public WelcomeScreen {
         WelcomeScreen::start();
         const auto& preferences = service<Preferences>();
         EventName.setText(preferences.text(VelkParameters::TrialEventName));
-        txtIntro.setText(preferences.text(VelkParameters::NewUser) == "false"
-                             ? translate("WelcomeBack")
-                             : translate("WelcomeRegistered"));
+        txtIntro.compose([back = preferences.text(VelkParameters::NewUser) == "false"] {
+            return translate(back ? "WelcomeBack" : "WelcomeRegistered");
+        });
     }
 
     ui::Label EventName{this, "EventName"};

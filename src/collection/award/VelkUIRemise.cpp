@@ -52,7 +52,7 @@ Routine VelkUIRemise::_DisplayScene()
         co_return;
     }
 
-    Tuasgagne.setText(translate("AwardWon"));
+    Tuasgagne.compose([] { return translate("AwardWon"); });
     eventName.setText(result->eventName);
     loadingCircle.show();
     co_await until([&trophy] { return trophy->spriteCarrouselloaded; });

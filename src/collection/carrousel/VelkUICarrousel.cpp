@@ -210,8 +210,15 @@ void VelkUICarrousel::showTexts() const
     const VelkEvent& result = this->result(eventNum);
     txtEvent.setText(result.eventName);
     txtEpreuve.setText(result.epreuve);
-    txtUser.setText(userLine(result));
+    txtUser.compose([shown = m_results[eventNum]] { return userLine(*shown); });
     logoOfficiel.setShown(result.certified);
+}
+
+void VelkUICarrousel::retranslate()
+{
+    // The centre card is engraved anew.
+    if (m_cardsMade)
+        showCards();
 }
 
 void VelkUICarrousel::showCards()

@@ -46,6 +46,7 @@ Q_SIGNALS:
 
 protected:
     void start() override;
+    void retranslate() override;
     Wording wording() const override;
 
 private:

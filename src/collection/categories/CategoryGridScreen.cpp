@@ -79,8 +79,9 @@ void CategoryGridScreen::ClickDelete(const QString& categoryId)
     if (!category)
         return;
     _ClickedCategory = categoryId;
-    Txtetesvoussur.setText(translate("Txtetesvoussur_Etes-VousSurDeVouloir") + category->name +
-                           translate("QuestionEnd"));
+    Txtetesvoussur.compose([name = category->name] {
+        return translate("Txtetesvoussur_Etes-VousSurDeVouloir") + name + translate("QuestionEnd");
+    });
     CanvasDeleteTuto.show();
 }
 

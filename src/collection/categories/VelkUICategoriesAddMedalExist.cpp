@@ -45,7 +45,8 @@ VelkUICategoriesAddMedalExist::VelkUICategoriesAddMedalExist()
 
 void VelkUICategoriesAddMedalExist::start()
 {
-    SelectTrophyText.setText(translate("SelectTrophiesYouWantToAdd") + " " + m_category.name);
+    SelectTrophyText.compose(
+        [=, this] { return translate("SelectTrophiesYouWantToAdd") + " " + m_category.name; });
     scrollViewObject.setModel(&iTrophyList);
     connect(&VelkUser::Instance(), &VelkUser::pictureLoaded, this, [this] { iTrophyList.refresh(); });
     if (!m_category.id.isEmpty())

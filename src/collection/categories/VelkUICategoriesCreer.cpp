@@ -61,7 +61,7 @@ Routine VelkUICategoriesCreer::DisplayCategories()
     co_await until([&user] { return user.CatalogCategoriesLoaded && user.UserCategoriesLoaded; });
     loadingCircle.hide();
     m_offered = offeredCategories();
-    ChooseText.setText(translate("ChooseACategoryFrom", int(m_offered.size())));
+    ChooseText.compose([=, this] { return translate("ChooseACategoryFrom", int(m_offered.size())); });
     _Categories.show(m_offered);
 
     const auto turn = co_await DownloadTurn();

@@ -46,8 +46,6 @@ void VelkUITrophyList::start()
     buildTiles();
 
     tutoCar.setShown(VelkUITuto::TutoToShow("TutoCar"));
-    connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged, this,
-            [this] { iTrophyList.refresh(); });
     VelkPub::Instance().showCurrentBanner();
     CollectionView::start();
 }

@@ -56,7 +56,7 @@ void CollectionView::showInvitation(const VelkLatestTrialInvitationData& invitat
     latestTrial = invitation.trial;
     latestPreUser = invitation.pre_trial_user;
     TxtNomEvent.setText(latestTrial.event_name);
-    TxtDateEvent.setText(VelkUIHelp::GetShownDate(latestTrial.date));
+    TxtDateEvent.compose([date = latestTrial.date] { return VelkUIHelp::GetShownDate(date); });
     BlocInvitation.show();
 }
 

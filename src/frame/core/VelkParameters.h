@@ -43,7 +43,8 @@ public:
     static constexpr const char* PRIVATE_EVENT_MAX_PARTICIPANTS = "PRIVATE_EVENT_MAX_PARTICIPANTS";
     static constexpr const char* CUSTOM_MEDAL = "Médaille Customisée";
     static constexpr const char* DEMO_TROPHY_GENDER = "M.";
-    static constexpr const char* DEMO_TROPHY_RANKTEXT = "5ème place 6h 47' 34''";
+    /// The demonstration trophy's time, which follows its place.
+    static constexpr const char* DEMO_TROPHY_TIME = "6h 47' 34''";
 
     static constexpr int CLIENT_VERSION = 205;
     static constexpr bool BUNDLES_GENERATION = false;

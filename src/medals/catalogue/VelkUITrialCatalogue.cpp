@@ -72,7 +72,9 @@ void VelkUITrialCatalogue::start()
 {
     TileScreen::start();
     m_pages.records().clear();
-    Title.setText(translate(mode() == Browse ? "CatalogueEventsTitle" : "CatalogueTrophiesTitle"));
+    Title.compose([key = mode() == Browse ? "CatalogueEventsTitle" : "CatalogueTrophiesTitle"] {
+        return translate(key);
+    });
     // Back from a preview, the filter is the one it left with. Offering hides the filter.
     categoryFilterId = std::exchange(VelkUser::Instance().catalogueCatId, {});
     if (offering())
@@ -100,8 +102,7 @@ void VelkUITrialCatalogue::_InstanciateTrophy(const Trophy& trophy)
         !matchesSearch(trophy.catalog_name))
         return;
     place({trophy.id, trophy.catalog_name,
-           medalPicture(trophy.CarrouselSprite, trophy.ContentCarrousel, sticker),
-           trophy.price <= 0 ? translate("GridFree").toUpper() : ""});
+           medalPicture(trophy.CarrouselSprite, trophy.ContentCarrousel, sticker), trophy.price <= 0});
 }
 
 void VelkUITrialCatalogue::SetCategoryFilter(const QString& categoryId)

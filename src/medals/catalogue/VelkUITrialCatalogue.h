@@ -39,6 +39,7 @@ public:
 
 protected:
     void start() override;
+    void retranslate() override { Q_EMIT stateChanged(); }
     void placeKnownTiles() override;
 
 private:

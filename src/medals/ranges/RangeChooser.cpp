@@ -46,9 +46,9 @@ void RangeChooser::typedIn(Line line)
 {
     SelectCircle(line);
     eme1.setText(ordinalOf(InputField1));
-    eme2a.setText(ordinalOf(InputField2a) + " " + translate("RangeUpTo"));
+    eme2a.compose([=, this] { return ordinalOf(InputField2a) + " " + translate("RangeUpTo"); });
     eme2b.setText(ordinalOf(InputField2b));
-    eme3.setText(ordinalOf(InputField3) + " " + translate("RangeToLast"));
+    eme3.compose([=, this] { return ordinalOf(InputField3) + " " + translate("RangeToLast"); });
 }
 
 std::optional<std::pair<int, int>> RangeChooser::typedRange() const

@@ -3,7 +3,6 @@
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "medals/catalogue/Preview.h"
-#include "medals/ranges/PlaceRange.h"
 #include "platform/device/Preferences.h"
 #include "trophy/state/Downloads.h"
 
@@ -96,7 +95,8 @@ void TrophyRanges::showEntries(const TrialTrophies& entries)
         const bool kept =
             entry->id == VelkTrialsManager::placeholderId || (keepsLastTrophy && hasTrophy(entry));
         rows << Row{.id = entry->id,
-                    .places = rankText(entry->lower_bound, entry->upper_bound),
+                    .lower = entry->lower_bound,
+                    .upper = entry->upper_bound,
                     .trophyName = entry->trophy.catalog_name,
                     .picture = entry->trophy.ListSprite,
                     .hasTrophy = hasTrophy(entry),

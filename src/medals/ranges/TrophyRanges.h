@@ -1,5 +1,6 @@
 #pragma once
 
+#include "medals/ranges/PlaceRange.h"
 #include "medals/ranges/RangeChooser.h"
 #include "platform/scene/RowModel.h"
 #include "trophy/state/VelkTrialsManager.h"
@@ -38,7 +39,8 @@ Q_SIGNALS:
 private:
     struct Row {
         QString id;
-        QString places;
+        float lower = 0;
+        float upper = 0;
         QString trophyName;
         QImage picture;
         bool hasTrophy = false;
@@ -57,9 +59,12 @@ private:
     ui::Object notSaved{m_screen, "PanelEchec"};
     ui::Object m_notRead{m_screen, "NotRead"};
     RangeChooser m_chooser{m_screen};
-    RowModel<Row> m_rows{
-        {"entryId", &Row::id},      {"places", &Row::places},       {"trophyName", &Row::trophyName},
-        {"picture", &Row::picture}, {"hasTrophy", &Row::hasTrophy}, {"deletable", &Row::deletable}};
+    RowModel<Row> m_rows{{"entryId", &Row::id},
+                         {"places", [](const Row& row) { return rankText(row.lower, row.upper); }},
+                         {"trophyName", &Row::trophyName},
+                         {"picture", &Row::picture},
+                         {"hasTrophy", &Row::hasTrophy},
+                         {"deletable", &Row::deletable}};
     VelkTrialsData m_trial;
     bool m_editable = false;
     bool m_read = false;

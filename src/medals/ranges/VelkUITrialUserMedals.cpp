@@ -33,10 +33,10 @@ void VelkUITrialUserMedals::_DisplayTrialInfos() const
     const std::optional<int> count = m_ranges.count();
     TrophyCount.setShown(count.has_value());
     if (count)
-        TrophyCount.setText(translate("MedalsTrophyCount", QString::number(*count)));
+        TrophyCount.compose([=, this] { return translate("MedalsTrophyCount", QString::number(*count)); });
     if (m_band.showCurrentTrial()) {
         m_band.showLabel(VelkTrialsManager::Instance().ChildNameToDisplay);
-        m_band.showDate(spelledDate(VelkTrialsManager::Instance().ChildDateToDisplay));
+        m_band.showDate(VelkTrialsManager::Instance().ChildDateToDisplay);
     }
 }
 

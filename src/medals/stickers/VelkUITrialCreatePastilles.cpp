@@ -140,7 +140,8 @@ void VelkUITrialCreatePastilles::showDeleteTuto(const QString&)
 {
     if (!_ClickedCategory)
         return;
-    CanvasDeleteTuto.setText(translate("StickerCategoryDelete", _ClickedCategory->name));
+    CanvasDeleteTuto.compose(
+        [name = _ClickedCategory->name] { return translate("StickerCategoryDelete", name); });
     CanvasDeleteTuto.show();
 }
 

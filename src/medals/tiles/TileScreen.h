@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/core/I18n.h"
 #include "medals/tiles/PagedLoader.h"
 #include "platform/scene/RowModel.h"
 #include "trials/common/SearchableScreen.h"
@@ -10,7 +11,7 @@ struct PictureTile {
     QString id;
     QString caption;
     QImage picture;
-    QString price;
+    bool free = false; ///< Said on the tile.
 };
 
 /// A grid of pictures that fills as they come in (TilePage.qml). Two tabs and a search may narrow it.
@@ -59,7 +60,9 @@ private:
     RowModel<PictureTile> m_tiles{{"recordId", &PictureTile::id},
                                   {"caption", &PictureTile::caption},
                                   {"picture", &PictureTile::picture},
-                                  {"price", &PictureTile::price}};
+                                  {"price", [](const PictureTile& tile) {
+                                       return tile.free ? translate("GridFree").toUpper() : QString();
+                                   }}};
     QSet<QString> m_placed;
     QString m_searchKey;
     bool m_standardTab = true;

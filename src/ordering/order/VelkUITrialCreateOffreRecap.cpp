@@ -84,9 +84,13 @@ void VelkUITrialCreateOffreRecap::showQuote()
     const Basket& basket = devis->basket();
     labelMedal.setText(quote.labelMedal);
     labelMedalSuppl.setText(quote.labelMedalSuppl);
-    labelParticipants.setText(translate("SummaryParticipants", basket.participants));
-    labelGravure.setText(translate(basket.engraving ? "SummaryEngravingWithResult" : "SummaryEngraving"));
-    labelSerenite.setText(translate(basket.serenity ? "SummarySerenity" : "SummaryNoSerenity"));
+    labelParticipants.compose(
+        [participants = basket.participants] { return translate("SummaryParticipants", participants); });
+    labelGravure.compose([key = basket.engraving ? "SummaryEngravingWithResult" : "SummaryEngraving"] {
+        return translate(key);
+    });
+    labelSerenite.compose(
+        [key = basket.serenity ? "SummarySerenity" : "SummaryNoSerenity"] { return translate(key); });
     tarifTotal.setText(euros(quote.Total));
     tarifAcompte.setText(euros(quote.Total * depositShare));
 }

@@ -47,7 +47,8 @@ void VelkUITrialCreatePrivateEvent::saveNameThen(std::function<void()> next)
     if (busy())
         return;
     const QString name = eventName.text();
-    nameError.setText(name.isEmpty() ? translate("DesignationNameMissing") : translate("EventNameTooShort"));
+    nameError.compose(
+        [key = name.isEmpty() ? "DesignationNameMissing" : "EventNameTooShort"] { return translate(key); });
     if (!ui::markFaults({{nameError, name.size() >= 2}}))
         return;
     if (!ValueChanged)

@@ -42,7 +42,7 @@ void previewMedal(const QString& medalId, const QString& recapScene)
 
 void showCount(const ui::Label& panel, int count, const char* key)
 {
-    panel.setText(translate(key, count));
+    panel.compose([=] { return translate(key, count); });
     panel.setShown(count > 0);
 }
 

@@ -13,9 +13,16 @@ constexpr auto ownShownFlag = "_velk_shown";
 
 } // namespace
 
-Object::Object(Screen* screen, QString path) : m_path(std::move(path))
+Object::Object(Screen* screen, QString path) : m_screen(screen), m_path(std::move(path))
 {
     screen->m_handles.push_back(this);
+}
+
+Object::~Object()
+{
+    // A handle may die before its screen, as one of a part that the screen drops.
+    if (m_screen)
+        std::erase(m_screen->m_handles, this);
 }
 
 bool Object::shown() const
@@ -50,6 +57,19 @@ void Object::call(const char* function) const
         QMetaObject::invokeMethod(m_item, function);
 }
 
+void Label::setText(const QString& text) const
+{
+    followLanguage({});
+    set("text", text);
+}
+
+void Label::compose(std::function<QString()> make) const
+{
+    const auto show = [this, make = std::move(make)] { set("text", make()); };
+    show();
+    followLanguage(show);
+}
+
 void Choice::setOptions(const QStringList& options) const
 {
     set("options", options);
@@ -59,6 +79,10 @@ void Choice::setOptions(const QStringList& options) const
 void List::setModel(QAbstractItemModel* model) const
 {
     set("model", QVariant::fromValue<QObject*>(model));
+    followLanguage([model = QPointer(model)] {
+        if (model && model->rowCount() > 0)
+            Q_EMIT model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, 0));
+    });
     // A removal takes effect at once, so that the rows put in next take the delegates it freed.
     if (QQuickItem* view = item(); view && view->metaObject()->indexOfMethod("forceLayout()") >= 0)
         QObject::connect(model, &QAbstractItemModel::rowsRemoved, view,

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <functional>
+
 class QAbstractItemModel;
 
 namespace velk {
@@ -21,6 +23,7 @@ public:
     Object(Screen* screen, QString path);
     /// A handle on an item that is already at hand, such as a row.
     explicit Object(QQuickItem* item) : m_item(item) {}
+    ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -38,12 +41,22 @@ public:
 
 protected:
     void call(const char* function) const;
+    /// Runs `again` whenever the screen's texts change language; empty, forgets the last one.
+    void followLanguage(std::function<void()> again) const { m_again = std::move(again); }
 
 private:
     friend class velk::Screen;
 
+    void retranslate() const
+    {
+        if (m_again)
+            m_again();
+    }
+
+    QPointer<Screen> m_screen;
     QString m_path;
     QPointer<QQuickItem> m_item;
+    mutable std::function<void()> m_again;
 };
 
 /// Anything with a `text`: a label, a button, a popup's message.
@@ -51,7 +64,10 @@ class Label : public Object {
 public:
     using Object::Object;
     QString text() const { return get("text").toString(); }
-    void setText(const QString& text) const { set("text", text); }
+    /// A text that stays as it is, such as a name.
+    void setText(const QString& text) const;
+    /// A text made from translations, dates or counts: `make` makes it again after a change of language.
+    void compose(std::function<QString()> make) const;
 };
 
 class Field : public Label {
@@ -96,6 +112,7 @@ public:
 class List : public Object {
 public:
     using Object::Object;
+    /// The rows are drawn again after a change of language, since their roles may read translations.
     void setModel(QAbstractItemModel* model) const;
     void scrollToTop() const { call("scrollToTop"); }
 };

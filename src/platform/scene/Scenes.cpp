@@ -170,6 +170,14 @@ void Scenes::closeAll()
         close(m_open.size() - 1);
 }
 
+void Scenes::retranslate()
+{
+    for (const Open& scene : m_open) {
+        if (scene.controller)
+            scene.controller->followLanguage();
+    }
+}
+
 QStringList Scenes::names() const
 {
     QStringList names;

@@ -40,6 +40,8 @@ public:
     void unload(const QString& name);
     /// Closes everything at once; for shutting down.
     void closeAll();
+    /// Has every open scene make its texts again, in the language that they have changed to.
+    void retranslate();
 
     bool isLoaded(const QString& name) const { return names().contains(name); }
     /// The base scene.

@@ -25,6 +25,9 @@ protected:
     virtual void start() {}
     /// The scene is about to close; its objects still exist.
     virtual void stop() {}
+    /// The texts have changed language, and the handles have made theirs again: here a screen makes the
+    /// rest anew, such as the texts of a 3-D scene or of rows that keep them.
+    virtual void retranslate() {}
 
     void unloadScene() const;
 
@@ -34,6 +37,7 @@ private:
 
     /// Returns the names that the scene lacks.
     QStringList bind(const QString& sceneName, QQuickItem* root);
+    void followLanguage();
 
     QString m_sceneName;
     QPointer<QQuickItem> m_root;

@@ -9,6 +9,8 @@
 #include "frame/state/VelkErrorHandler.h"
 #include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
+#include "trophy/state/VelkTrialsManager.h"
+#include "wizard/state/TrialDates.h"
 
 namespace velk {
 
@@ -19,7 +21,12 @@ bool TrialBand::showCurrentTrial() const
     EventName.setText(preferences.text(PreferenceKeys::TrialEventName));
     TrialName.setText(preferences.text(PreferenceKeys::TrialName));
     TrialName.setShown(!TrialName.text().isEmpty());
-    TrialDate.setText(preferences.text(PreferenceKeys::TrialDate));
+    // The stored date is written in the language of that moment; the trial's own is shown in today's.
+    const std::optional<VelkTrialsData>& current = VelkTrialsManager::Instance().CurrentTrial;
+    if (current && current->id == preferences.text(PreferenceKeys::TrialId))
+        showDate(current->date);
+    else
+        TrialDate.setText(preferences.text(PreferenceKeys::TrialDate));
     PanelSousEpreuve.setShown(several);
     return several;
 }
@@ -30,7 +37,7 @@ void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& 
     m_loading = true;
     enableArrows(false);
     loadingCircle.show();
-    showLabel(translate("Loading"));
+    showTranslatedLabel("Loading");
     accepted(VelkTrialsAPIClient::Instance().GetChildsTrials(accessToken(), filter, trialId, true))
         .always(m_screen,
                 [this] {
@@ -46,13 +53,13 @@ void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& 
                 if (!ChildsTrial.isEmpty())
                     onLoaded();
                 else if (reply.hasData)
-                    showLabel(texts.noRace);
+                    showTranslatedLabel(texts.noRace);
             },
             [=, this](const Failure& error) {
                 reportFailure(error, m_screen, "GetChildsTrials",
                               [=, this] { GetChildsTrials(trialId, filter, texts, onLoaded); });
                 log::error("VelkTrial - GetChildsTrials | error : " + error.message());
-                showLabel(texts.failure);
+                showTranslatedLabel(texts.failure);
             });
 }
 
@@ -60,6 +67,16 @@ void TrialBand::enableArrows(bool enabled) const
 {
     PreviousRace.setEnabled(enabled);
     NextRace.setEnabled(enabled);
+}
+
+void TrialBand::showTranslatedLabel(const char* key) const
+{
+    TrialChilds.compose([key] { return translate(key); });
+}
+
+void TrialBand::showDate(const QString& stored) const
+{
+    TrialDate.compose([stored] { return spelledDate(stored); });
 }
 
 void TrialBand::showRace(int index) const

@@ -9,9 +9,10 @@ namespace velk {
 /// (TrialBandView.qml).
 class TrialBand {
 public:
+    /// Translation keys.
     struct Texts {
-        QString noRace;
-        QString failure;
+        const char* noRace;
+        const char* failure;
     };
 
     explicit TrialBand(Screen* screen) : m_screen(screen) {}
@@ -25,8 +26,11 @@ public:
                          std::function<void()> onLoaded);
     void showRace(int index) const;
     void enableArrows(bool enabled) const;
+    /// A race's name.
     void showLabel(const QString& label) const { TrialChilds.setText(label); }
-    void showDate(const QString& date) const { TrialDate.setText(date); }
+    void showTranslatedLabel(const char* key) const;
+    /// A date as the server writes it.
+    void showDate(const QString& stored) const;
 
     bool loading() const { return m_loading; }
 

@@ -62,7 +62,7 @@ void TrialScreen::initializeCategorie()
 {
     CurrentTrial = m_band.ChildsTrial[categorieNumber];
     m_band.showRace(categorieNumber);
-    m_band.showDate(spelledDate(CurrentTrial.date));
+    m_band.showDate(CurrentTrial.date);
     m_load.renew();
     Q_EMIT raceChanged();
     showTrial();
@@ -73,7 +73,8 @@ void TrialScreen::showCounts(int listed, int total) const
 {
     ParticipantsCount.setText(QString::number(total));
     PanelNbreParticipants.setShown(listed != total);
-    NoParticipant.setText(total == 0 ? translate("TrialsNobodyYet") : translate("TrialsListIsPrivate"));
+    NoParticipant.compose(
+        [key = total == 0 ? "TrialsNobodyYet" : "TrialsListIsPrivate"] { return translate(key); });
     NoParticipant.setShown(listed == 0);
 }
 

@@ -52,7 +52,9 @@ void VelkUITrialsList::start()
 {
     scrollViewObject.setModel(&iTrialList);
     if (m_ownMode) {
-        TitleText.setText(translate(wizard().DisplayPrivateEvents ? "OwnPrivateEvents" : "OwnPublicEvents"));
+        TitleText.compose([key = wizard().DisplayPrivateEvents ? "OwnPrivateEvents" : "OwnPublicEvents"] {
+            return translate(key);
+        });
         createImages(addRows(wizard().UserOwnTrials));
         return;
     }

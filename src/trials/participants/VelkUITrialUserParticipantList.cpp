@@ -38,7 +38,7 @@ void VelkUITrialUserParticipantList::start()
     scrollViewObject.setModel(&iUserList);
     PanelCertifier.setShown(service<Preferences>().integer(PreferenceKeys::SHOW_CERTIFY_PANEL, 1) != 0);
     if (readContext())
-        GetChildsTrials({translate("BandNoTrial"), translate("BandOffline")});
+        GetChildsTrials({"BandNoTrial", "BandOffline"});
     else if (!CurrentTrial.id.isEmpty())
         showTrial();
 }
@@ -47,7 +47,7 @@ void VelkUITrialUserParticipantList::showTrial()
 {
     iUserList.reset();
     participantsAvertis = false;
-    TextButtonAvertir.setText(translate("ParticipantsNotify"));
+    TextButtonAvertir.compose([] { return translate("ParticipantsNotify"); });
     TextButtonAvertir.setEnabled(true);
     Q_EMIT trialChanged();
     GetUsers();
@@ -64,7 +64,7 @@ void VelkUITrialUserParticipantList::GetUsers()
             [this](const Failure& error) {
                 reportFailure(error, m_load.get(), "GetUsers", [this] { GetUsers(); });
                 showUsers({});
-                NoParticipant.setText(translate("ErrorOccuredTryAgain"));
+                NoParticipant.compose([] { return translate("ErrorOccuredTryAgain"); });
             });
 }
 
@@ -100,7 +100,7 @@ void VelkUITrialUserParticipantList::showUsers(const QList<VelkTrialUsersData2>&
 
     showCounts(int(listed.size()), int(participants.size()));
     if (participants.isEmpty() && privateFlow())
-        NoParticipant.setText(translate("NoInvitationConfirmed"));
+        NoParticipant.compose([] { return translate("NoInvitationConfirmed"); });
     showRowCount();
 }
 
@@ -260,8 +260,8 @@ void VelkUITrialUserParticipantList::showNotified(int count)
     if (count <= 0)
         return PanelEchecAvertissement.show();
     participantsAvertis = true;
-    TextButtonAvertir.setText(translate("ParticipantsBack"));
-    AvertissementReussi.setText(translate("ParticipantsWarned", count));
+    TextButtonAvertir.compose([] { return translate("ParticipantsBack"); });
+    AvertissementReussi.compose([=, this] { return translate("ParticipantsWarned", count); });
     AvertissementReussi.show();
 }
 

@@ -79,10 +79,23 @@ std::optional<QString> ResultFormat::printed(const QString& value) const
     return value;
 }
 
+namespace {
+
+/// The suffixes of a place that a shown result may begin with, in either language.
+constexpr auto placeSuffix = "(?:er|ème|st|nd|rd|th)";
+
+} // namespace
+
+QString ResultFormat::inCurrentLanguage(const QString& shown)
+{
+    static const QRegularExpression leadingPlace(QString("^(\\d+)%1(?= / |$)").arg(placeSuffix));
+    const QRegularExpressionMatch place = leadingPlace.match(shown);
+    return place.hasMatch() ? ordinal(place.captured(1).toInt()) + shown.mid(place.capturedEnd()) : shown;
+}
+
 QString ResultFormat::extractValuefromResult(const QString& instr) const
 {
-    // The place that a stored text may begin with, in either language.
-    static const QRegularExpression leadingPlace("^\\d+(er|ème|st|nd|rd|th)( / |$)");
+    static const QRegularExpression leadingPlace(QString("^\\d+%1( / |$)").arg(placeSuffix));
     static const QRegularExpression leadingDigits("^\\d*");
     QString value = ranksByPlace() ? instr : QString(instr).remove(leadingPlace);
     if (value.startsWith(m_type.prefix))

@@ -42,7 +42,7 @@ void VelkUITrialUsersList::start()
     // The distribution status is known before the participants are asked for.
     const bool mayLoadRaces = SetupDisplay();
     if (severalRaces && mayLoadRaces)
-        GetChildsTrials({translate("NoTrialFound"), translate("NoConnexion...")});
+        GetChildsTrials({"NoTrialFound", "NoConnexion..."});
     else if (!severalRaces && !CurrentTrial.id.isEmpty())
         showTrial();
 }
@@ -109,7 +109,7 @@ void VelkUITrialUsersList::GetUsers()
             [this](const VelkTrialAndPreUsersResponse3& reply) { createImagesByUser(reply.data); },
             [this](const Failure& error) {
                 createImagesByUser({});
-                NoParticipant.setText(translate("ErrorOccuredTryAgain"));
+                NoParticipant.compose([] { return translate("ErrorOccuredTryAgain"); });
                 log::error("VelkUITrialUsersList - GetUsers | error : " + error.message());
                 reportFailure(error, m_load.get(), "GetUsers", [this] { readAgain(); });
             });
@@ -128,11 +128,12 @@ void VelkUITrialUsersList::createImagesByUser(const QList<VelkTrialUsersData2bis
 {
     const auto rows = std::make_shared<ResultRows>(CurrentTrial, VelkUser::Instance().userId);
     rows->addParticipants(entries);
-    countLabel.setText(rows->teamExist ? translate("NumberOfTeams")
-                                       : translate("participants_NombreDeParticipants:"));
+    countLabel.compose([key = rows->teamExist ? "NumberOfTeams" : "participants_NombreDeParticipants:"] {
+        return translate(key);
+    });
     showCounts(rows->shownLines, rows->lineCount);
     if (entries.isEmpty() && privateFlow())
-        NoParticipant.setText(translate("NoParticipantsYet"));
+        NoParticipant.compose([] { return translate("NoParticipantsYet"); });
     if (rows->teamExist)
         createImagesByTeam(rows);
     else
@@ -163,10 +164,20 @@ void VelkUITrialUsersList::createImagesByTeam(const std::shared_ptr<ResultRows>&
         });
 }
 
+void VelkUITrialUsersList::retranslate()
+{
+    iUserList.update([](const PanelUser&) { return true; },
+                     [](PanelUser& row) { row.setResult(ResultFormat::inCurrentLanguage(row.result)); });
+    // The placeholders are worded too.
+    Q_EMIT trialChanged();
+}
+
 void VelkUITrialUsersList::showRows(const QList<PanelUser>& rows, SortKey order)
 {
     iUserList.reset(rows);
-    ButtonResultats.setText(translate("BoutonResultats_Resultats") + QString(" (%1)").arg(rows.size()));
+    ButtonResultats.compose([count = rows.size()] {
+        return translate("BoutonResultats_Resultats") + QString(" (%1)").arg(count);
+    });
     ShowPanelsUser(order);
 }
 

@@ -66,6 +66,7 @@ Q_SIGNALS:
 
 protected:
     void start() override;
+    void retranslate() override;
     void showTrial() override;
     void showMatching(const QString& key) override;
     void whenFreeToLeave(Action action) override;

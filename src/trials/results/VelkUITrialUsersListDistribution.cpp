@@ -99,9 +99,11 @@ void VelkUITrialUsersList::SetScores(bool fromContinuerButton)
 
 void VelkUITrialUsersList::showPreview(const VelkUserResultsData2& counts) const
 {
-    TxtDetail.setText(translate("AwardAdded", counts.results_added_count));
-    TxtNbreTropheesModifies.setText(translate("AwardUpdated", counts.results_updated_count));
-    TxtNbreTropheesSupprimes.setText(translate("AwardDeleted", counts.results_deleted_count));
+    TxtDetail.compose([=, this] { return translate("AwardAdded", counts.results_added_count); });
+    TxtNbreTropheesModifies.compose(
+        [=, this] { return translate("AwardUpdated", counts.results_updated_count); });
+    TxtNbreTropheesSupprimes.compose(
+        [=, this] { return translate("AwardDeleted", counts.results_deleted_count); });
     PanelDistributionReussie.show();
 }
 

@@ -23,14 +23,14 @@ constexpr int chartHeight = int(736 / 2.7);
 void VelkUICommunicate::start()
 {
     const auto& trial = VelkTrialsManager::Instance().CurrentTrial;
-    const QString audience = translate(trial && trial->private_event ? "StatsGuests" : "StatsRegistered");
-    preinscritsTxt.setText(translate("StatsColon", audience));
-    preinscritsHisto.setText(audience);
+    const char* audience = trial && trial->private_event ? "StatsGuests" : "StatsRegistered";
+    preinscritsTxt.compose([audience] { return translate("StatsColon", translate(audience)); });
+    preinscritsHisto.compose([audience] { return translate(audience); });
 
     const QString trialId = service<Preferences>().text(PreferenceKeys::TrialId);
     if (m_band.showCurrentTrial()) {
         m_band.GetChildsTrials(trialId, {.open_trials = true, .closed_trials = true},
-                               {translate("BandNoTrial"), translate("BandOffline")}, [this] {
+                               {"BandNoTrial", "BandOffline"}, [this] {
                                    for (const VelkTrialsData& race : std::as_const(m_band.ChildsTrial))
                                        GetStats(race.id);
                                    initializeCategorie();
@@ -82,7 +82,7 @@ void VelkUICommunicate::initializeCategorie()
 {
     m_shownIds.clear();
     if (categorieNumber == allRaces) {
-        m_band.showLabel(translate("BandAllTrials"));
+        m_band.showTranslatedLabel("BandAllTrials");
         std::ranges::transform(m_band.ChildsTrial, std::back_inserter(m_shownIds), &VelkTrialsData::id);
     } else {
         m_band.showRace(categorieNumber);

@@ -29,8 +29,10 @@ void VelkUIDocuments::start()
 
     const VelkEvent& event = *viewer->currentEvent();
     OfficialLogo.setShown(event.certified);
-    Title.setText(translate(event.certified ? "OfficialDiploma" : "BoutonOfficiel_Diplome"));
-    DeliveredBy.setText(translate(event.certified ? "OfficialDoc" : "officiel_DocumentDelivrePar"));
+    Title.compose(
+        [key = event.certified ? "OfficialDiploma" : "BoutonOfficiel_Diplome"] { return translate(key); });
+    DeliveredBy.compose(
+        [key = event.certified ? "OfficialDoc" : "officiel_DocumentDelivrePar"] { return translate(key); });
     Date.setText(longDate(event.date.date(), currentDateRules()));
     Localization.setText(event.ville);
 }

@@ -149,7 +149,7 @@ void VelkUITrophy::ShowModifyResultPopup(bool show)
 {
     if (show && m_event) {
         const OfficialResult official = officialResult(*m_event);
-        m_officialRank.setText(official.rank);
+        m_officialRank.compose([event = m_event] { return officialResult(*event).rank; });
         m_officialResult.setText(official.text);
         NewRankInput.setText(QString::number(m_event->resultNumber));
         NewResultInput.setText(m_event->resultTxt);

@@ -65,6 +65,7 @@ Q_SIGNALS:
 
 protected:
     void start() override;
+    void retranslate() override;
 
 private:
     void onStroke(const Stroke& stroke) override;
@@ -77,6 +78,8 @@ private:
     Routine Create();
     Routine SetBackGround();
     void GraveTrophy(world::Node& object) const;
+    /// The trophy on show and its faces.
+    void engraveAgain() const;
     void writeCaption();
     void navigate(int direction);
     /// The nearest event that passes the filter and has a trophy, going round the collection; or none.

@@ -70,7 +70,7 @@ void VelkUITrophy::writeCaption()
     txtEpreuve.setText(m_event->epreuve);
     txtUser.setText(fullName(*m_event));
     txtTeam.setText(m_event->teamName);
-    txtPlace.setText(placeLine(*m_event));
+    txtPlace.compose([event = m_event] { return placeLine(*event); });
     logoOfficiel.setShown(m_event->certified);
     PanelModifyResult.setShown(m_event->isResultEditable);
     // Once told how to correct a result, the user keeps the explanation for the next ones.
@@ -85,9 +85,21 @@ void VelkUITrophy::GraveTrophy(world::Node& object) const
     setPortrait(object, VelkUser::Instance().spriteProfil);
 }
 
-void VelkUITrophy::showChangedResult(const VelkEvent& event)
+void VelkUITrophy::showChangedResult(const VelkEvent&)
 {
-    txtPlace.setText(changedPlaceLine(event));
+    txtPlace.compose([event = m_event] { return changedPlaceLine(*event); });
+    engraveAgain();
+}
+
+void VelkUITrophy::retranslate()
+{
+    // A build under way engraves in the new language by itself.
+    if (createFinished)
+        engraveAgain();
+}
+
+void VelkUITrophy::engraveAgain() const
+{
     for (world::Node* node : exhibit.nodes())
         GraveTrophy(*node);
 }

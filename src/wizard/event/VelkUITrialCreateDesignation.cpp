@@ -37,7 +37,8 @@ void VelkUITrialCreateDesignation::fill()
 
 bool VelkUITrialCreateDesignation::ValidateEventName(const QString& text) const
 {
-    nameError.setText(text.isEmpty() ? translate("DesignationNameMissing") : translate("EventNameTooShort"));
+    nameError.compose(
+        [key = text.isEmpty() ? "DesignationNameMissing" : "EventNameTooShort"] { return translate(key); });
     return ui::markFaults({{nameError, text.size() >= 2}});
 }
 

@@ -12,8 +12,8 @@ namespace velk {
 
 void GuestImport::useRegistrantWording()
 {
-    TxtPopup1.setText(translate("GuestImportIntro"));
-    option2.setText(translate("GuestImportService"));
+    TxtPopup1.compose([] { return translate("GuestImportIntro"); });
+    option2.compose([] { return translate("GuestImportService"); });
 }
 
 void GuestImport::setTrial(const QString& trialId, bool offer)

@@ -52,7 +52,8 @@ VelkUITrialCreateCommuinication::VelkUITrialCreateCommuinication()
 void VelkUITrialCreateCommuinication::fill()
 {
     setMailsSending(false);
-    Email1.setText(translate(privateFlow() ? "MailInvitationPrivate" : "MailInvitationPublic"));
+    Email1.compose(
+        [key = privateFlow() ? "MailInvitationPrivate" : "MailInvitationPublic"] { return translate(key); });
     PanelTextInfo.setShown(!privateFlow());
     PanelSenderName.setShown(privateFlow());
     trialToShow = m_choice.open();
@@ -90,7 +91,8 @@ Promise<bool> VelkUITrialCreateCommuinication::lookUpAccount(const QString& mail
     const auto conclude = [this, mail, known](bool found, const QString& name, const QString& why = {}) {
         const bool current = mail == OrganizerMail.text();
         if (current) {
-            OrganizerMailError.setText(why.isEmpty() ? translate("MailsNoAccount") : why);
+            OrganizerMailError.compose(
+                [=, this] { return why.isEmpty() ? translate("MailsNoAccount") : why; });
             OrganizerMailError.setShown(!found);
             OrganizerNameText.setText(name);
         }
@@ -122,7 +124,7 @@ bool VelkUITrialCreateCommuinication::checkForm(const QString& mail)
 {
     if (VelkUIHelp::IsValidEmail(mail))
         return true;
-    OrganizerMailError.setText(translate("MailAddressInvalid"));
+    OrganizerMailError.compose([] { return translate("MailAddressInvalid"); });
     OrganizerMailError.show();
     return false;
 }
@@ -235,7 +237,7 @@ void VelkUITrialCreateCommuinication::SendTestMails()
 void VelkUITrialCreateCommuinication::setMailsSending(bool sending)
 {
     MailsSending = sending;
-    TxtSendButton.setText(translate(sending ? "MailsSending" : "MailsSendToMe"));
+    TxtSendButton.compose([key = sending ? "MailsSending" : "MailsSendToMe"] { return translate(key); });
 }
 
 } // namespace velk

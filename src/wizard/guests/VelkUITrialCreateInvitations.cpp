@@ -59,9 +59,9 @@ void VelkUITrialCreateInvitations::start()
 
 void VelkUITrialCreateInvitations::useRegistrantWording()
 {
-    TxtTitre.setText(translate("RegistrantsList"));
-    TxtButton.setText(translate("RegistrantAdd"));
-    TxtAstuce.setText(translate("RegistrantsTip"));
+    TxtTitre.compose([] { return translate("RegistrantsList"); });
+    TxtButton.compose([] { return translate("RegistrantAdd"); });
+    TxtAstuce.compose([] { return translate("RegistrantsTip"); });
     m_import.useRegistrantWording();
 }
 
@@ -95,8 +95,8 @@ void VelkUITrialCreateInvitations::showPeople(const QList<VelkPreUsersResponseDa
     }
     std::ranges::stable_sort(rows, QCollator(QLocale(I18n::GetLocale())), &PreUserPanel::name);
     iPreUserList.reset(rows);
-    NbreInvitations.setText(
-        translate(privateFlow() ? "GuestsCountPrivate" : "GuestsCountPublic", QString::number(rows.size())));
+    NbreInvitations.compose([key = privateFlow() ? "GuestsCountPrivate" : "GuestsCountPublic",
+                             count = QString::number(rows.size())] { return translate(key, count); });
 }
 
 void VelkUITrialCreateInvitations::OnClickRecherche()

@@ -49,8 +49,9 @@ void HubScreen::start()
     if (stamp.id.isEmpty())
         return;
     LaunchTrialButton.hide();
-    LaunchedTrialPanel.setText(
-        translate("HubLaunchedOn").replace("<date>", VelkUIHelp::GetShownDate(stamp.date)));
+    LaunchedTrialPanel.compose([date = stamp.date] {
+        return translate("HubLaunchedOn").replace("<date>", VelkUIHelp::GetShownDate(date));
+    });
     LaunchedTrialPanel.show();
 }
 

@@ -26,7 +26,8 @@ void logFailure(const Failure& error)
 void VelkUITrialCreate::start()
 {
     HubScreen::start();
-    formTitle.setText(translate(wizard().creation ? "HubCreateTitle" : "HubEditTitle"));
+    formTitle.compose(
+        [key = wizard().creation ? "HubCreateTitle" : "HubEditTitle"] { return translate(key); });
     showSummary(*wizard().currentTrial);
 }
 
@@ -34,9 +35,10 @@ void VelkUITrialCreate::showSummary(const VelkTrialsData& event)
 {
     txtName.setText(event.event_name);
     formSubTitle.setText(event.event_name);
-    txtDate.setText(VelkUIHelp::GetShownDate(event.date));
-    txtTrials.setText(event.children_trials_count == 0 ? translate("HubSingleTrial")
-                                                       : QString::number(event.children_trials_count));
+    txtDate.compose([date = event.date] { return VelkUIHelp::GetShownDate(date); });
+    txtTrials.compose([count = event.children_trials_count] {
+        return count == 0 ? translate("HubSingleTrial") : QString::number(count);
+    });
     if (event.id.isEmpty()) {
         txtInvites.setText("0");
     } else {
@@ -46,8 +48,10 @@ void VelkUITrialCreate::showSummary(const VelkTrialsData& event)
     txtSponsor.setText(event.sponsor.name);
     txtAdress.setText(event.city);
     showOrganiserCount(this, txtOrganizers, event.id);
-    txtVisibility.setText(translate(event.is_public ? "HubPublic" : "HubWithCode"));
-    txtCG.setText(translate(event.terms_and_conditions_url.isEmpty() ? "HubTermsAbsent" : "HubTermsPresent"));
+    txtVisibility.compose([key = event.is_public ? "HubPublic" : "HubWithCode"] { return translate(key); });
+    txtCG.compose([key = event.terms_and_conditions_url.isEmpty() ? "HubTermsAbsent" : "HubTermsPresent"] {
+        return translate(key);
+    });
 }
 
 void VelkUITrialCreate::GetPreUsersCount(const QString& trialId)
@@ -60,9 +64,9 @@ void VelkUITrialCreate::GetPreUsersCount(const QString& trialId)
 void VelkUITrialCreate::GetCommunicationStatus(const QString& trialId)
 {
     const auto show = [this](const VelkPreUsersCountResponse& reply) {
-        const QStringList states{"HubMailsNone", "HubMailsSome", "HubMailsAll"};
-        txtInvitations.setText(reply.data >= 0 && reply.data < states.size() ? translate(states[reply.data])
-                                                                             : "");
+        static const QStringList states{"HubMailsNone", "HubMailsSome", "HubMailsAll"};
+        txtInvitations.compose(
+            [state = states.value(reply.data)] { return state.isEmpty() ? "" : translate(state); });
     };
     accepted(VelkTrialCreateAPIClient::Instance().GetCommunicationStatut(accessToken(), trialId))
         .then(this, show, logFailure);

@@ -3,7 +3,6 @@
 #include "backend/call/Refusal.h"
 #include "backend/users/VelkUserApiClient.h"
 #include "frame/core/I18n.h"
-#include "frame/core/VelkLocalizationManager.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
@@ -19,8 +18,6 @@ const SceneRegistration<VelkUITrialCreateAccueil> scene(VelkParameters::TRIAL_CR
 void VelkUITrialCreateAccueil::start()
 {
     showMaximum("30");
-    connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged, this,
-            [this] { showMaximum(m_maximum); });
     accepted(VelkUserApiClient::Instance().GetParameterValue(accessToken(),
                                                              VelkParameters::PRIVATE_EVENT_MAX_PARTICIPANTS))
         .then(this, [this](const VelkParameterResponse& reply) {
@@ -29,10 +26,9 @@ void VelkUITrialCreateAccueil::start()
         });
 }
 
-void VelkUITrialCreateAccueil::showMaximum(const QString& maximum)
+void VelkUITrialCreateAccueil::showMaximum(const QString& maximum) const
 {
-    m_maximum = maximum;
-    PrivateEventText.setText(translate("HomePrivateMaximum", maximum));
+    PrivateEventText.compose([maximum] { return translate("HomePrivateMaximum", maximum); });
 }
 
 void VelkUITrialCreateAccueil::startEvent(bool privateEvent)

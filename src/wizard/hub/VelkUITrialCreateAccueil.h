@@ -19,11 +19,10 @@ protected:
     void start() override;
 
 private:
-    void showMaximum(const QString& maximum);
+    void showMaximum(const QString& maximum) const;
     void startEvent(bool privateEvent);
     void GetUserOwnTrials(bool getPrivateEvents);
 
-    QString m_maximum;
     ui::Label PrivateEventText{this, "PrivateEventText"};
     ui::Object loadingCircle{this, "loadingCircle"};
 };

@@ -16,7 +16,7 @@ SectionPage {
     }
 
     section: controller
-    title: "Organisateur"
+    title: qsTrId("OrganiserTitle")
     actions: IconButton {
         objectName: "PanelPoubelle"
         glyph: "delete_outline"

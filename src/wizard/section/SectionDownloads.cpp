@@ -21,15 +21,17 @@ void showWhenDownloaded(const Screen* screen, const ui::Picture& picture, const 
 
 void showOrganiserCount(const Screen* screen, const ui::Label& label, const QString& trialId)
 {
-    label.setText(trialId.isEmpty() ? translate("HubNoOrganiser") : "");
+    label.compose([none = trialId.isEmpty()] { return none ? translate("HubNoOrganiser") : ""; });
     if (trialId.isEmpty())
         return;
     accepted(VelkTrialCreateAPIClient::Instance().GetOrganizers(accessToken(), trialId))
         .then(
             screen,
             [&label](const VelkUserTrialResponse& reply) {
-                label.setText(reply.data.size() > 1 ? QString::number(reply.data.size() - 1)
-                                                    : translate("HubNoOrganiser"));
+                // The signed-in organiser is among them.
+                label.compose([others = reply.data.size() - 1] {
+                    return others > 0 ? QString::number(others) : translate("HubNoOrganiser");
+                });
             },
             [screen, &label, trialId](const Failure& error) {
                 reportFailure(error, screen, "GetUsersTrial",

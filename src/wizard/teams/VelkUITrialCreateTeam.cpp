@@ -14,7 +14,8 @@ void VelkUITrialCreateTeam::fill()
 {
     const TrialPtr trial = wizard().editedTrial();
     subTitle.setText(trial->name);
-    teamLabel.setText(trial->team_label.isEmpty() ? translate("SelectYourTeam") : trial->team_label);
+    teamLabel.compose(
+        [=, this] { return trial->team_label.isEmpty() ? translate("SelectYourTeam") : trial->team_label; });
     teamLabel.setShown(!privateFlow());
     trialNbTeams.setText(QString::number(trial->teams.size()));
     showSwitches(trial->use_teams, trial->team_requested);

@@ -15,18 +15,20 @@ void VelkUITrialCreateEpreuve::fill()
 {
     const VelkTrialsData& trial = *trialToUpdate;
     const bool isEvent = trialToUpdate == wizard().currentTrial;
-    Title.setText(isEvent
-                      ? translate("TrialSingleTitle")
-                      : translate("TrialNumberTitle", QString::number(wizard().currentChildTrialNum + 1)));
+    Title.compose([isEvent, number = QString::number(wizard().currentChildTrialNum + 1)] {
+        return isEvent ? translate("TrialSingleTitle") : translate("TrialNumberTitle", number);
+    });
     panelPlus.setShown(isEvent);
 
     trialName.setText(trial.name.isEmpty() && isEvent ? trial.event_name : trial.name);
     trialSubname.setText(trial.subname);
-    trialDate.setText(VelkUIHelp::GetShownDate(trial.date));
-    trialNbTeams.setText(trial.use_teams ? QString::number(trial.teams.size()) : translate("TrialNoTeams"));
-    trialInscriptions.setText(translate(trial.use_bib_number    ? "TrialByBib"
-                                        : trial.teams.isEmpty() ? "TrialAutomaticNumber"
-                                                                : "TrialByTeam"));
+    trialDate.compose([date = trial.date] { return VelkUIHelp::GetShownDate(date); });
+    trialNbTeams.compose([teams = trial.use_teams ? QString::number(trial.teams.size()) : QString()] {
+        return teams.isEmpty() ? translate("TrialNoTeams") : teams;
+    });
+    trialInscriptions.compose([key = trial.use_bib_number    ? "TrialByBib"
+                                     : trial.teams.isEmpty() ? "TrialAutomaticNumber"
+                                                             : "TrialByTeam"] { return translate(key); });
     m_type.load(trial);
     showOrganiserCount(this, trialNbOganizers, trial.id);
 }

@@ -1,0 +1,285 @@
+#include "collection/carrousel/VelkUICarrousel.h"
+#include "frame/core/Resources.h"
+#include "frame/core/VelkLocalizationManager.h"
+#include "journeys/support/ViewerJourney.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace velk::test {
+namespace {
+
+/// Every text of a locale's table, its plural and ordinal forms among them.
+QStringList tableTexts(const QString& locale)
+{
+    QStringList texts;
+    const QJsonObject groups =
+        QJsonDocument::fromJson(readResource("Locales/" + locale + ".json").value_or("")).object();
+    for (const QJsonValue group : groups) {
+        for (const QJsonValue entry : group.toObject()) {
+            if (entry.isObject()) {
+                for (const QJsonValue form : entry.toObject())
+                    texts << form.toString();
+            } else {
+                texts << entry.toString();
+            }
+        }
+    }
+    return texts;
+}
+
+/// A text of the table as a pattern of whole shown texts, its arguments standing for anything.
+QRegularExpression patternOf(const QString& text)
+{
+    static const QRegularExpression argument(R"(\\\{\d+\\\}|\\<date\\>)");
+    return QRegularExpression("^" + QRegularExpression::escape(text).replace(argument, ".+") + "$",
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::UseUnicodePropertiesOption);
+}
+
+/// Tells the texts that only one of two languages would show: those of its table, wherever the other's
+/// differs, its ordinals ("1st", "1er") and the names of its months and days.
+class Vocabulary {
+public:
+    Vocabulary(const QString& own, const QString& other)
+    {
+        const QStringList otherTexts = tableTexts(other);
+        for (const QString& text : tableTexts(own)) {
+            // Arguments alone, or a word or two that are the same in both, say nothing of the language.
+            if (!otherTexts.contains(text) &&
+                QString(text).remove(QRegularExpression(R"(\{\d+\}|\W|\d)")).size() > 2)
+                m_texts << patternOf(text);
+        }
+        for (const QString& text : otherTexts)
+            m_otherTexts << patternOf(text);
+
+        const QLocale ownLocale(own);
+        const QLocale otherLocale(other);
+        QStringList words;
+        for (int month = 1; month <= 12; ++month) {
+            if (ownLocale.monthName(month) != otherLocale.monthName(month))
+                words << ownLocale.monthName(month);
+        }
+        for (int day = 1; day <= 7; ++day) {
+            if (ownLocale.dayName(day) != otherLocale.dayName(day))
+                words << ownLocale.dayName(day);
+        }
+        m_words = QRegularExpression(R"((?<!\w)()" + words.join('|') + R"()(?!\w))",
+                                     QRegularExpression::CaseInsensitiveOption |
+                                         QRegularExpression::UseUnicodePropertiesOption);
+        const QStringList ownSuffixes = ordinalSuffixes(own);
+        const QStringList otherSuffixes = ordinalSuffixes(other);
+        QStringList suffixes;
+        for (const QString& suffix : ownSuffixes) {
+            if (!otherSuffixes.contains(suffix))
+                suffixes << QRegularExpression::escape(suffix);
+        }
+        m_ordinals = QRegularExpression(R"(\b\d+()" + suffixes.join('|') + R"()(?!\w))",
+                                        QRegularExpression::UseUnicodePropertiesOption);
+    }
+
+    /// The part of `shown` that is of this language only, or nothing.
+    QString ownPart(const QString& shown) const
+    {
+        if (const auto word = m_words.match(shown); word.hasMatch())
+            return word.captured();
+        if (const auto rank = m_ordinals.match(shown); rank.hasMatch())
+            return rank.captured();
+        // A line may join several texts, such as a name and a place.
+        for (const QString& part : shown.split(QRegularExpression(R"(\n| / | · | \| )"))) {
+            const auto matches = [&part](const QRegularExpression& text) {
+                return text.match(part).hasMatch();
+            };
+            if (std::ranges::any_of(m_texts, matches) && std::ranges::none_of(m_otherTexts, matches))
+                return part;
+        }
+        return {};
+    }
+
+private:
+    static QStringList ordinalSuffixes(const QString& locale)
+    {
+        QStringList suffixes;
+        const QJsonObject groups =
+            QJsonDocument::fromJson(readResource("Locales/" + locale + ".json").value_or("")).object();
+        for (const QJsonValue group : groups) {
+            for (const char* key : {"Ordinal", "OrdinalPlace"}) {
+                for (const QJsonValue form : group[key].toObject())
+                    suffixes << form.toString();
+            }
+        }
+        return suffixes;
+    }
+
+    QList<QRegularExpression> m_texts;
+    QList<QRegularExpression> m_otherTexts;
+    QRegularExpression m_words;
+    QRegularExpression m_ordinals;
+};
+
+struct Walk;
+
+/// A screen, reached by its user from the collection.
+struct Stop {
+    const char* name;
+    const demo::Account& account;
+    std::function<void(Walk&)> reach;
+};
+
+struct Walk : ViewerJourney, testing::WithParamInterface<Stop> {
+    static constexpr int english = 0;
+    static constexpr int french = 1;
+
+    using Journey::expectShown;
+    using ViewerJourney::tapTile;
+
+    void taps(const QStringList& names)
+    {
+        for (const QString& name : names)
+            tap(name);
+    }
+    static QString ofEvent(const demo::Event& event, const QString& part)
+    {
+        return QString("PT,%1/%2").arg(event.id, part);
+    }
+
+    /// From the menu, as the user would: through the screen's own menu icon where it has one.
+    void switchTo(int language)
+    {
+        QString menuIcon;
+        for (const QJsonValue object : tree()) {
+            if (object["name"].toString().startsWith("ImageMenu"))
+                menuIcon = object["name"].toString();
+        }
+        if (menuIcon.isEmpty())
+            add("Menu");
+        else
+            tap(menuIcon);
+        tap("MenuSettings");
+        choose("DropDownLanguageSelect", language);
+        tap("Confirm");
+        idle();
+    }
+
+    /// What the open screens show in a language other than the one they were switched to, on their
+    /// controls and engraved in their 3-D scenes.
+    QStringList leftOver(const Vocabulary& previous)
+    {
+        QStringList texts;
+        for (const QJsonValue object : tree()) {
+            if (object["text"].isString())
+                texts << object["name"].toString() + ": " + object["text"].toString();
+        }
+        for (const QString& text : engraved())
+            texts << "engraved: " + text;
+        QStringList found;
+        for (const QString& text : texts) {
+            if (const QString part = previous.ownPart(text.section(": ", 1)); !part.isEmpty())
+                found << text + "  <- " + part;
+        }
+        return found;
+    }
+
+    static QStringList engraved()
+    {
+        QStringList texts;
+        if (const VelkUICarrousel* carrousel = VelkUICarrousel::find()) {
+            for (const auto slot : {CardRing::Slot::Left, CardRing::Slot::Centre, CardRing::Slot::Right}) {
+                if (world::Node* card = carrousel->cards().card(slot))
+                    texts << engravedOn(*card);
+            }
+        }
+        if (const VelkUITrophy* shown = VelkUITrophy::find()) {
+            for (world::Node* node : shown->exhibit.nodes())
+                texts << engravedOn(*node);
+        }
+        return texts;
+    }
+};
+
+const Stop stops[] = {
+    {"collection", demo::participant, [](Walk& walk) { walk.expectShown("Title"); }},
+    {"carrousel", demo::participant,
+     [](Walk& walk) {
+         walk.tap("ImageCarrousel");
+         walk.waitUntil("the centre card's engraving", [] { return !Walk::engraved().isEmpty(); });
+     }},
+    {"viewer", demo::participant, [](Walk& walk) { walk.tapTile("Semi-marathon de Bordeaux"); }},
+    {"events", demo::participant,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuTrials"});
+         walk.expectShown("TextDate");
+     }},
+    {"welcome", demo::participant, [](Walk& walk) { walk.open("Accueil"); }},
+    {"own events", demo::organiser,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuCreate", "PublicEvent"});
+         walk.expectShown("TextDate");
+     }},
+    {"results", demo::organiser,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuCreate", "PublicEvent",
+                    Walk::ofEvent(demo::multiRaceEvent, "PanelResultats")});
+         walk.taps({"noDemand", "Panel3Choix/Close"});
+     }},
+    {"participants", demo::organiser,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuCreate", "PublicEvent",
+                    Walk::ofEvent(demo::multiRaceEvent, "PanelParticipants")});
+     }},
+    {"medals", demo::organiser,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuCreate", "PublicEvent",
+                    Walk::ofEvent(demo::multiRaceEvent, "PanelMedailles")});
+     }},
+    {"statistics", demo::organiser,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuCreate", "PublicEvent",
+                    Walk::ofEvent(demo::multiRaceEvent, "ButtonCommuniquer")});
+     }},
+    {"event hub", demo::organiser,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuCreate", "PublicEvent",
+                    Walk::ofEvent(demo::multiRaceEvent, "ButtonModifier")});
+     }},
+    {"catalogue", demo::organiser,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuCatalogue"});
+     }},
+};
+
+// After a switch from the menu, every text of every open screen is in the new language, those that the
+// screen made when it opened among them: dates, counts, places and the engravings of its 3-D scene.
+TEST_P(Walk, NoOpenScreenKeepsTheLanguageItWasSwitchedFrom)
+{
+    launchSignedIn(GetParam().account.email);
+    const QString first = VelkLocalizationManager::Instance().GetCurrentLocale();
+    const QString second = first == "en-US" ? "fr-FR" : "en-US";
+    wait("TrophyList");
+    waitUntil("the list pictures", [] { return user().nbImageTrophyLoaded >= user().nbTrophyToBeLoaded; });
+    GetParam().reach(*this);
+    idle();
+    const QString pictured = QString(GetParam().name).replace(' ', '-') + "-";
+    picture(pictured + first);
+
+    switchTo(second == "en-US" ? english : french);
+    EXPECT_THAT(leftOver(Vocabulary(first, second)), testing::IsEmpty())
+        << "switched to " << second.toStdString();
+    picture(pictured + second);
+
+    switchTo(first == "en-US" ? english : french);
+    EXPECT_THAT(leftOver(Vocabulary(second, first)), testing::IsEmpty())
+        << "switched back to " << first.toStdString();
+    picture(pictured + first + "-again");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Walk, testing::ValuesIn(stops),
+                         [](const auto& info) { return QString(info.param.name).remove(' ').toStdString(); });
+
+} // namespace
+} // namespace velk::test
