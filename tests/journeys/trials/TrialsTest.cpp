@@ -569,6 +569,33 @@ struct BigRace : Trials {
     BigRace() : Trials("large") {}
 };
 
+TEST_F(BigRace, TabsShowCountsOfThousandsWhole)
+{
+    const auto expectWhole = [this] {
+        for (const char* tab : {"ButtonParticipants", "ButtonResultats", "PanelMedailles"}) {
+            const QQuickItem* label = item(tab)->property("contentItem").value<QQuickItem*>();
+            EXPECT_FALSE(label->property("truncated").toBool()) << tab;
+            // Nor shrunk to fit.
+            const QJSValue font = label->property("fontInfo").value<QJSValue>();
+            EXPECT_EQ(font.property("pixelSize").toInt(), label->property("font").value<QFont>().pixelSize())
+                << tab;
+        }
+    };
+    for (const char* locale : {"fr-FR", "en-US"}) {
+        for (const QSize size : {QSize(375, 812), QSize(414, 736)}) {
+            SCOPED_TRACE(QString("%1 %2").arg(locale).arg(size.width()).toStdString());
+            options.locale = locale;
+            options.size = size;
+            openOwn(demo::hugeEvent, "PanelParticipants");
+            expectTextContains("ButtonParticipants", "5000");
+            expectWhole();
+            tap("ButtonResultats");
+            expectTextContains("ButtonResultats", "5000");
+            expectWhole();
+        }
+    }
+}
+
 TEST_F(BigRace, ATypedResultSurvivesScrollingSortingAndSearching)
 {
     openResults(demo::hugeEvent);
