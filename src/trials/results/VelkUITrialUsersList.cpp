@@ -27,6 +27,7 @@ VelkUITrialUsersList::VelkUITrialUsersList()
           {"isTeam", &PanelUser::isTeam},
           {"result", &PanelUser::result},
           {"awarded", &PanelUser::awarded},
+          {"withheld", &PanelUser::withheld},
           {"mistyped", &PanelUser::mistyped},
           {"timeEntered", &PanelUser::timeEntered},
       }

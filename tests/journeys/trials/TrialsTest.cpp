@@ -27,6 +27,14 @@ struct Trials : Journey {
         tap("PublicEvent");
         tap(of(event, button));
     }
+    /// From the events that the user takes part in, where the event is found by its code.
+    void openByCode(const demo::Account& account, const demo::Event& event, const QString& button)
+    {
+        openMenuItem(account, "MenuTrials");
+        type("codeHaut", event.code);
+        expectShown("panelButtonCroix");
+        tap(of(event, button));
+    }
     void openResults(const demo::Event& event)
     {
         openOwn(event, "PanelResultats");
@@ -410,6 +418,14 @@ TEST_F(Trials, TeamsAreRankedAsTeams)
     tap("PanelDistributionDone/Close");
     expectText("InputFieldScore1", "1er");
     picture("results-teams");
+
+    // Where the results are closed to a viewer, the teams' places are too.
+    server.data(demo::organiser.email, "PATCH", QString("/trials/update/") + demo::teamEvent.id,
+                QJsonObject{{"results_status", 1}});
+    openByCode(demo::newcomer, demo::teamEvent, "PanelResultats");
+    expectText("ButtonResultats", "Résultats (3)");
+    expectText("TextResultat", "Résultat non public");
+    picture("results-teams-not-public");
 }
 
 TEST_F(Trials, AnEnglishListShowsBibNumbersInEnglishAndFindsThemSo)
