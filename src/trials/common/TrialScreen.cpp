@@ -40,11 +40,26 @@ bool TrialScreen::readContext()
 
 void TrialScreen::GetChildsTrials(const TrialBand::Texts& texts)
 {
-    m_band.GetChildsTrials(CurrentTrial.id, {.open_trials = true}, texts, [this] {
-        const int wanted = VelkTrialsManager::Instance().ChildrenOrder - 1;
-        categorieNumber = wanted > 0 && wanted < m_band.ChildsTrial.size() ? wanted : 0;
-        initializeCategorie();
-    });
+    m_raceTexts = texts;
+    m_band.GetChildsTrials(
+        CurrentTrial.id, {.open_trials = true}, texts,
+        [this] {
+            const int wanted = VelkTrialsManager::Instance().ChildrenOrder - 1;
+            categorieNumber = wanted > 0 && wanted < m_band.ChildsTrial.size() ? wanted : 0;
+            initializeCategorie();
+        },
+        [this] { showReadFailure(translate("BandRacesNotRead")); });
+}
+
+void TrialScreen::readAgain()
+{
+    if (!m_readFailed)
+        return;
+    setReadFailed(false);
+    NoParticipant.hide();
+    if (!raceKnown())
+        return GetChildsTrials(m_raceTexts);
+    readTrialAgain();
 }
 
 void TrialScreen::moveRace(int step)
@@ -69,12 +84,26 @@ void TrialScreen::initializeCategorie()
     clearSearchFilter();
 }
 
-void TrialScreen::showCounts(int listed, int total) const
+void TrialScreen::showCounts(int listed, int total)
 {
+    setReadFailed(false);
     ParticipantsCount.setText(QString::number(total));
     PanelNbreParticipants.setShown(listed != total);
     NoParticipant.setText(total == 0 ? translate("TrialsNobodyYet") : translate("TrialsListIsPrivate"));
     NoParticipant.setShown(listed == 0);
+}
+
+void TrialScreen::showReadFailure(const QString& text)
+{
+    NoParticipant.setText(text);
+    NoParticipant.show();
+    setReadFailed(true);
+}
+
+void TrialScreen::setReadFailed(bool failed)
+{
+    if (std::exchange(m_readFailed, failed) != failed)
+        Q_EMIT readFailedChanged();
 }
 
 void TrialScreen::openTab(const QString& scene) const
