@@ -91,6 +91,23 @@ TEST_F(StandinRules, RanksPointsDownwardsAndTeamsAsOne)
     EXPECT_EQ(teams[2]["result"]["rank"].toInt(), 1);
 }
 
+TEST_F(StandinRules, AnUnpaidEventIsNeitherPreviewedNorDistributed)
+{
+    const QString results = QString("/trials/results/") + demo::unpaidEvent.id;
+    const QJsonValue people =
+        organise("GET", QString("/trials/%1/users/forResults").arg(demo::unpaidEvent.id));
+    const QJsonArray scores{QJsonObject{{"trial_user_id", people[0]["trial_user"]["id"].toString()},
+                                        {"results", QJsonArray{"00:30:00"}}}};
+    for (const bool store : {false, true}) {
+        const QJsonValue reply = server.call(demo::organiser.email, "PATCH", results,
+                                             QJsonObject{{"scores", scores}, {"change_results", store}});
+        EXPECT_FALSE(reply["is_success"].toBool()) << store;
+        EXPECT_EQ(reply["error_code"].toString(), "RESULT_DISTRIBUTION_NOT_PAID") << store;
+    }
+    EXPECT_EQ(
+        organise("GET", QString("/trials/statistics/") + demo::unpaidEvent.id)["results_count"].toInt(-1), 0);
+}
+
 TEST_F(StandinRules, RecoveryAttachesALoneMatchAndOffersSeveral)
 {
     const auto recover = [&](const QString& trial, const char* bib) {

@@ -107,28 +107,39 @@ TEST(ResultFormat, PlaceholdersComeFromTheFormatAndNameAnUnknownOne)
 
 TEST(ResultRows, ATeamHasOneRowAndItsResultOnlyForThoseWhoMaySeeIt)
 {
-    const VelkTrialsData trial{
-        .trial_type = {.format = "D", .result_assignment_mode = "Rank"},
-        .results_status = 0,
-        .use_teams = true,
-        .teams = {{.team_number = "1", .team_name = "Hérons"}, {.team_number = "2", .team_name = "Loutres"}}};
     const auto member = [](const char* id, const char* lastName, const char* team, int rank) {
         return VelkTrialUsersData2bis{
             .user = {.id = id, .last_name = lastName, .registered_by_user_id = "me"},
             .trial_user = {.team_number = team},
             .result = {.rank = rank}};
     };
-    ResultRows rows(trial, "me");
+    // The list of teams gives every team's place whoever asks: a closed list keeps it from the viewer, who
+    // sees the team of the members they registered.
+    const struct {
+        int resultsStatus;
+        QStringList shown;
+    } cases[]{
+        {0, {"Hérons=2ème", "Loutres=(withheld)"}},
+        {2, {"Hérons=2ème", "Loutres=1er"}},
+    };
     I18n::SetLocale("fr-FR");
-    // The row of team 1 is made by its first member by name, Émery.
-    rows.addParticipants(
-        {member("a", "Zola", "1", 3), member("b", "Abel", "", 1), member("c", "Émery", "1", 2)});
-    rows.addTeams({{trial.teams[0], {.rank = 2}}, {trial.teams[1], {.rank = 1}}});
+    for (const auto& [resultsStatus, expected] : cases) {
+        const VelkTrialsData trial{.trial_type = {.format = "D", .result_assignment_mode = "Rank"},
+                                   .results_status = resultsStatus,
+                                   .use_teams = true,
+                                   .teams = {{.team_number = "1", .team_name = "Hérons"},
+                                             {.team_number = "2", .team_name = "Loutres"}}};
+        ResultRows rows(trial, "me");
+        // The row of team 1 is made by its first member by name, Émery.
+        rows.addParticipants(
+            {member("a", "Zola", "1", 3), member("b", "Abel", "", 1), member("c", "Émery", "1", 2)});
+        rows.addTeams({{trial.teams[0], {.rank = 2}}, {trial.teams[1], {.rank = 1}}});
 
-    QStringList shown;
-    for (const PanelUser& row : rows.rows())
-        shown << row.name + "=" + row.result;
-    EXPECT_EQ(shown, (QStringList{"Hérons=2ème", "Loutres="}));
+        QStringList shown;
+        for (const PanelUser& row : rows.rows())
+            shown << row.name + "=" + (row.withheld ? "(withheld)" : row.result);
+        EXPECT_EQ(shown, expected) << resultsStatus;
+    }
 }
 
 TEST(ResultRows, ATeamRowDropsItsMembersContactButKeepsTheIdItIsSavedUnder)

@@ -28,6 +28,9 @@ Tappable {
         color: tab.checked ? Theme.accentInk : Surface.muted
         centred: true
         lines: 1
+        // Where the row is too narrow for every label, they shrink before they are cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
         verticalAlignment: Text.AlignVCenter
     }
 }

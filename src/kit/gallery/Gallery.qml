@@ -94,6 +94,12 @@ Page {
                 Spinner { Layout.fillWidth: true }
             }
             EmptyState { glyph: "emoji_events"; title: "Nothing yet"; text: "Your trophies will appear here." }
+            EmptyState {
+                glyph: "cloud_off"
+                text: "The events could not be read."
+
+                ReadAgainButton {}
+            }
         },
         SearchField {
             objectName: "Search"

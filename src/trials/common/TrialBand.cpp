@@ -32,7 +32,7 @@ bool TrialBand::showCurrentTrial() const
 }
 
 void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& filter, const Texts& texts,
-                                std::function<void()> onLoaded)
+                                std::function<void()> onLoaded, std::function<void()> onFailed)
 {
     m_loading = true;
     enableArrows(false);
@@ -57,9 +57,11 @@ void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& 
             },
             [=, this](const Failure& error) {
                 reportFailure(error, m_screen, "GetChildsTrials",
-                              [=, this] { GetChildsTrials(trialId, filter, texts, onLoaded); });
+                              [=, this] { GetChildsTrials(trialId, filter, texts, onLoaded, onFailed); });
                 log::error("VelkTrial - GetChildsTrials | error : " + error.message());
                 showTranslatedLabel(texts.failure);
+                if (onFailed)
+                    onFailed();
             });
 }
 

@@ -19,11 +19,12 @@ public:
 
     /// Shows what the preferences say of the current trial. True for an event of several races.
     bool showCurrentTrial() const;
-    /// `onLoaded` runs when there is at least one race. Until the answer the screen's "loadingCircle" shows
-    /// it, and `loading` holds: what the screen does then would act on the event in place of a race. The race
-    /// arrows are unavailable until there are races to move between.
+    /// `onLoaded` runs when there is at least one race, `onFailed` when they could not be read. Until the
+    /// answer the screen's "loadingCircle" shows it, and `loading` holds: what the screen does then would act
+    /// on the event in place of a race. The race arrows are unavailable until there are races to move
+    /// between.
     void GetChildsTrials(const QString& trialId, const TrialsParameters& filter, const Texts& texts,
-                         std::function<void()> onLoaded);
+                         std::function<void()> onLoaded, std::function<void()> onFailed = {});
     void showRace(int index) const;
     void enableArrows(bool enabled) const;
     /// A race's name.

@@ -59,7 +59,9 @@ WizardPage {
         anchors.centerIn: parent
         width: list.rowWidth - 2 * Theme.wide
         visible: false
-        glyph: "people_outline"
+        glyph: page.screen.readFailed ? "cloud_off" : "people_outline"
+
+        ReadAgainButton { visible: page.screen.readFailed; onClicked: page.screen.readAgain() }
     }
     Spinner { id: spinner; objectName: "loadingCircle"; anchors.centerIn: parent; visible: false }
     NotPublicPopup { onClosed: page.screen.hidePanelBloc() }

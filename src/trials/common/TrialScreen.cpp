@@ -40,11 +40,26 @@ bool TrialScreen::readContext()
 
 void TrialScreen::GetChildsTrials(const TrialBand::Texts& texts)
 {
-    m_band.GetChildsTrials(CurrentTrial.id, {.open_trials = true}, texts, [this] {
-        const int wanted = VelkTrialsManager::Instance().ChildrenOrder - 1;
-        categorieNumber = wanted > 0 && wanted < m_band.ChildsTrial.size() ? wanted : 0;
-        initializeCategorie();
-    });
+    m_raceTexts = texts;
+    m_band.GetChildsTrials(
+        CurrentTrial.id, {.open_trials = true}, texts,
+        [this] {
+            const int wanted = VelkTrialsManager::Instance().ChildrenOrder - 1;
+            categorieNumber = wanted > 0 && wanted < m_band.ChildsTrial.size() ? wanted : 0;
+            initializeCategorie();
+        },
+        [this] { showReadFailure("BandRacesNotRead"); });
+}
+
+void TrialScreen::readAgain()
+{
+    if (!m_readFailed)
+        return;
+    setReadFailed(false);
+    NoParticipant.hide();
+    if (!raceKnown())
+        return GetChildsTrials(m_raceTexts);
+    readTrialAgain();
 }
 
 void TrialScreen::moveRace(int step)
@@ -69,13 +84,27 @@ void TrialScreen::initializeCategorie()
     clearSearchFilter();
 }
 
-void TrialScreen::showCounts(int listed, int total) const
+void TrialScreen::showCounts(int listed, int total)
 {
+    setReadFailed(false);
     ParticipantsCount.setText(QString::number(total));
     PanelNbreParticipants.setShown(listed != total);
     NoParticipant.compose(
         [key = total == 0 ? "TrialsNobodyYet" : "TrialsListIsPrivate"] { return translate(key); });
     NoParticipant.setShown(listed == 0);
+}
+
+void TrialScreen::showReadFailure(const char* key)
+{
+    NoParticipant.compose([key] { return translate(key); });
+    NoParticipant.show();
+    setReadFailed(true);
+}
+
+void TrialScreen::setReadFailed(bool failed)
+{
+    if (std::exchange(m_readFailed, failed) != failed)
+        Q_EMIT readFailedChanged();
 }
 
 void TrialScreen::openTab(const QString& scene) const

@@ -13,6 +13,7 @@ class TrialScreen : public SearchableScreen {
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool privateFlow READ privateFlow CONSTANT)
     Q_PROPERTY(bool raceKnown READ raceKnown NOTIFY raceChanged)
+    Q_PROPERTY(bool readFailed READ readFailed NOTIFY readFailedChanged)
 
 public:
     using SearchableScreen::SearchableScreen;
@@ -24,13 +25,17 @@ public:
     Q_INVOKABLE void GotoMedal();
     Q_INVOKABLE void retourEvenements();
     Q_INVOKABLE virtual void hidePanelBloc();
+    /// Reads again what could not be read: the races, or else the trial on show.
+    Q_INVOKABLE void readAgain();
     void goBack() override { retourEvenements(); }
     static bool privateFlow();
     /// False while an event's race is not known, loading or failed: the trial on show is then the event.
     bool raceKnown() const { return !m_severalRaces || !m_band.ChildsTrial.isEmpty(); }
+    bool readFailed() const { return m_readFailed; }
 
 Q_SIGNALS:
     void raceChanged();
+    void readFailedChanged();
 
 protected:
     using Action = std::function<void()>;
@@ -40,12 +45,16 @@ protected:
     void GetChildsTrials(const TrialBand::Texts& texts);
     /// Shows `CurrentTrial`, which has just changed. Whatever belongs to the load is tied to `m_load`.
     virtual void showTrial() = 0;
+    /// Reads the lines of the trial on show again, after a read that failed.
+    virtual void readTrialAgain() = 0;
     /// Runs `action` once nothing would be lost by leaving the trial on show.
     virtual void whenFreeToLeave(Action action) { action(); }
     /// Where back leads in the flows that come before the list of trials; empty for none.
     virtual QString sceneOfFlow() const;
     /// Says how many lines the trial has when the viewer may see only some of them.
-    void showCounts(int listed, int total) const;
+    void showCounts(int listed, int total);
+    /// Says in place of the lines that they could not be read, beside a way to read them again.
+    void showReadFailure(const char* key);
 
     VelkTrialsData CurrentTrial;
     Scope m_load;
@@ -58,9 +67,12 @@ private:
     void initializeCategorie();
     void openTab(const QString& scene) const;
     void leave();
+    void setReadFailed(bool failed);
 
     TrialBand m_band{this};
+    TrialBand::Texts m_raceTexts;
     bool m_severalRaces = false;
+    bool m_readFailed = false;
     int categorieNumber = 0;
     ui::Object PanelNoPublicInfo{this, "PanelNoPublicInfo"};
     ui::Object PanelNbreParticipants{this, "PanelNbreParticipants"};

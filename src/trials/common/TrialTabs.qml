@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import velkcup.kit
 import velkcup.trials
 
-// The three pages of a trial. A tap on the current one does nothing.
+// The three pages of a trial. A tap on the current one does nothing. Each takes room after its label, which
+// may hold a count of thousands.
 Tabs {
     id: bar
 
@@ -19,21 +20,21 @@ Tabs {
 
     Tab {
         objectName: "ButtonParticipants"
-        Layout.preferredWidth: 130
+        Layout.preferredWidth: implicitWidth
         text: qsTrId("TrialsParticipants")
         checked: bar.current === TrialTabs.Participants
         onClicked: if (!checked) bar.participantsClicked()
     }
     Tab {
         objectName: "ButtonResultats"
-        Layout.preferredWidth: 120
+        Layout.preferredWidth: implicitWidth
         text: qsTrId("BoutonResultats_Resultats")
         checked: bar.current === TrialTabs.Results
         onClicked: if (!checked) bar.resultsClicked()
     }
     Tab {
         objectName: "PanelMedailles"
-        Layout.preferredWidth: 85
+        Layout.preferredWidth: implicitWidth
         text: qsTrId("HubMedals")
         checked: bar.current === TrialTabs.Medals
         onClicked: if (!checked) bar.medalsClicked()

@@ -92,6 +92,17 @@ Page {
         glyph: "flag"
         text: qsTrId("TrialsNone")
     }
+    EmptyState {
+        objectName: "EventsNotRead"
+        anchors.centerIn: parent
+        width: list.rowWidth - 2 * Theme.wide
+        // A code may still find events.
+        visible: page.controller.readFailed && list.count === 0
+        glyph: "cloud_off"
+        text: qsTrId("TrialsNotRead")
+
+        ReadAgainButton { onClicked: page.controller.GetTrials() }
+    }
     Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; visible: false }
 
     Popup {

@@ -76,6 +76,7 @@ void VelkUITrialsList::OnClickReturn()
 
 void VelkUITrialsList::GetTrials()
 {
+    setReadFailed(false);
     loadingCircle.show();
     searchTrials()
         .always(this, [this] { loadingCircle.hide(); })
@@ -84,7 +85,15 @@ void VelkUITrialsList::GetTrials()
             [this](const Failure& error) {
                 reportFailure(error, this, "GetTrials", [this] { GetTrials(); });
                 showRefusal(m_notRead, error);
+                // Once the popup is closed, the empty list still says why, and offers to read it again.
+                setReadFailed(true);
             });
+}
+
+void VelkUITrialsList::setReadFailed(bool failed)
+{
+    if (std::exchange(m_readFailed, failed) != failed)
+        Q_EMIT readFailedChanged();
 }
 
 QStringList VelkUITrialsList::addRows(const QList<VelkTrialsData>& trials)

@@ -16,10 +16,13 @@ class VelkUITrialsList : public SearchableScreen {
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool ownMode MEMBER m_ownMode CONSTANT)
     Q_PROPERTY(bool codeApplied MEMBER m_codeApplied NOTIFY codeAppliedChanged)
+    Q_PROPERTY(bool readFailed MEMBER m_readFailed NOTIFY readFailedChanged)
 
 public:
     VelkUITrialsList();
 
+    /// Reads the trials of the user, also again after a read that failed.
+    Q_INVOKABLE void GetTrials();
     Q_INVOKABLE void OnCodeChange();
     Q_INVOKABLE void OnClickCodeOk();
     Q_INVOKABLE void clearCodeFilter();
@@ -45,6 +48,7 @@ public:
 
 Q_SIGNALS:
     void codeAppliedChanged();
+    void readFailedChanged();
 
 protected:
     void start() override;
@@ -54,7 +58,7 @@ protected:
 private:
     using Action = std::function<void()>;
 
-    void GetTrials();
+    void setReadFailed(bool failed);
     /// Gives a row to each trial that has none yet, and returns their ids, newest first.
     QStringList addRows(const QList<VelkTrialsData>& trials);
     Routine createImages(QStringList ids);
@@ -90,6 +94,7 @@ private:
     Action m_afterCode;
     bool m_ownMode;
     bool m_codeApplied = false;
+    bool m_readFailed = false;
     bool GetTrialsByCodeFinished = true;
     Scope m_nextSearch;
 

@@ -64,7 +64,7 @@ void VelkUITrialUserParticipantList::GetUsers()
             [this](const Failure& error) {
                 reportFailure(error, m_load.get(), "GetUsers", [this] { GetUsers(); });
                 showUsers({});
-                NoParticipant.compose([] { return translate("ErrorOccuredTryAgain"); });
+                showReadFailure("ParticipantsNotRead");
             });
 }
 

@@ -36,6 +36,7 @@ Q_SIGNALS:
 protected:
     void start() override;
     void showTrial() override;
+    void readTrialAgain() override { GetUsers(); }
     void showMatching(const QString& key) override;
 
 private:

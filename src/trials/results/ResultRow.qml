@@ -15,6 +15,7 @@ Card {
     required property bool isTeam
     required property string result
     required property bool awarded
+    required property bool withheld
     required property bool mistyped
     required property bool timeEntered
     readonly property ListView list: ListView.view
@@ -63,7 +64,7 @@ Card {
             Layout.maximumWidth: 170
             Layout.rightMargin: Theme.small
             visible: !row.controller.editable
-            text: row.result || qsTrId("NoResults")
+            text: row.result || (row.withheld ? qsTrId("ResultsWithheld") : qsTrId("NoResults"))
             role: row.result ? Label.Strong : Label.Caption
             lines: 1
         }

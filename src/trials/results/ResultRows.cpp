@@ -127,8 +127,11 @@ void ResultRows::addParticipant(const VelkTrialUsersData2bis& entry)
 
 void ResultRows::addTeams(const QList<VelkTrialUsersData5>& teams)
 {
+    // The list of teams holds every team's result, whoever asks. Where the results are closed to this viewer,
+    // the members' rows are not shown, and the teams' places would give their results away all the same.
     for (const VelkTrialUsersData5& line : teams)
-        addTeam({}, line.team.team_number, m_seesAll ? line.result : VelkTrialUsersData4());
+        addTeam({.withheld = !m_seesAll}, line.team.team_number,
+                m_seesAll ? line.result : VelkTrialUsersData4());
 }
 
 void ResultRows::addTeam(PanelUser row, const QString& teamNumber, const VelkTrialUsersData4& result)

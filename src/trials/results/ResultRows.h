@@ -23,6 +23,7 @@ struct PanelUser {
     int rank = 0;
     QString result; ///< As shown.
     bool awarded = false;
+    bool withheld = false; ///< The viewer may not see this result.
     bool mistyped = false;
     bool timeEntered = false; ///< A time field was left here: its placeholder takes the accent.
 

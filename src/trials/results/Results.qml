@@ -37,6 +37,23 @@ TrialPage {
             glyph: "receipt_long"
             text: qsTrId("ResultsUnpaidNotice")
         },
+        // Nothing may be distributed either until the payment is known.
+        ColumnLayout {
+            objectName: "PaymentNotChecked"
+            visible: page.controller.paymentUnknown
+            spacing: Theme.small
+
+            Notice { glyph: "error_outline"; tone: Tone.Danger; text: qsTrId("ResultsPaymentNotChecked") }
+            Button {
+                objectName: "CheckAgain"
+                Layout.alignment: Qt.AlignHCenter
+                compact: true
+                kind: Button.Secondary
+                glyph: "refresh"
+                text: qsTrId("ResultsCheckPaymentAgain")
+                onClicked: page.controller.checkPaymentAgain()
+            }
+        },
         RowLayout {
             Layout.topMargin: -Theme.tiny
             Layout.bottomMargin: -Theme.tiny
@@ -63,7 +80,7 @@ TrialPage {
 
         BusyButton {
             buttonName: "ButtonValider"
-            buttonEnabled: page.controller.paid && page.controller.raceKnown && !page.busy
+            buttonEnabled: page.controller.paymentAllows && page.controller.raceKnown && !page.busy
             spinnerName: "loadingCircle3"
             glyph: "emoji_events"
             text: qsTrId("ResultsDistribute")
@@ -84,7 +101,7 @@ TrialPage {
         title: qsTrId("ResultsUnsaved")
         text: qsTrId("ResultsUnsavedAdvice")
 
-        Button { objectName: "Confirm"; visible: page.controller.paid; text: qsTrId("ResultsDistribute"); onClicked: page.controller.ButtonValider() }
+        Button { objectName: "Confirm"; visible: page.controller.paymentAllows; text: qsTrId("ResultsDistribute"); onClicked: page.controller.ButtonValider() }
         Button { objectName: "Cancel"; kind: Button.Secondary; text: qsTrId("WizardStay"); onClicked: page.controller.hidePanelBloc() }
         Button { objectName: "Discard"; kind: Button.Quiet; text: qsTrId("WizardLeaveAnyway"); onClicked: page.controller.onContinuewithoutSaving() }
     }

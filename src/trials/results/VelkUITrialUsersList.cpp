@@ -27,6 +27,7 @@ VelkUITrialUsersList::VelkUITrialUsersList()
           {"isTeam", &PanelUser::isTeam},
           {"result", &PanelUser::result},
           {"awarded", &PanelUser::awarded},
+          {"withheld", &PanelUser::withheld},
           {"mistyped", &PanelUser::mistyped},
           {"timeEntered", &PanelUser::timeEntered},
       }
@@ -38,25 +39,31 @@ void VelkUITrialUsersList::start()
     scrollViewObject.setModel(&iUserList);
     // The prompt is about the race on show, which may not be known yet.
     BoutonAide.hide();
-    const bool severalRaces = readContext();
+    m_severalRaces = readContext();
+    SetupDisplay();
     // The distribution status is known before the participants are asked for.
-    const bool mayLoadRaces = SetupDisplay();
-    if (severalRaces && mayLoadRaces)
-        GetChildsTrials({"NoTrialFound", "NoConnexion..."});
-    else if (!severalRaces && !CurrentTrial.id.isEmpty())
+    knowPayment();
+    if (m_severalRaces)
+        loadRaces();
+    else if (!CurrentTrial.id.isEmpty())
         showTrial();
 }
 
-/// False when the races must not be loaded.
-bool VelkUITrialUsersList::SetupDisplay()
+void VelkUITrialUsersList::SetupDisplay()
 {
     footer.setShown(privateFlow() || wizard().FromDisplayOwnEvents);
     toggleCalculePlace.setShown(!privateFlow());
-    if (privateFlow() || !wizard().FromDisplayOwnEvents || CurrentTrial.id.isEmpty() ||
-        CurrentTrial.result_distribution_enabled || CurrentTrial.user_trial.super_admin)
-        return true;
+}
+
+/// Every way here can distribute, if only from the unsaved-results prompt, so the payment is known on each,
+/// and not only from the own events. One who may not enter results distributes nothing, and is not asked.
+void VelkUITrialUsersList::knowPayment()
+{
+    if (m_payment != Payment::NotAsked || !InputResultPermitted() || CurrentTrial.id.isEmpty())
+        return;
+    if (CurrentTrial.result_distribution_enabled || CurrentTrial.user_trial.super_admin)
+        return setPayment(Payment::Paid);
     readPayment();
-    return m_payment == Payment::Paid;
 }
 
 void VelkUITrialUsersList::readPayment()
@@ -67,16 +74,33 @@ void VelkUITrialUsersList::readPayment()
         return setPayment(status.value().data ? Payment::Paid : Payment::Unpaid);
     log::error("VelkUITrialUsersList | Get trial info failed. TrialId : " + CurrentTrial.id);
     setPayment(Payment::Unknown);
-    m_prompt.hide();
-    reportFailure(status.failure(), this, "isDistributionPaid", [this] { scenes().load(sceneName()); });
-    // Nothing can be distributed until the status is known: a refusal says so now, not at the tap.
-    showRefusal(PanelEchecDeDistribution, status.failure());
+    reportFailure(status.failure(), this, "isDistributionPaid", [this] { checkPaymentAgain(); });
+}
+
+void VelkUITrialUsersList::checkPaymentAgain()
+{
+    if (m_payment != Payment::Unknown)
+        return;
+    readPayment();
+    if (m_payment != Payment::Paid)
+        return;
+    if (!raceKnown())
+        loadRaces();
+    else
+        m_prompt.offer();
 }
 
 void VelkUITrialUsersList::setPayment(Payment payment)
 {
     m_payment = payment;
     Q_EMIT paymentChanged();
+}
+
+/// An event's races wait for its payment, as each is distributed on its own: unpaid or unknown, none is read.
+void VelkUITrialUsersList::loadRaces()
+{
+    if (m_payment != Payment::Unpaid && m_payment != Payment::Unknown)
+        GetChildsTrials({"NoTrialFound", "NoConnexion..."});
 }
 
 void VelkUITrialUsersList::showTrial()
@@ -89,9 +113,13 @@ void VelkUITrialUsersList::showTrial()
     const auto previousFilter = std::exchange(m_filter, filterFor(m_format));
     Q_EMIT trialChanged();
 
+    m_sending.renew();
     toggleCalculePlace.setOn(true);
     loadingCircle3.hide();
     BoutonAide.setShown(CurrentTrial.trial_type.result_assignment_mode != "None");
+    // A race may give rights that the event did not.
+    knowPayment();
+    Q_EMIT paymentChanged();
     // The prompt leads to a distribution, and would hide that it is not paid for.
     if (m_payment == Payment::Paid)
         m_prompt.offer();
@@ -109,17 +137,16 @@ void VelkUITrialUsersList::GetUsers()
             [this](const VelkTrialAndPreUsersResponse3& reply) { createImagesByUser(reply.data); },
             [this](const Failure& error) {
                 createImagesByUser({});
-                NoParticipant.compose([] { return translate("ErrorOccuredTryAgain"); });
+                showReadFailure("ResultsNotRead");
                 log::error("VelkUITrialUsersList - GetUsers | error : " + error.message());
-                reportFailure(error, m_load.get(), "GetUsers", [this] { readAgain(); });
+                reportFailure(error, m_load.get(), "GetUsers", [this] { readTrialAgain(); });
             });
 }
 
-void VelkUITrialUsersList::readAgain()
+void VelkUITrialUsersList::readTrialAgain()
 {
-    // The status may have failed just before: then only a new opening reads it again.
-    if (m_payment == Payment::Unknown)
-        return scenes().load(sceneName());
+    // The connection overlay's one retry also stands for a payment that was lost just before.
+    checkPaymentAgain();
     m_load.renew();
     GetUsers();
 }
@@ -150,7 +177,7 @@ void VelkUITrialUsersList::createImagesByTeam(const std::shared_ptr<ResultRows>&
             [this](const Failure& error) {
                 log::error("VelkUITrialUsersList - GetTrialTeams | error : " + error.message());
                 // The rows shown lack the teams without participants: that must not pass for the list.
-                reportFailure(error, m_load.get(), "GetTrialTeams", [this] { readAgain(); });
+                reportFailure(error, m_load.get(), "GetTrialTeams", [this] { readTrialAgain(); });
                 showRefusal(TeamsNotRead, error);
             })
         .always(m_load.get(), [this, rows] {
@@ -252,6 +279,7 @@ void VelkUITrialUsersList::whenFreeToLeave(Action action)
     finishEdit();
     if (!valueChanged)
         return action();
+    dropPreview();
     redir = std::move(action);
     m_prompt.hide();
     PanelSavePerfomances.show();

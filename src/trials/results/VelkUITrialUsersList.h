@@ -23,7 +23,8 @@ class VelkUITrialUsersList : public TrialScreen {
     Q_PROPERTY(velk::ResultsTemplatePrompt* prompt READ prompt CONSTANT)
     Q_PROPERTY(SortKey sortKey MEMBER m_sortKey NOTIFY sorted)
     Q_PROPERTY(bool unpaid READ unpaid NOTIFY paymentChanged)
-    Q_PROPERTY(bool paid READ paid NOTIFY paymentChanged)
+    Q_PROPERTY(bool paymentUnknown READ paymentUnknown NOTIFY paymentChanged)
+    Q_PROPERTY(bool paymentAllows READ paymentAllows NOTIFY paymentChanged)
 
 public:
     enum SortKey { ByName, ByNumber, ByPlace };
@@ -47,6 +48,8 @@ public:
 
     Q_INVOKABLE void onContinuewithoutSaving();
     void hidePanelBloc() override;
+    /// Reads the payment again after a read that failed, then loads what waited for it.
+    Q_INVOKABLE void checkPaymentAgain();
 
     bool InputResultPermitted() const { return CurrentTrial.user_trial.input_results_permitted; }
     QString placeholder() const { return m_format.getFormatResult(true); }
@@ -55,7 +58,12 @@ public:
         return translate("ResultMistyped", m_format.getFormatResult(false));
     }
     bool unpaid() const { return m_payment == Payment::Unpaid; }
-    bool paid() const { return m_payment == Payment::Paid; }
+    bool paymentUnknown() const { return m_payment == Payment::Unknown; }
+    /// Nothing about the payment stands in the way: it is paid, or the viewer may not enter results at all.
+    bool paymentAllows() const
+    {
+        return m_payment == Payment::Paid || (m_payment == Payment::NotAsked && !InputResultPermitted());
+    }
     InputFilter* filter() const { return m_filter.get(); }
     ResultsTemplatePrompt* prompt() { return &m_prompt; }
 
@@ -68,6 +76,7 @@ protected:
     void start() override;
     void retranslate() override;
     void showTrial() override;
+    void readTrialAgain() override;
     void showMatching(const QString& key) override;
     void whenFreeToLeave(Action action) override;
     QString sceneOfFlow() const override;
@@ -79,14 +88,16 @@ private:
         QString value;
         bool typed = false;
     };
-    /// Whether the distribution of results is paid for. Only a paid one may be distributed.
-    enum class Payment { Paid, Unpaid, Unknown };
+    /// Whether the distribution of results is paid for. Only a paid one may be distributed; one who may not
+    /// enter results is not asked about it, and an answer that did not come leaves it unknown.
+    enum class Payment { NotAsked, Paid, Unpaid, Unknown };
 
-    bool SetupDisplay();
+    void SetupDisplay();
+    void knowPayment();
     void readPayment();
     void setPayment(Payment payment);
+    void loadRaces();
     void GetUsers();
-    void readAgain();
     void createImagesByUser(const QList<VelkTrialUsersData2bis>& entries);
     void createImagesByTeam(const std::shared_ptr<ResultRows>& rows);
     void showRows(const QList<PanelUser>& rows, SortKey order);
@@ -95,6 +106,7 @@ private:
 
     void failedDistribution(const Failure& error, const QString& operation,
                             const VelkErrorHandler::Operation& retry);
+    void dropPreview();
     VelkTrialUserScoreBody scoresBody(bool confirmed);
     void SetScores(bool fromContinuerButton);
     void showPreview(const VelkUserResultsData2& counts) const;
@@ -106,8 +118,11 @@ private:
     std::optional<Edit> m_edit;
     SortKey m_sortKey = ByName;
     bool valueChanged = false;
-    Payment m_payment = Payment::Paid;
+    bool m_severalRaces = false;
+    Payment m_payment = Payment::NotAsked;
     Action redir;
+    /// Owns the results being sent, which go with the trial on show.
+    Scope m_sending;
 
     ResultsTemplatePrompt m_prompt{this, CurrentTrial};
     ui::Label ButtonResultats{this, "ButtonResultats"};

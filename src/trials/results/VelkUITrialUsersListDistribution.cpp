@@ -15,7 +15,7 @@ void VelkUITrialUsersList::ButtonValider()
     if (!raceKnown() || loadingCircle3.shown() || loadingCircle.shown())
         return;
     hidePanelBloc();
-    if (m_payment != Payment::Paid)
+    if (!paymentAllows())
         return;
     const TrialTypeItem& type = CurrentTrial.trial_type;
     if (type.id.isEmpty() || (type.format.isEmpty() && type.result_assignment_mode != "None")) {
@@ -89,12 +89,22 @@ void VelkUITrialUsersList::SetScores(bool fromContinuerButton)
     const VelkTrialUserScoreBody body = scoresBody(fromContinuerButton);
     accepted(VelkTrialUsersAPIClient::Instance().PostTrialResults(accessToken(), CurrentTrial.id, body),
              hasData)
-        .always(m_load.get(),
+        .always(m_sending.get(),
                 [this] {
                     loadingCircle3.hide();
                     PanelDistributionEnCours.hide();
                 })
-        .then(m_load.get(), succeed, fail);
+        .then(m_sending.get(), succeed, fail);
+}
+
+/// A preview still on its way would open over the prompt that leaving opens. It only counts, and is asked for
+/// again; a distribution on its way holds the screen under its own popup, and stays.
+void VelkUITrialUsersList::dropPreview()
+{
+    if (!loadingCircle3.shown() || PanelDistributionEnCours.shown())
+        return;
+    m_sending.renew();
+    loadingCircle3.hide();
 }
 
 void VelkUITrialUsersList::showPreview(const VelkUserResultsData2& counts) const

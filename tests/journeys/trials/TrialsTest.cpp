@@ -3,6 +3,7 @@
 #include "frame/core/I18n.h"
 #include "frame/core/ObjectNames.h"
 #include "trials/results/VelkUITrialUsersList.h"
+#include "trophy/state/VelkTrialsManager.h"
 
 namespace velk::test {
 namespace {
@@ -25,6 +26,14 @@ struct Trials : Journey {
     {
         openMenuItem(demo::organiser, "MenuCreate");
         tap("PublicEvent");
+        tap(of(event, button));
+    }
+    /// From the events that the user takes part in, where the event is found by its code.
+    void openByCode(const demo::Account& account, const demo::Event& event, const QString& button)
+    {
+        openMenuItem(account, "MenuTrials");
+        type("codeHaut", event.code);
+        expectShown("panelButtonCroix");
         tap(of(event, button));
     }
     void openResults(const demo::Event& event)
@@ -86,7 +95,13 @@ TEST_F(Trials, ATrialIsFoundByItsCodeAndJoined)
                     .picture = "trial-list-not-read-",
                     .close =
                         [&] {
+                            // Once the popup is closed, the empty list still says why, and reads again.
                             tap("NotRead/Close");
+                            expectShown("EventsNotRead");
+                            picture("trial-list-not-read-closed");
+                            tap("EventsNotRead/ReadAgain");
+                            expectShown("TextDate");
+                            expectHidden("EventsNotRead");
                             tap("ImageMenuTrialList");
                             tap("MenuTrophies");
                             wait("TrophyList");
@@ -209,21 +224,52 @@ TEST_F(Trials, AnUnpaidDistributionIsToldBeforeTheParticipantsAreAskedFor)
     EXPECT_EQ(reads, (QStringList{"results/status", "users/forResults"}));
 }
 
-TEST_F(Trials, AnUnpaidNoticeStaysAndNoWayLeadsToADistribution)
+TEST_F(Trials, AnUnpaidEventDistributesNothingWhicheverWayItsResultsAreOpened)
 {
-    openOwn(demo::unpaidEvent, "PanelResultats");
-    expectShown("PanelNoPayment");
-    expectRequest("GET", "/users/forResults");
-    idle();
-    EXPECT_FALSE(item("ButtonValider")->isEnabled());
-    type("InputFieldScore1", "0101");
-    tap("Back");
-    expectShown("PanelSavePerfomances");
-    EXPECT_FALSE(shown("PanelSavePerfomances/Confirm"));
-    tap("PanelSavePerfomances/Cancel");
-    distributeAnyway();
-    expectShown("PanelNoPayment");
-    expectNothingDistributed();
+    const demo::Event& unpaid = demo::unpaidEvent;
+    const struct {
+        const char* way;
+        std::function<void()> open;
+    } ways[]{
+        {"own events", [&] { openOwn(unpaid, "PanelResultats"); }},
+        {"events list", [&] { openByCode(demo::organiser, unpaid, "PanelResultats"); }},
+        {"participants tab",
+         [&] {
+             openByCode(demo::organiser, unpaid, "PanelParticipants");
+             tap("ButtonResultats");
+         }},
+        {"medals tab",
+         [&] {
+             openOwn(unpaid, "PanelMedailles");
+             tap("ButtonResultats");
+         }},
+        {"event hub",
+         [&] {
+             openOwn(unpaid, "ButtonModifier");
+             tap("PanelDistribution");
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        server.clearRequests();
+        open();
+        expectShown("PanelNoPayment");
+        expectRequest("GET", "/users/forResults");
+        idle();
+        // The screens on the way read trophies of their own.
+        server.clearRequests();
+        picture(QString("results-unpaid-") + QString(way).replace(' ', '-'));
+        EXPECT_FALSE(shown("Panel3Choix"));
+        EXPECT_FALSE(shown("ButtonValider") && item("ButtonValider")->isEnabled());
+        type("InputFieldScore1", "0101");
+        tap("Back");
+        expectShown("PanelSavePerfomances");
+        EXPECT_FALSE(shown("PanelSavePerfomances/Confirm"));
+        tap("PanelSavePerfomances/Cancel");
+        distributeAnyway();
+        expectShown("PanelNoPayment");
+        expectNothingDistributed();
+    }
 }
 
 TEST_F(Trials, AStatusLostWithTheParticipantsIsReadAgainByTheRetry)
@@ -320,19 +366,45 @@ TEST_F(Trials, WithoutAKnownRaceNothingActsOnTheEventAndTheTabsKeepTheRaceAsked)
     expectText("TrialChilds", secondRace);
 }
 
-TEST_F(Trials, ARefusedPaymentStatusSaysSoAndDistributesNothing)
+TEST_F(Trials, APaymentThatCouldNotBeCheckedSaysSoAndIsCheckedAgainInPlace)
 {
+    for (const char* mode : {"refuse", "500"}) {
+        SCOPED_TRACE(mode);
+        server.fault("GET", "/results/status", mode);
+        openOwn(demo::unpaidEvent, "PanelResultats");
+        expectShown("PaymentNotChecked");
+        expectRequest("GET", "/users/forResults");
+        idle();
+        picture(QString("results-payment-not-checked-") + mode);
+        EXPECT_FALSE(shown("PanelEchecDeDistribution") || shown("PanelNoPayment") || shown("Panel3Choix"));
+        EXPECT_FALSE(item("ButtonValider")->isEnabled());
+        distributeAnyway();
+        expectNothingDistributed();
+        tap("CheckAgain");
+        expectShown("PanelNoPayment");
+        expectHidden("PaymentNotChecked");
+        EXPECT_FALSE(item("ButtonValider")->isEnabled());
+    }
+}
+
+/// The stand-in marks every paid event so; a back end may leave the mark to the status alone.
+TEST_F(Trials, AnEventWhosePaymentIsCheckedAgainReadsItsRacesThen)
+{
+    openResults(demo::multiRaceEvent);
+    VelkTrialsManager::Instance().CurrentTrial->result_distribution_enabled = false;
     server.fault("GET", "/results/status", "refuse");
-    openOwn(demo::unpaidEvent, "PanelResultats");
-    expectShown("PanelEchecDeDistribution");
-    EXPECT_EQ(item("PanelEchecDeDistribution")->property("text").toString(),
-              "Le serveur a refusé la demande : rien n’a été enregistré, mais votre saisie est intacte.");
-    EXPECT_FALSE(shown("PanelNoPayment") || shown("Panel3Choix"));
-    tap("PanelEchecDeDistribution/Close");
+    server.clearRequests();
+    open("TrialUserList_NEW");
+    expectShown("PaymentNotChecked");
     idle();
-    EXPECT_FALSE(item("ButtonValider")->isEnabled());
-    distributeAnyway();
-    expectNothingDistributed();
+    EXPECT_THAT(server.requests("POST", "/trials/search/"), testing::IsEmpty());
+    expectRaceArrows(false);
+    tap("CheckAgain");
+    expectHidden("PaymentNotChecked");
+    expectRaceArrows(true);
+    expectHidden("loadingCircle");
+    tap("ButtonValider");
+    expectShown("PanelDistributionReussie");
 }
 
 TEST_F(Trials, ReadsTooLateForTheDistributionAreALostConnectionAndTheRetryReadsThem)
@@ -354,6 +426,57 @@ TEST_F(Trials, ReadsTooLateForTheDistributionAreALostConnectionAndTheRetryReadsT
     server.clearFaults();
     tap("ButtonRetry");
     expectShown("PanelDistributionReussie");
+}
+
+TEST_F(Trials, ListsThatCouldNotBeReadSaySoAndAreReadAgainInPlace)
+{
+    const struct {
+        const char* what;
+        QString method;
+        QString path;
+        std::function<void()> open;
+        const char* says;
+        const char* readAgain;
+        QString then;
+    } cases[]{
+        {"participants", "GET", QString("/trials/users/") + demo::raceDay.id,
+         [&] { openOwn(demo::raceDay, "PanelParticipants"); }, "Les participants n’ont pas pu être lus.",
+         "NoParticipant/ReadAgain", "Participants (8)"},
+        {"results", "GET", "/users/forResults", [&] { openResults(demo::raceDay); },
+         "Les résultats n’ont pas pu être lus.", "NoParticipant/ReadAgain", "Résultats (10)"},
+        {"races", "POST", QString("/trials/search/") + demo::multiRaceEvent.id,
+         [&] { openOwn(demo::multiRaceEvent, "PanelParticipants"); },
+         "Les épreuves de l’événement n’ont pas pu être lues.", "NoParticipant/ReadAgain",
+         "Participants (6)"},
+    };
+    for (const auto& [what, method, path, open, says, readAgain, then] : cases) {
+        SCOPED_TRACE(what);
+        server.fault(method, path, "refuse");
+        open();
+        expectText("NoParticipant", says);
+        picture(QString("trial-") + what + "-not-read");
+        tap(readAgain);
+        expectText(QString(what) == QString("results") ? "ButtonResultats" : "ButtonParticipants", then);
+        expectHidden("NoParticipant");
+    }
+}
+
+TEST_F(Trials, LeavingWhileThePreviewIsOnItsWayLeavesItBehind)
+{
+    openResults(demo::raceDay);
+    type("InputFieldScore1", "0035");
+    server.hold("PATCH", "/trials/results");
+    tap("ButtonValider");
+    tap("Back");
+    expectShown("PanelSavePerfomances");
+    server.clearFaults();
+    idle();
+    picture("results-left-during-preview");
+    EXPECT_FALSE(shown("PanelDistributionReussie"));
+    expectShown("PanelSavePerfomances");
+    tap("PanelSavePerfomances/Confirm");
+    expectShown("PanelDistributionReussie");
+    EXPECT_FALSE(shown("PanelSavePerfomances"));
 }
 
 TEST_F(Trials, UnsavedResultsGuardRacesTabsAndBack)
@@ -410,6 +533,14 @@ TEST_F(Trials, TeamsAreRankedAsTeams)
     tap("PanelDistributionDone/Close");
     expectText("InputFieldScore1", "1er");
     picture("results-teams");
+
+    // Where the results are closed to a viewer, the teams' places are too.
+    server.data(demo::organiser.email, "PATCH", QString("/trials/update/") + demo::teamEvent.id,
+                QJsonObject{{"results_status", 1}});
+    openByCode(demo::newcomer, demo::teamEvent, "PanelResultats");
+    expectText("ButtonResultats", "Résultats (3)");
+    expectText("TextResultat", "Résultat non public");
+    picture("results-teams-not-public");
 }
 
 TEST_F(Trials, AnEnglishListShowsBibNumbersInEnglishAndFindsThemSo)
@@ -568,6 +699,33 @@ TEST_F(Trials, StatisticsThatCannotBeReadSayWhy)
 struct BigRace : Trials {
     BigRace() : Trials("large") {}
 };
+
+TEST_F(BigRace, TabsShowCountsOfThousandsWhole)
+{
+    const auto expectWhole = [this] {
+        for (const char* tab : {"ButtonParticipants", "ButtonResultats", "PanelMedailles"}) {
+            const QQuickItem* label = item(tab)->property("contentItem").value<QQuickItem*>();
+            EXPECT_FALSE(label->property("truncated").toBool()) << tab;
+            // Nor shrunk to fit.
+            const QJSValue font = label->property("fontInfo").value<QJSValue>();
+            EXPECT_EQ(font.property("pixelSize").toInt(), label->property("font").value<QFont>().pixelSize())
+                << tab;
+        }
+    };
+    for (const char* locale : {"fr-FR", "en-US"}) {
+        for (const QSize size : {QSize(375, 812), QSize(414, 736)}) {
+            SCOPED_TRACE(QString("%1 %2").arg(locale).arg(size.width()).toStdString());
+            options.locale = locale;
+            options.size = size;
+            openOwn(demo::hugeEvent, "PanelParticipants");
+            expectTextContains("ButtonParticipants", "5000");
+            expectWhole();
+            tap("ButtonResultats");
+            expectTextContains("ButtonResultats", "5000");
+            expectWhole();
+        }
+    }
+}
 
 TEST_F(BigRace, ATypedResultSurvivesScrollingSortingAndSearching)
 {

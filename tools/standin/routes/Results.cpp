@@ -93,9 +93,13 @@ Reply offerTrophy(Call& call)
     return ok(flatResultView(result));
 }
 
+/// Nothing is awarded, nor even counted, for an event whose distribution was not paid for.
 Reply postResults(Call& call)
 {
-    return ok(distribute(call.db, managedTrial(call, "input_results_permitted"), call.body));
+    const Json& trial = managedTrial(call, "input_results_permitted");
+    if (!mayDistribute(call.db, trial))
+        throw Refusal{"RESULT_DISTRIBUTION_NOT_PAID"};
+    return ok(distribute(call.db, trial, call.body));
 }
 
 Reply distributionStatus(Call& call)
