@@ -63,6 +63,9 @@ private:
     Routine settle(Owner settling);
     void advance(float frameTime);
     bool isMoving() const;
+    /// Looks in `milliseconds` whether the finger is held still, and turns the carrousel if so.
+    void holdStill(int milliseconds);
+    void onHeldStill();
     void showTutorials() const;
 
     /// Those that the filter admits and that have a trophy.
@@ -80,8 +83,10 @@ private:
 
     QPointF beganDefilPos;
     QPointF lastDefilPos; ///< Where the finger last came to rest.
+    qreal m_drift = 0;    ///< How far it has trembled from there, in points.
     QElapsedTimer beganDefilTime;
     QTimer m_heldStill;
+    QElapsedTimer m_heldStillFor;
 
     ui::Object m_view{this, "cam"};
     ui::Object caption{this, "Caption"};

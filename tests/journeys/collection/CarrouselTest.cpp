@@ -2,6 +2,7 @@
 #include "journeys/collection/CollectionJourney.h"
 
 #include <QTest>
+#include <QThread>
 
 namespace velk::test {
 namespace {
@@ -62,6 +63,37 @@ TEST_F(Carrousel, TurnsByGesturesAndArrowsAndOpensFirstAfterARestart)
     tap("PanelRetour");
     expectShown("tutoList");
     picture("carrousel-list-hint");
+}
+
+// Frames that take long, as on a loaded phone, make a drag's moves come in far apart; none of them is a
+// finger at rest, and each gesture turns the carrousel once at most.
+TEST_F(Carrousel, CountsEachGestureOnceWhenFramesComeLate)
+{
+    const int first = result(0)->isWelcome() ? 1 : 0;
+    if (first == 1)
+        tap("flecheGauche");
+    expectText("txtEvent", result(first)->eventName);
+    // Not a wait: the frame itself is slow.
+    const QMetaObject::Connection slow =
+        QObject::connect(&window(), &QQuickWindow::afterAnimating, [] { QThread::msleep(150); });
+
+    tap("flecheGauche");
+    tap("flecheDroite");
+    EXPECT_EQ(text("txtEvent"), result(first)->eventName) << "two taps on the arrows while the cards glide";
+    drag({300, 300}, {260, 300});
+    EXPECT_EQ(text("txtEvent"), result(first)->eventName) << "a drag too short to be a swipe";
+    drag({300, 300}, {100, 300});
+    EXPECT_EQ(text("txtEvent"), result(first + 1)->eventName) << "a swipe";
+    QObject::disconnect(slow);
+
+    // A frame that holds the app up while a finger lifts: the app hears its timers again before the finger.
+    idle();
+    const QString current = text("txtEvent");
+    QTest::mousePress(&window(), Qt::LeftButton, {}, {300, 300});
+    QThread::msleep(600);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {300, 300});
+    EXPECT_EQ(text("txtEvent"), current) << "a tap that the app heard late";
 }
 
 TEST_F(Carrousel, ShowsResultsThatAreReadAfterItHasOpened)
