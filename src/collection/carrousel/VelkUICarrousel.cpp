@@ -71,6 +71,7 @@ void VelkUICarrousel::start()
     // The sides are reckoned from the camera and the centre from the origin: standing there, they line up.
     cam().setPosition({});
     CamWantedPosition = cam().position();
+    m_pictures.setBlank(blankPicture(ink()));
     m_ticker.runWhile([this] { return isMoving(); });
     rebuild(noTrophyTxt);
     showTutorials();
@@ -174,9 +175,14 @@ const VelkEvent& VelkUICarrousel::result(qsizetype position) const
 std::unique_ptr<world::Node> VelkUICarrousel::card(qsizetype position)
 {
     const Velkcup& trophy = *result(position).firstTrophy();
+    return makeCard(trophy, m_pictures.picture(trophy), cam(), m_world, ink());
+}
+
+CardInk VelkUICarrousel::ink() const
+{
     const QQuickItem& stage = *m_view.item()->parentItem();
-    const CardInk ink{stage.property("nameInk").value<QColor>(), stage.property("placeInk").value<QColor>()};
-    return makeCard(trophy, m_pictures.picture(trophy), cam(), m_world, ink);
+    const auto colour = [&stage](const char* name) { return stage.property(name).value<QColor>(); };
+    return {colour("nameInk"), colour("placeInk"), colour("blankInk"), colour("blankMarkInk")};
 }
 
 Routine VelkUICarrousel::settle(Owner)
@@ -223,7 +229,7 @@ void VelkUICarrousel::showCards()
     if (m_cardsMade)
         settle(m_settling);
     const world::Node* centre = m_cards.card(Slot::Centre);
-    DefaultTrophyImg.setShown(!centre || !hasPicture(*centre));
+    DefaultTrophyImg.setShown(!centre);
     Q_EMIT cardsChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "collection/carrousel/CardPictures.h"
 #include "collection/carrousel/CardRing.h"
+#include "collection/carrousel/TrophyCard.h"
 #include "collection/view/CollectionView.h"
 #include "platform/world/World.h"
 #include "trophy/stage/FrameTicker.h"
@@ -57,6 +58,7 @@ private:
     void showCards();
     /// The card of the result at that position, the list taken as a ring.
     std::unique_ptr<world::Node> card(qsizetype position);
+    CardInk ink() const;
     const VelkEvent& result(qsizetype position) const;
     /// Once the cards stand, one thing a frame: the texts of the centre card, then the pictures of the next
     /// turns. Each of them takes too long to share a frame with a new card.

@@ -8,7 +8,9 @@ namespace velk::test {
 namespace {
 
 struct Carrousel : CollectionJourney {
-    void SetUp() override
+    void SetUp() override { enter(); }
+
+    void enter()
     {
         enterAs(demo::participant);
         tap("ImageCarrousel");
@@ -21,6 +23,16 @@ struct Carrousel : CollectionJourney {
             const VelkUICarrousel* carrousel = VelkUICarrousel::find();
             return carrousel && carrousel->cards().card(CardRing::Slot::Centre);
         });
+    }
+};
+
+/// Whose cards' pictures all fail to come.
+struct CarrouselWithoutPictures : Carrousel {
+    void SetUp() override
+    {
+        server.fault("GET", "/png/", "drop", Standin::always);
+        server.fault("GET", "/Trophies/c", "drop", Standin::always);
+        enter();
     }
 };
 
@@ -94,6 +106,29 @@ TEST_F(Carrousel, CountsEachGestureOnceWhenFramesComeLate)
     QCoreApplication::processEvents();
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, {300, 300});
     EXPECT_EQ(text("txtEvent"), current) << "a tap that the app heard late";
+}
+
+// A card whose picture failed stands as the others do, with both texts under it and clear of what the screen
+// shows while there is no card.
+TEST_F(CarrouselWithoutPictures, ShowsAPlaceholderOnEachCard)
+{
+    const VelkUICarrousel& carrousel = *VelkUICarrousel::find();
+    for (const int turn : {0, 1}) {
+        if (turn == 1)
+            tap("flecheGauche");
+        waitUntil("the cards to stand", [&] { return !carrousel.cards().isMoving(); });
+        for (const CardRing::Slot slot :
+             {CardRing::Slot::Left, CardRing::Slot::Centre, CardRing::Slot::Right}) {
+            const world::Node* card = carrousel.cards().card(slot);
+            ASSERT_TRUE(card && card->child(u"Picture")) << "turn " << turn << ", slot " << int(slot);
+        }
+        const world::Node& centre = *carrousel.cards().card(CardRing::Slot::Centre);
+        waitUntil("the place under the centre card",
+                  [&] { return !centre.child(u"Place")->text()->value.isEmpty(); });
+        EXPECT_FALSE(centre.child(u"Name")->text()->value.isEmpty());
+        expectHidden("DefaultTrophyImg");
+        picture(turn == 0 ? "carrousel-without-pictures" : "carrousel-without-pictures-turned");
+    }
 }
 
 TEST_F(Carrousel, ShowsResultsThatAreReadAfterItHasOpened)
