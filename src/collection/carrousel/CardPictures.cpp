@@ -30,10 +30,13 @@ bool CardPictures::prepare(const QList<VelkcupPtr>& trophies)
     return false;
 }
 
-QImage CardPictures::sourceOf(const Velkcup& trophy)
+QImage CardPictures::sourceOf(const Velkcup& trophy) const
 {
-    const QImage picture = trophy.carrouselPicture();
-    return picture.isNull() ? specialPicture(trophy.Name) : picture;
+    for (const QImage& picture : {trophy.carrouselPicture(), specialPicture(trophy.Name)}) {
+        if (!picture.isNull())
+            return picture;
+    }
+    return m_blank;
 }
 
 QImage CardPictures::converted(const QImage& source)

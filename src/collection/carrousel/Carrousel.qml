@@ -46,9 +46,12 @@ Page {
             onReleased: mouse => page.controller.touchEnded(Qt.point(mouse.x, mouse.y))
             onCanceled: page.controller.touchCancelled()
 
-            // The colours of the centre card's texts.
+            // The colours of the centre card's texts, and of the cup on a disc that stands for a picture that
+            // could not be had.
             readonly property color nameInk: Surface.text
             readonly property color placeInk: Surface.highlight
+            readonly property color blankInk: Surface.card
+            readonly property color blankMarkInk: Surface.line
 
             Glow { anchors.centerIn: parent; width: Math.min(stage.width, stage.height) * 1.1; height: width }
             WorldView {

@@ -3,6 +3,8 @@
 #include "collection/carrousel/CardRing.h"
 #include "trophy/stage/Decoration.h"
 
+#include <QPainter>
+
 namespace velk {
 namespace {
 
@@ -52,14 +54,12 @@ std::unique_ptr<Node> makeCard(const Velkcup& trophy, const QImage& image, const
     card->setRotation(cardRotation(camera, trophy.VRot));
 
     // The picture and the texts under it are centred together on the card's origin.
-    const float height = image.isNull() ? 0 : cardWidth * float(image.height()) / float(image.width());
+    const float height = cardWidth * float(image.height()) / float(image.width());
     const float top = (height + textsHeight) / 2;
-    if (!image.isNull()) {
-        Node& picture = card->add(Node::sprite("Picture", image, image.width() / cardWidth));
-        picture.setLocalPosition({0, top - height / 2, 0});
-        if (!specialPicture(trophy.Name).isNull())
-            dressSpecial(picture, trophy.Name, world);
-    }
+    Node& picture = card->add(Node::sprite("Picture", image, image.width() / cardWidth));
+    picture.setLocalPosition({0, top - height / 2, 0});
+    if (!specialPicture(trophy.Name).isNull())
+        dressSpecial(picture, trophy.Name, world);
     Node& name = card->add(textLine("Name", nameBox, ink.name, true));
     name.setLocalPosition({0, top - height - lineGap - float(nameBox.height()) / 2, 0});
     Node& place = card->add(textLine("Place", placeBox, ink.place, false));
@@ -80,9 +80,25 @@ void engraveCard(Node& card, const QString& name, const QString& place)
     }
 }
 
-bool hasPicture(const Node& card)
+QImage blankPicture(const CardInk& ink)
 {
-    return card.child(u"Picture") != nullptr;
+    // Of the usual shape, and as sharp as a picture at the centre.
+    QImage picture(300, 500, QImage::Format_RGBA8888_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink.blank);
+    // Low on the card, as a medal hangs below its ribbon, and narrow enough to clear the side cards.
+    constexpr qreal diameter = 200;
+    const QRectF disc((picture.width() - diameter) / 2, picture.height() - diameter - 80, diameter, diameter);
+    painter.drawEllipse(disc);
+    QFont font("Material Icons");
+    font.setPixelSize(int(diameter * 0.55));
+    painter.setFont(font);
+    painter.setPen(ink.blankMark);
+    painter.drawText(disc, Qt::AlignCenter, "emoji_events");
+    return picture;
 }
 
 } // namespace velk

@@ -6,10 +6,13 @@
 
 namespace velk {
 
-/// How the texts of a card look.
+/// How a card looks.
 struct CardInk {
     QColor name;
     QColor place;
+    /// The disc that stands for a picture that could not be had, and the cup on it.
+    QColor blank;
+    QColor blankMark;
 };
 
 /// Every card is this wide, whatever its picture's pixels.
@@ -22,11 +25,12 @@ QSizeF cardSize();
 std::unique_ptr<world::Node> makeCard(const Velkcup& trophy, const QImage& picture,
                                       const world::Camera& camera, world::World& world, const CardInk& ink);
 
+/// What a card shows of a trophy whose picture could not be had: a cup on a disc, as the list shows in a row,
+/// in a picture of the usual shape.
+QImage blankPicture(const CardInk& ink);
+
 /// Writes the participant's name and the place into a card's two texts; a card without exactly two is left
 /// as it is.
 void engraveCard(world::Node& card, const QString& name, const QString& place);
-
-/// False for a card that could not get a picture.
-bool hasPicture(const world::Node& card);
 
 } // namespace velk

@@ -20,6 +20,10 @@ using Slot = CardRing::Slot;
 
 constexpr char managerName[] = "VelkUICarrouselManager";
 constexpr int holdMilliseconds = 400;
+/// Later than this, the app was held up, by a long frame say.
+constexpr int lateMilliseconds = 100;
+/// Long enough for what waited meanwhile to come in.
+constexpr int lookAgainMilliseconds = 50;
 constexpr double longestTap = 0.3;
 
 QString userLine(const VelkEvent& result)
@@ -39,9 +43,8 @@ Stroke strokeOf(QPointF travel, const QElapsedTimer& sinceStart)
 
 VelkUICarrousel::VelkUICarrousel() : CollectionView(managerName)
 {
-    m_heldStill.setInterval(holdMilliseconds);
-    m_heldStill.callOnTimeout(
-        this, [this] { lastDefilPos.x() > root()->width() / 2 ? clickFlecheDroite() : clickFlecheGauche(); });
+    m_heldStill.setTimerType(Qt::PreciseTimer);
+    m_heldStill.callOnTimeout(this, [this] { onHeldStill(); });
 }
 
 VelkUICarrousel* VelkUICarrousel::find()
@@ -68,6 +71,7 @@ void VelkUICarrousel::start()
     // The sides are reckoned from the camera and the centre from the origin: standing there, they line up.
     cam().setPosition({});
     CamWantedPosition = cam().position();
+    m_pictures.setBlank(blankPicture(ink()));
     m_ticker.runWhile([this] { return isMoving(); });
     rebuild(noTrophyTxt);
     showTutorials();
@@ -171,9 +175,14 @@ const VelkEvent& VelkUICarrousel::result(qsizetype position) const
 std::unique_ptr<world::Node> VelkUICarrousel::card(qsizetype position)
 {
     const Velkcup& trophy = *result(position).firstTrophy();
+    return makeCard(trophy, m_pictures.picture(trophy), cam(), m_world, ink());
+}
+
+CardInk VelkUICarrousel::ink() const
+{
     const QQuickItem& stage = *m_view.item()->parentItem();
-    const CardInk ink{stage.property("nameInk").value<QColor>(), stage.property("placeInk").value<QColor>()};
-    return makeCard(trophy, m_pictures.picture(trophy), cam(), m_world, ink);
+    const auto colour = [&stage](const char* name) { return stage.property(name).value<QColor>(); };
+    return {colour("nameInk"), colour("placeInk"), colour("blankInk"), colour("blankMarkInk")};
 }
 
 Routine VelkUICarrousel::settle(Owner)
@@ -227,7 +236,7 @@ void VelkUICarrousel::showCards()
     if (m_cardsMade)
         settle(m_settling);
     const world::Node* centre = m_cards.card(Slot::Centre);
-    DefaultTrophyImg.setShown(!centre || !hasPicture(*centre));
+    DefaultTrophyImg.setShown(!centre);
     Q_EMIT cardsChanged();
 }
 
@@ -243,17 +252,47 @@ void VelkUICarrousel::openCurrentTrophy()
 void VelkUICarrousel::touchBegan(QPointF position)
 {
     beganDefilPos = lastDefilPos = position;
+    m_drift = 0;
     beganDefilTime.start();
-    m_heldStill.start();
+    holdStill(holdMilliseconds);
+}
+
+void VelkUICarrousel::holdStill(int milliseconds)
+{
+    m_heldStill.start(milliseconds);
+    m_heldStillFor.start();
+}
+
+void VelkUICarrousel::onHeldStill()
+{
+    // While the app was held up, the finger may have moved or lifted, and the app hears of it only after its
+    // timers: a hold that comes late looks again once that is in.
+    if (m_heldStill.interval() == holdMilliseconds &&
+        m_heldStillFor.elapsed() > holdMilliseconds + lateMilliseconds) {
+        holdStill(lookAgainMilliseconds);
+        return;
+    }
+    holdStill(holdMilliseconds);
+    lastDefilPos.x() > root()->width() / 2 ? clickFlecheDroite() : clickFlecheGauche();
 }
 
 void VelkUICarrousel::touchMoved(QPointF position)
 {
-    // A finger that only trembles is still being held.
-    if (strokeOf(position - lastDefilPos, beganDefilTime).isTap())
+    // A finger that only trembles about where it came to rest is still being held. One that keeps going away
+    // from there is moving, however far apart its moves come in: when frames are late, a drag's moves can
+    // come in slower than a held finger turns the carrousel.
+    const QPointF away = position - lastDefilPos;
+    const bool trembles = strokeOf(away, beganDefilTime).isTap();
+    const qreal drift = QVector2D(away).length();
+    if (trembles && drift <= m_drift)
         return;
-    lastDefilPos = position;
-    m_heldStill.start();
+    if (trembles) {
+        m_drift = drift;
+    } else {
+        lastDefilPos = position;
+        m_drift = 0;
+    }
+    holdStill(holdMilliseconds);
 }
 
 void VelkUICarrousel::touchEnded(QPointF position)

@@ -2,6 +2,7 @@
 
 #include "collection/carrousel/CardPictures.h"
 #include "collection/carrousel/CardRing.h"
+#include "collection/carrousel/TrophyCard.h"
 #include "collection/view/CollectionView.h"
 #include "platform/world/World.h"
 #include "trophy/stage/FrameTicker.h"
@@ -58,12 +59,16 @@ private:
     void showCards();
     /// The card of the result at that position, the list taken as a ring.
     std::unique_ptr<world::Node> card(qsizetype position);
+    CardInk ink() const;
     const VelkEvent& result(qsizetype position) const;
     /// Once the cards stand, one thing a frame: the texts of the centre card, then the pictures of the next
     /// turns. Each of them takes too long to share a frame with a new card.
     Routine settle(Owner settling);
     void advance(float frameTime);
     bool isMoving() const;
+    /// Looks in `milliseconds` whether the finger is held still, and turns the carrousel if so.
+    void holdStill(int milliseconds);
+    void onHeldStill();
     void showTutorials() const;
 
     /// Those that the filter admits and that have a trophy.
@@ -81,8 +86,10 @@ private:
 
     QPointF beganDefilPos;
     QPointF lastDefilPos; ///< Where the finger last came to rest.
+    qreal m_drift = 0;    ///< How far it has trembled from there, in points.
     QElapsedTimer beganDefilTime;
     QTimer m_heldStill;
+    QElapsedTimer m_heldStillFor;
 
     ui::Object m_view{this, "cam"};
     ui::Object caption{this, "Caption"};

@@ -8,7 +8,7 @@ Item {
     id: popups
 
     required property CollectionView controller
-    // The list dims itself under the invitation and the code prompt; the carrousel stays in full view.
+    // The list dims itself under its popups; the carrousel stays in full view.
     property bool dimmed: true
     readonly property color veil: dimmed ? Theme.dimmer : "transparent"
 
@@ -32,6 +32,11 @@ Item {
         onConfirmed: popups.controller.RegisterWithCode()
         onCancelled: popups.controller.HideBlocCodeEvent()
     }
-    RegistrationDonePopup { onClosed: popups.controller.HideSuccessfulRegistrationPopup() }
-    FailurePopup { objectName: "JoinFailure"; text: qsTrId("InvitationNotJoined"); onClosed: visible = false }
+    RegistrationDonePopup { color: popups.veil; onClosed: popups.controller.HideSuccessfulRegistrationPopup() }
+    FailurePopup {
+        objectName: "JoinFailure"
+        color: popups.veil
+        text: qsTrId("InvitationNotJoined")
+        onClosed: visible = false
+    }
 }

@@ -105,9 +105,33 @@ public:
     {
     }
 
+    /// A scene dropped before it is shown, half made or whole, goes before its controller, which its bindings
+    /// read, and leaves the engine nothing in the making.
+    ~Making() override
+    {
+        if (isLoading())
+            clear();
+        delete m_root;
+    }
+
     Open scene;
 
+    /// The whole scene's root, which is the caller's from now on.
+    QQuickItem* takeRoot()
+    {
+        auto* root = qobject_cast<QQuickItem*>(object());
+        if (root)
+            m_root.clear();
+        return root;
+    }
+
 protected:
+    void setInitialState(QObject* root) override
+    {
+        m_root = root;
+        QQmlIncubator::setInitialState(root);
+    }
+
     void statusChanged(Status status) override
     {
         // Finished outside the incubation, which must not see its incubator go.
@@ -117,6 +141,8 @@ protected:
 
 private:
     Scenes& m_scenes;
+    /// The scene's root, from its first slice on.
+    QPointer<QObject> m_root;
 };
 
 Scenes::Scenes() = default;
@@ -289,7 +315,7 @@ void Scenes::made()
     const std::unique_ptr<Making> making = std::move(m_making);
     m_pacer->release();
     Open scene = std::move(making->scene);
-    scene.root.reset(qobject_cast<QQuickItem*>(making->object()));
+    scene.root.reset(making->takeRoot());
     if (!scene.root) {
         qCritical("Cannot open %s: %s", qPrintable(scene.name),
                   qPrintable(making->errors().isEmpty() ? "its root is no item"

@@ -45,7 +45,7 @@ void VelkUITrophyPreview::start()
     const VelkcupManager& manager = VelkcupManager::Instance();
     m_result = manager.AssociatedUserResult;
     if (!m_result || !manager.TrophyToDisplay)
-        return loadingErrorTxt.show();
+        return setTrophyMissing(true);
     txtEvent.setText(m_result->eventName);
     txtEpreuve.setText(m_result->epreuve);
     txtUser.setText(fullName(*m_result));

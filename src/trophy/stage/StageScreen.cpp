@@ -68,7 +68,7 @@ Promise<bool> StageScreen::placeTrophy(const VelkcupPtr& trophy)
 {
     const Promise<bool> placed;
     clearStage();
-    loadingErrorTxt.hide();
+    setTrophyMissing(false);
     loadingCircle.show();
     loadTrophy(trophy, placed);
     return placed;
@@ -92,8 +92,16 @@ Routine StageScreen::loadTrophy(VelkcupPtr trophy, Promise<bool> placed)
     const bool loaded = trophy && trophy->Obj;
     if (loaded)
         exhibit.place(*trophy->Obj, facesOf(*trophy), cam(), trophy->VRot);
-    loadingErrorTxt.setShown(!loaded);
+    setTrophyMissing(!loaded);
     placed.resolve(loaded);
+}
+
+void StageScreen::setTrophyMissing(bool missing)
+{
+    if (missing == trophyMissing())
+        return;
+    loadingErrorTxt.setShown(missing);
+    Q_EMIT trophyMissingChanged();
 }
 
 void StageScreen::revealTrophy(Velkcup& trophy)

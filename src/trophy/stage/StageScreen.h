@@ -14,6 +14,7 @@ namespace velk {
 class StageScreen : public Screen {
     Q_OBJECT
     Q_PROPERTY(bool photoBehind READ photoBehind NOTIFY photoBehindChanged)
+    Q_PROPERTY(bool trophyMissing READ trophyMissing NOTIFY trophyMissingChanged)
 
 public:
     static constexpr float degreesPerSecond = 20;
@@ -27,6 +28,8 @@ public:
 
     /// Whether a photo stands behind the trophy, over which texts need a shade.
     bool photoBehind() const { return backdrop.showsPhoto(); }
+    /// The trophy could not be had, and the error stands in its place: nothing can act on it.
+    bool trophyMissing() const { return loadingErrorTxt.shown(); }
 
     Exhibit exhibit;
     QVector3D CamWantedPosition = restCamera;
@@ -49,10 +52,10 @@ protected:
     void revealTrophy(Velkcup& trophy);
     /// False when the trophy's background could not be loaded, and none is shown.
     Promise<bool> showBackground(const VelkcupPtr& trophy);
+    void setTrophyMissing(bool missing);
 
     Backdrop backdrop{[this] { Q_EMIT photoBehindChanged(); }};
     ui::Object loadingCircle{this, "loadingCircle"};
-    ui::Object loadingErrorTxt{this, "loadingErrorTxt"};
     ui::Label txtEvent{this, "TextEvent"};
     ui::Label txtEpreuve{this, "TextEpreuve"};
     ui::Label txtUser{this, "TextUser"};
@@ -60,6 +63,7 @@ protected:
 
 Q_SIGNALS:
     void photoBehindChanged();
+    void trophyMissingChanged();
 
 private:
     Routine loadTrophy(VelkcupPtr trophy, Promise<bool> placed);
@@ -67,6 +71,7 @@ private:
     void clearStage();
 
     ui::Object m_view{this, "cam"};
+    ui::Object loadingErrorTxt{this, "loadingErrorTxt"};
     FrameTicker m_ticker{[this](float frameTime) { advance(frameTime); }};
 };
 

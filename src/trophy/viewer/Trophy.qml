@@ -21,6 +21,7 @@ ExamineStage {
 
             RouterIcon {
                 objectName: "Icone Examiner"
+                enabled: !scene.controller.trophyMissing
                 glyph: "zoom_in"
                 text: qsTrId("ViewerExamine")
                 onPressedChanged: pressed ? scene.controller.showExaminerRond() : scene.controller.hideExaminerRond()
@@ -75,12 +76,13 @@ ExamineStage {
             StageAction { objectName: "Icone Documents"; glyph: "workspace_premium"; text: qsTrId("ViewerDiploma") }
             StageAction {
                 objectName: "Icone Hologramme"
+                enabled: !scene.controller.trophyMissing
                 ringName: "CanvasHoloRond"
                 glyph: "view_in_ar"
                 text: qsTrId("ViewerHologram")
                 onPressedChanged: pressed ? scene.controller.showHoloRond() : scene.controller.hideHoloRond()
             }
-            StageAction { objectName: "Icone Partager"; glyph: "ios_share"; text: qsTrId("ViewerShare") }
+            StageAction { objectName: "Icone Partager"; enabled: !scene.controller.trophyMissing; glyph: "ios_share"; text: qsTrId("ViewerShare") }
         }
     ]
 

@@ -2,12 +2,15 @@
 #include "journeys/collection/CollectionJourney.h"
 
 #include <QTest>
+#include <QThread>
 
 namespace velk::test {
 namespace {
 
 struct Carrousel : CollectionJourney {
-    void SetUp() override
+    void SetUp() override { enter(); }
+
+    void enter()
     {
         enterAs(demo::participant);
         tap("ImageCarrousel");
@@ -20,6 +23,16 @@ struct Carrousel : CollectionJourney {
             const VelkUICarrousel* carrousel = VelkUICarrousel::find();
             return carrousel && carrousel->cards().card(CardRing::Slot::Centre);
         });
+    }
+};
+
+/// Whose cards' pictures all fail to come.
+struct CarrouselWithoutPictures : Carrousel {
+    void SetUp() override
+    {
+        server.fault("GET", "/png/", "drop", Standin::always);
+        server.fault("GET", "/Trophies/c", "drop", Standin::always);
+        enter();
     }
 };
 
@@ -62,6 +75,60 @@ TEST_F(Carrousel, TurnsByGesturesAndArrowsAndOpensFirstAfterARestart)
     tap("PanelRetour");
     expectShown("tutoList");
     picture("carrousel-list-hint");
+}
+
+// Frames that take long, as on a loaded phone, make a drag's moves come in far apart; none of them is a
+// finger at rest, and each gesture turns the carrousel once at most.
+TEST_F(Carrousel, CountsEachGestureOnceWhenFramesComeLate)
+{
+    const int first = result(0)->isWelcome() ? 1 : 0;
+    if (first == 1)
+        tap("flecheGauche");
+    expectText("txtEvent", result(first)->eventName);
+    // Not a wait: the frame itself is slow.
+    const QMetaObject::Connection slow =
+        QObject::connect(&window(), &QQuickWindow::afterAnimating, [] { QThread::msleep(150); });
+
+    tap("flecheGauche");
+    tap("flecheDroite");
+    EXPECT_EQ(text("txtEvent"), result(first)->eventName) << "two taps on the arrows while the cards glide";
+    drag({300, 300}, {260, 300});
+    EXPECT_EQ(text("txtEvent"), result(first)->eventName) << "a drag too short to be a swipe";
+    drag({300, 300}, {100, 300});
+    EXPECT_EQ(text("txtEvent"), result(first + 1)->eventName) << "a swipe";
+    QObject::disconnect(slow);
+
+    // A frame that holds the app up while a finger lifts: the app hears its timers again before the finger.
+    idle();
+    const QString current = text("txtEvent");
+    QTest::mousePress(&window(), Qt::LeftButton, {}, {300, 300});
+    QThread::msleep(600);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {300, 300});
+    EXPECT_EQ(text("txtEvent"), current) << "a tap that the app heard late";
+}
+
+// A card whose picture failed stands as the others do, with both texts under it and clear of what the screen
+// shows while there is no card.
+TEST_F(CarrouselWithoutPictures, ShowsAPlaceholderOnEachCard)
+{
+    const VelkUICarrousel& carrousel = *VelkUICarrousel::find();
+    for (const int turn : {0, 1}) {
+        if (turn == 1)
+            tap("flecheGauche");
+        waitUntil("the cards to stand", [&] { return !carrousel.cards().isMoving(); });
+        for (const CardRing::Slot slot :
+             {CardRing::Slot::Left, CardRing::Slot::Centre, CardRing::Slot::Right}) {
+            const world::Node* card = carrousel.cards().card(slot);
+            ASSERT_TRUE(card && card->child(u"Picture")) << "turn " << turn << ", slot " << int(slot);
+        }
+        const world::Node& centre = *carrousel.cards().card(CardRing::Slot::Centre);
+        waitUntil("the place under the centre card",
+                  [&] { return !centre.child(u"Place")->text()->value.isEmpty(); });
+        EXPECT_FALSE(centre.child(u"Name")->text()->value.isEmpty());
+        expectHidden("DefaultTrophyImg");
+        picture(turn == 0 ? "carrousel-without-pictures" : "carrousel-without-pictures-turned");
+    }
 }
 
 TEST_F(Carrousel, ShowsResultsThatAreReadAfterItHasOpened)

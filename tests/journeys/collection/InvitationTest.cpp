@@ -4,7 +4,10 @@ namespace velk::test {
 namespace {
 
 struct Invitation : CollectionJourney {
-    int veilAlpha() { return item("BlocInvitation/PanelOpacite")->property("color").value<QColor>().alpha(); }
+    int veilAlpha(const QString& popup)
+    {
+        return item(popup + "/PanelOpacite")->property("color").value<QColor>().alpha();
+    }
 };
 
 TEST_F(Invitation, OneIsDeclinedAndTheNextAcceptedThroughTheForm)
@@ -42,18 +45,27 @@ TEST_F(Invitation, WithoutAFormSucceedsOnlyOnceTheBackEndHasAgreed)
     enterAs(demo::newcomer);
 
     server.fault("POST", event + "/users/me", "refuse");
-    EXPECT_GT(veilAlpha(), 0) << "the list dims itself under the invitation";
+    EXPECT_GT(veilAlpha("BlocInvitation"), 0) << "the list dims itself under the invitation";
     tap("Accept");
+    EXPECT_GT(veilAlpha("JoinFailure"), 0) << "and under the failure";
     tap("JoinFailure/Close");
     EXPECT_FALSE(shown("PanelEnregistrementReussi"));
 
+    // The carrousel stays in full view under each of its popups.
     tap("ImageCarrousel");
-    expectShown("BlocInvitation/PanelOpacite");
-    EXPECT_EQ(veilAlpha(), 0) << "the carrousel stays in full view under the invitation";
+    EXPECT_EQ(veilAlpha("BlocInvitation"), 0);
+    server.fault("POST", event + "/users/me", "refuse");
+    tap("Accept");
+    EXPECT_EQ(veilAlpha("JoinFailure"), 0);
+    picture("carrousel-join-failure");
+    tap("JoinFailure/Close");
+    open("Carrousel");
     server.fault("POST", event + "/users/me", "drop");
     tap("Accept");
     tap("ButtonRetry");
     expectText("TxtEnregistrementReussi", "Votre participation a bien été enregistrée.");
+    EXPECT_EQ(veilAlpha("PanelEnregistrementReussi"), 0);
+    picture("carrousel-joined");
 }
 
 TEST_F(Invitation, TheEventCodeIsAskedOnceAfterASignInByHand)

@@ -67,6 +67,15 @@ TEST_F(Preview, WritesItsExampleInTheUsersLanguage)
                 testing::IsSupersetOf({"<First name> <Last name>", "<Your place>"}));
 }
 
+TEST_F(Preview, OffersNoCloserLookAtATrophyThatFailedToLoad)
+{
+    const VelkcupPtr trophy = VelkcupManager::Instance().TrophyToDisplay;
+    trophy->trophy_url = trophy->trophy_path + "absent-Ios.glb";
+    show();
+    expectShown("loadingErrorTxt");
+    EXPECT_FALSE(item("ExaminerIconPreview")->isEnabled());
+}
+
 TEST_F(Preview, ShowsAnOfferOnTheFramedPhotoEvenWhenTheStickerFails)
 {
     QImage photo(90, 160, QImage::Format_RGB32);

@@ -1,4 +1,6 @@
 #include "journeys/support/ViewerJourney.h"
+
+#include "drive/Reach.h"
 #include "platform/device/Preferences.h"
 
 namespace velk::test {
@@ -186,6 +188,15 @@ TEST_F(Viewer, ShowsAnErrorForAMissingModelAndRecovers)
     picture("load-error");
     tapAt(at(0.5, 0.8));
     EXPECT_EQ(viewer().modeUI, ViewMode::Normal);
+    // Nothing acts on the trophy that is not there; the diploma is the result's.
+    const QStringList onTrophy{"Icone Examiner", "Icone Hologramme", "Icone Partager"};
+    for (const QString& name : onTrophy) {
+        EXPECT_FALSE(item(name)->isEnabled()) << name.toStdString();
+        tapAt(drive::windowRect(item(name)).center().toPoint());
+    }
+    expectScenes({"Trophy"});
+    EXPECT_EQ(viewer().modeUI, ViewMode::Normal);
+    EXPECT_TRUE(item("Icone Documents")->isEnabled());
 
     trophy->trophy_url = url;
     swipeToNext();
@@ -194,6 +205,8 @@ TEST_F(Viewer, ShowsAnErrorForAMissingModelAndRecovers)
     awaitTrophy(bordeaux);
     expectHidden("loadingErrorTxt");
     EXPECT_TRUE(viewer().exhibit.Obj->isShown());
+    for (const QString& name : onTrophy)
+        EXPECT_TRUE(item(name)->isEnabled()) << name.toStdString();
 
     event(annecy)->TrophyList.clear();
     event(annecy)->eventWithTrophy = VelkEvent::WithoutTrophy;

@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 
+#include <limits>
+
 namespace velk::test {
 namespace {
 
@@ -23,6 +25,46 @@ struct Probe : Screen {
 
 const SceneRegistration<Probe> first("First", "Plain.qml");
 const SceneRegistration<Probe> second("Second", "Plain.qml");
+
+int& rowsMade()
+{
+    static int count = 0;
+    return count;
+}
+
+/// Each row of its scene names it once made, so that a test can stop the making halfway.
+struct Lister : Screen {
+    Lister()
+    {
+        connect(this, &QObject::objectNameChanged, [] { ++rowsMade(); });
+    }
+};
+
+const SceneRegistration<Lister> listed("Listed", "Listed.qml");
+
+/// What Qt and QML warn of while it lives.
+class Warnings {
+public:
+    Warnings() { previous = qInstallMessageHandler(keep); }
+    ~Warnings()
+    {
+        qInstallMessageHandler(previous);
+        said().clear();
+    }
+    static QStringList& said()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            said() << message;
+    }
+    static inline QtMessageHandler previous = nullptr;
+};
 
 /// Makes scenes only when told, so that a test sees them half made.
 struct HeldBack : QQmlIncubationController {
@@ -129,6 +171,43 @@ TEST_F(Scenes, ClosingAllDropsTheSceneBeingMade)
     EXPECT_TRUE(eventually([&] { return settled(); }));
     EXPECT_EQ(open.names(), QStringList{"Second"});
     EXPECT_EQ(started(), QStringList{"Second"});
+}
+
+// Closing the app while a scene is being made leaves no warning behind, and nothing of the scene: half made,
+// or whole and about to be shown.
+TEST(SceneClosing, DropsTheSceneBeingMadeBeforeItsController)
+{
+    const struct {
+        const char* moment;
+        int rows;
+    } cases[] = {{"half made", 2}, {"whole, and about to be shown", std::numeric_limits<int>::max()}};
+    for (const auto& [moment, rows] : cases) {
+        const Warnings warnings;
+        HeldBack pace;
+        auto engine = std::make_unique<QQmlEngine>();
+        engine->setIncubationController(&pace);
+        QQmlComponent component(engine.get());
+        component.setData("import QtQuick; Item {}", {});
+        std::unique_ptr<QQuickItem> stage(qobject_cast<QQuickItem*>(component.create()));
+        velk::Scenes open;
+        open.setStage(stage.get());
+
+        rowsMade() = 0;
+        open.load("Listed");
+        QCoreApplication::processEvents();
+        while (rowsMade() < rows && pace.incubatingObjectCount() > 0)
+            pace.incubateFor(0);
+        ASSERT_TRUE(open.changesPending()) << moment;
+
+        open.closeAll();
+        const QQuickItem* shelf = stage->childItems().value(0);
+        ASSERT_TRUE(shelf);
+        EXPECT_TRUE(shelf->childItems().isEmpty()) << moment << ": nothing of the scene is left";
+        QCoreApplication::processEvents();
+        stage.reset();
+        engine.reset();
+        EXPECT_THAT(Warnings::said(), testing::IsEmpty()) << moment;
+    }
 }
 
 // Lists make their rows at once again when no scene is being made: Qt's lose track of a row made beside
