@@ -94,6 +94,16 @@ Page {
                 Spinner { Layout.fillWidth: true }
             }
             EmptyState { glyph: "emoji_events"; title: "Nothing yet"; text: "Your trophies will appear here." }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 88
+                radius: Theme.radius
+                color: Theme.accentLight
+                clip: true
+
+                Shade { anchors.fill: over; anchors.margins: -(Theme.small + feather); ink: over.color }
+                Label { id: over; anchors.centerIn: parent; Surface.dark: true; text: "Text over a light picture"; role: Label.Heading }
+            }
         },
         SearchField {
             objectName: "Search"

@@ -77,9 +77,9 @@ inline QByteArray madePng(const PngPicture& picture)
             pixels.push_back(png_byte(sample >> 8));
         pixels.push_back(png_byte(sample));
     }
-    std::vector<png_bytep> rows;
+    std::vector<png_bytep> rows(picture.height());
     for (int y = 0; y < picture.height(); ++y)
-        rows.push_back(pixels.data() + y * picture.width * picture.channels * bytesEach);
+        rows[y] = pixels.data() + y * picture.width * picture.channels * bytesEach;
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
