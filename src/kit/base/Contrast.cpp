@@ -15,8 +15,9 @@ double relativeLuminance(QColor colour)
 
 double contrastRatio(QColor one, QColor other)
 {
-    const auto [dark, light] = std::minmax(relativeLuminance(one), relativeLuminance(other));
-    return (light + 0.05) / (dark + 0.05);
+    const double first = relativeLuminance(one);
+    const double second = relativeLuminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 QColor blended(QColor over, QColor under, double opacity)

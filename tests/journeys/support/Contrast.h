@@ -76,22 +76,25 @@ inline std::vector<TextContrast> textContrasts(QQuickItem* scene, const std::fun
     for (size_t i = 0; i < texts.size(); ++i) {
         const auto& [item, opacity] = texts[i];
         const QRect area = item->mapRectToScene(item->boundingRect()).toAlignedRect() & with.rect();
-        // Where the glyphs cover at least half a pixel, of those that stood still.
-        std::vector<QPoint> covered;
+        std::vector<QPoint> still;
         int most = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 if (apart(before.pixel(x, y), after.pixel(x, y)) <= 2) {
-                    covered.emplace_back(x, y);
+                    still.emplace_back(x, y);
                     most = std::max(most, apart(with.pixel(x, y), before.pixel(x, y)));
                 }
             }
         }
-        std::erase_if(covered, [&](QPoint at) { return apart(with.pixel(at), before.pixel(at)) < most / 2; });
+        // Where the glyphs cover at least half a pixel; none at all when they hardly show.
+        std::vector<QPoint> covered;
+        std::ranges::copy_if(still, std::back_inserter(covered), [&](QPoint at) {
+            return most > 8 && apart(with.pixel(at), before.pixel(at)) >= most / 2;
+        });
 
         const QColor colour = colours[i];
         std::vector<double> ratios;
-        for (const QPoint at : most > 8 ? covered : std::vector<QPoint>()) {
+        for (const QPoint at : covered) {
             const QColor behind = before.pixelColor(at);
             ratios.push_back(contrastRatio(blended(colour, behind, opacity * colour.alphaF()), behind));
         }
