@@ -36,7 +36,14 @@ Scene {
         anchors.bottom: foot.top
         width: parent.width
 
-        Scrim { anchors.bottom: parent.bottom; width: parent.width; height: 170; shade: Theme.black }
+        Shade {
+            x: -feather
+            y: parent.height - 130 - feather
+            width: parent.width + 2 * feather
+            height: 130 + 2 * feather
+            feather: 72
+            ink: Surface.muted
+        }
     }
     TouchSurface { objectName: "ShareTouches"; anchors.fill: card }
 
@@ -46,7 +53,16 @@ Scene {
 
         SponsorLogo { objectName: "ImageLogoSponsor1" }
         SponsorLogo { objectName: "ImageLogoSponsor2"; anchors.right: parent.right }
+        Shade {
+            visible: topBrand.visible
+            anchors.fill: topBrand
+            anchors.margins: -(Theme.small + feather)
+            feather: Theme.small
+            Surface.dark: topBrand.Surface.dark
+            ink: Surface.text
+        }
         Brand {
+            id: topBrand
             objectName: "ImageLogoVelkcupHaut"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: false

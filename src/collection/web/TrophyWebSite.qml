@@ -17,8 +17,9 @@ Scene {
         y: scene.height * 0.587 - height - Theme.huge
         size: 130
     }
-    LoadingError { y: scene.height * 0.587 }
-    ResultCaption { y: Math.max(Theme.wide, (scene.height * 0.37 - height) / 2) }
+    StageShades { visible: scene.controller.photoBehind; caption: caption; error: error; foot: 72 }
+    LoadingError { id: error; y: scene.height * 0.587 }
+    ResultCaption { id: caption; y: Math.max(Theme.wide, (scene.height * 0.37 - height) / 2) }
     Tappable {
         objectName: "showInfo"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -12,7 +12,8 @@ Rectangle {
     implicitWidth: Math.max(implicitHeight, row.implicitWidth + 2 * Theme.small)
     implicitHeight: 24
     radius: height / 2
-    color: shade.fill
+    // Solid, so that it reads the same over a picture.
+    color: Qt.tint(Surface.card, shade.fill)
 
     Tone { id: shade }
     Row {

@@ -100,6 +100,16 @@ Page {
 
                 ReadAgainButton {}
             }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 88
+                radius: Theme.radius
+                color: Theme.accentLight
+                clip: true
+
+                Shade { anchors.fill: over; anchors.margins: -(Theme.small + feather); ink: over.color }
+                Label { id: over; anchors.centerIn: parent; Surface.dark: true; text: "Text over a light picture"; role: Label.Heading }
+            }
         },
         SearchField {
             objectName: "Search"

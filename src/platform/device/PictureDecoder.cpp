@@ -1,12 +1,11 @@
 #include "platform/device/PictureDecoder.h"
 
 #include "platform/async/Worker.h"
+#include "platform/device/PngReader.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
-
-#include <png.h>
 
 namespace velk {
 namespace {
@@ -39,46 +38,14 @@ QImage decode(QIODevice& source, int maxSide)
     return readPicture(reader);
 }
 
-/// From the header that follows the signature: 16 bits a sample, and grey or RGB.
-bool isDeepGreyOrRgb(QIODevice& source)
-{
-    constexpr int bitDepthAt = 24;
-    const qint64 position = source.pos();
-    const QByteArray header = source.seek(0) ? source.peek(bitDepthAt + 2) : QByteArray();
-    source.seek(position);
-    return header.size() == bitDepthAt + 2 && header[bitDepthAt] == 16 &&
-           (header[bitDepthAt + 1] == 0 || header[bitDepthAt + 1] == 2);
-}
-
-QImage decodeDeepPng(const QByteArray& bytes)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.constData(), bytes.size()))
-        return {};
-    // Like 8-bit samples, and unlike what libpng assumes of 16-bit ones, they are sRGB unless the file says.
-    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    image.format = PNG_FORMAT_RGBA;
-    QImage decoded(int(image.width), int(image.height), QImage::Format_RGBA8888);
-    if (decoded.isNull()) {
-        png_image_free(&image);
-        return {};
-    }
-    const bool read = png_image_finish_read(&image, nullptr, decoded.bits(), decoded.bytesPerLine(), nullptr);
-    return read ? decoded : QImage();
-}
-
 } // namespace
 
 QImage readPicture(QImageReader& reader)
 {
-    QIODevice& source = *reader.device();
-    if (reader.format() != "png" || !isDeepGreyOrRgb(source))
+    if (reader.format() != "png")
         return reader.read();
-    const qint64 position = source.pos();
-    const QByteArray bytes = source.seek(0) ? source.readAll() : QByteArray();
-    source.seek(position);
-    const QImage image = decodeDeepPng(bytes);
+    QIODevice& source = *reader.device();
+    const QImage image = source.seek(0) ? readPng(source.readAll(), maxSourcePixels) : QImage();
     const QSize size = reader.scaledSize();
     return size.isValid() ? image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image;
 }

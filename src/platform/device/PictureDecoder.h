@@ -17,8 +17,8 @@ QImage decodePicture(const QByteArray& bytes, int maxSide = defaultMaxPictureSid
 /// the download does.
 Promise<QImage> decodePictureAside(const Promise<QByteArray>& download, int maxSide = defaultMaxPictureSide);
 QImage decodePictureFile(const QString& path, int maxSide = defaultMaxPictureSide);
-/// What `reader`, set on a file or a buffer, reads; except the 16-bit grey and RGB PNGs, which Qt 6.4 decodes
-/// wrong when they have a transparent colour, and which libpng reads instead. Null when damaged.
+/// What `reader`, set on a file or a buffer, reads; except PNGs, which `readPng` decodes alike whatever their
+/// kind (Qt 6.4 decodes 16-bit ones wrong when they have a transparent colour). Null when damaged.
 QImage readPicture(QImageReader& reader);
 
 } // namespace velk

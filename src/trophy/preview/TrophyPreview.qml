@@ -9,6 +9,7 @@ ExamineStage {
     required property VelkUITrophyPreview controller
 
     screen: controller
+    caption: caption
 
     controls: [
         RouterIcon { objectName: "PanelPreviewReturn"; x: Theme.small; y: Theme.small; glyph: "arrow_back"; text: qsTrId("Back") },
@@ -21,7 +22,7 @@ ExamineStage {
 
             MenuIcon {}
         },
-        ResultCaption { y: Math.max(Theme.headerHeight, (scene.height * 0.37 + Theme.tapTarget - height) / 2) },
+        ResultCaption { id: caption; y: Math.max(Theme.headerHeight, (scene.height * 0.37 + Theme.tapTarget - height) / 2) },
         StageAction {
             objectName: "ExaminerIconPreview"
             enabled: !scene.controller.trophyMissing

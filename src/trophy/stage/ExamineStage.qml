@@ -10,6 +10,8 @@ Scene {
     property alias controls: canvas.data
     // Whether the background is a light one.
     property bool light: false
+    // The ResultCaption among the controls.
+    property Item caption
 
     Surface.dark: !light
 
@@ -24,15 +26,14 @@ Scene {
         enabled: !scene.screen.hideCanvas || opacity > 0
 
         // A photo behind may be light where the texts and icons are.
-        Scrim { visible: scene.screen.photoBehind; width: parent.width; height: parent.height * 0.42; fromTop: true }
-        Scrim { visible: scene.screen.photoBehind; anchors.bottom: parent.bottom; width: parent.width; height: 150 }
+        StageShades { visible: scene.screen.photoBehind; caption: scene.caption; error: error }
         Fade { id: fade; target: canvas; fallPerFrame: 0.04; cutOff: 0.1 }
         Connections {
             target: scene.screen
             function onHideCanvasChanged() { fade.run(!scene.screen.hideCanvas); }
         }
 
-        LoadingError { y: stage.focusY - height / 2 }
+        LoadingError { id: error; y: stage.focusY - height / 2 }
     }
     IconButton {
         objectName: "canvasRetourExaminer"

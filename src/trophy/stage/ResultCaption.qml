@@ -14,14 +14,27 @@ ColumnLayout {
     spacing: Theme.tiny
 
     Label {
+        id: title
         objectName: "TextEvent"
-        // The event's name keeps the stage's colour on a light background too.
+        Layout.bottomMargin: plate.visible ? Theme.tiny : 0
+        // The event's name keeps the stage's colour on a light background too, on a shade of the stage's.
         Surface.dark: true
         role: Label.Title
         font.pixelSize: text.length > 30 ? 20 : 24
         color: Surface.highlight
         centred: true
         lines: 2
+
+        Shade {
+            id: plate
+            z: -1
+            visible: !caption.Surface.dark && title.text !== ""
+            anchors.centerIn: parent
+            width: title.contentWidth + 2 * (Theme.medium + feather)
+            height: title.contentHeight + 2 * feather
+            feather: 6
+            ink: Surface.highlight
+        }
     }
     Label { objectName: "TextEpreuve"; Layout.bottomMargin: Theme.small; color: caption.ink; opacity: 0.75; centred: true; lines: 1 }
     Label { objectName: "TextEquipe"; visible: text !== ""; role: Label.Strong; color: caption.ink; centred: true; lines: 1 }

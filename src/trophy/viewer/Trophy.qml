@@ -11,6 +11,7 @@ ExamineStage {
 
     screen: controller
     light: controller.blackIcons
+    caption: caption
 
     controls: [
         RouterIcon { objectName: "PanelRetour"; x: Theme.small; y: Theme.small; glyph: "arrow_back"; text: qsTrId("Back") },

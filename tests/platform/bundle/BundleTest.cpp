@@ -1,6 +1,6 @@
 #include "platform/bundle/Bundle.h"
 #include "Glb.h"
-#include "platform/device/DeepPng.h"
+#include "platform/device/MadePng.h"
 #include "platform/world/World.h"
 #include "support/Support.h"
 
@@ -73,10 +73,12 @@ TEST(Bundle, APictureFlattensWithItsStickerAndItsTexts)
     EXPECT_EQ(flat.pixelColor(100, 150), Qt::green);
 }
 
-TEST(Bundle, ADeepImageKeepsItsTransparentColour)
+TEST(Bundle, ADeepInterlacedImageKeepsItsTransparentColour)
 {
-    const QByteArray png =
-        test::deepPng(2, {{0x1234, 0x5678, 0x9ABC, 0x1235, 0x5678, 0x9ABC}}, {0x1234, 0x5678, 0x9ABC});
+    const QByteArray png = test::madePng({.width = 2,
+                                          .samples = {0x1234, 0x5678, 0x9ABC, 0x1235, 0x5678, 0x9ABC},
+                                          .key = {0x1234, 0x5678, 0x9ABC},
+                                          .interlaced = true});
     const auto picture = Bundle::read(glb(banner, {}, png))->picture("banner");
     ASSERT_TRUE(picture);
     EXPECT_EQ(qAlpha(picture->image.pixel(0, 0)), 0);
