@@ -37,7 +37,8 @@ struct ShownText {
 inline void collectTexts(QQuickItem* item, double opacity, std::vector<ShownText>& texts)
 {
     opacity *= item->opacity();
-    if (!item->isVisible() || opacity < 0.05)
+    // A control that is switched off may fade, as nothing can be done with it.
+    if (!item->isVisible() || !item->isEnabled() || opacity < 0.05)
         return;
     if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty())
         texts.push_back({item, opacity});
