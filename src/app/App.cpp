@@ -61,7 +61,9 @@ void finishAfterFirstFrame(QQuickWindow& window)
 void warmDriverAtTheList(QQuickWindow& window)
 {
     new view3d::DriverWarmup(window, [] {
-        return VelkUser::Instance().isCollectionComplete() && service<http::Client>().inFlight() == 0;
+        const VelkUser* user = existingService<VelkUser>();
+        const http::Client* client = existingService<http::Client>();
+        return user && user->isCollectionComplete() && client && client->inFlight() == 0;
     });
 }
 
