@@ -19,15 +19,17 @@ constexpr QSize kinds[] = {{12, 12}, {16, 16}, {16, 12}, {12, 16}};
 /// draws the window. It tells how it went when it is deleted, whether it ran or not.
 class MipmapJob : public QRunnable {
 public:
-    template <class Outcome>
-    MipmapJob(QSize size, std::shared_ptr<std::atomic<Outcome>> outcome, Outcome made, Outcome skipped)
-        : m_size(size), m_tell([outcome, made, skipped](bool ran) { *outcome = ran ? made : skipped; })
+    using Outcome = DriverWarmup::Outcome;
+
+    MipmapJob(QSize size, std::shared_ptr<std::atomic<Outcome>> outcome)
+        : m_size(size), m_outcome(std::move(outcome))
     {
     }
 
     ~MipmapJob() override
     {
-        m_tell(m_ran);
+        if (*m_outcome == DriverWarmup::Pending)
+            *m_outcome = DriverWarmup::Unrun;
         // The main thread tests its conditions after a round of events, so it is given one.
         if (QCoreApplication* application = QCoreApplication::instance())
             QMetaObject::invokeMethod(
@@ -37,8 +39,10 @@ public:
     void run() override
     {
         QOpenGLContext* context = QOpenGLContext::currentContext();
-        if (!context)
+        if (!context) {
+            *m_outcome = DriverWarmup::NotOpenGL;
             return;
+        }
         QOpenGLExtraFunctions& gl = *context->extraFunctions();
         GLint bound = 0;
         gl.glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
@@ -50,13 +54,12 @@ public:
         gl.glGenerateMipmap(GL_TEXTURE_2D);
         gl.glBindTexture(GL_TEXTURE_2D, GLuint(bound));
         gl.glDeleteTextures(1, &texture);
-        m_ran = true;
+        *m_outcome = DriverWarmup::Made;
     }
 
 private:
     QSize m_size;
-    std::function<void(bool)> m_tell;
-    bool m_ran = false;
+    std::shared_ptr<std::atomic<Outcome>> m_outcome;
 };
 
 } // namespace
@@ -78,16 +81,23 @@ bool DriverWarmup::isStill()
 Routine DriverWarmup::warm()
 {
     for (const QSize size : kinds) {
-        // A window that keeps drawing is looked at again a while later, which costs next to nothing.
-        while (!isStill()) {
-            co_await until([this] { return m_ready(); });
-            m_drew = false;
-            co_await seconds(stillSeconds);
-        }
-        m_job = std::make_shared<std::atomic<Outcome>>(Pending);
-        m_window.scheduleRenderJob(new MipmapJob(size, m_job, Made, Skipped), QQuickWindow::NoStage);
-        co_await until([this] { return *m_job != Pending; });
-        m_warmed += *m_job == Made;
+        do {
+            // A window that keeps drawing is looked at again a while later, which costs next to nothing.
+            while (!isStill()) {
+                co_await until([this] { return m_ready(); });
+                m_drew = false;
+                co_await seconds(stillSeconds);
+            }
+            m_job = std::make_shared<std::atomic<Outcome>>(Pending);
+            m_window.scheduleRenderJob(new MipmapJob(size, m_job), QQuickWindow::NoStage);
+            co_await until([this] { return *m_job != Pending; });
+            // A job dropped unrun waits for the window to draw again, say once the app is back in front.
+            if (*m_job == Unrun)
+                co_await until([this] { return m_drew; });
+        } while (*m_job == Unrun);
+        if (*m_job == NotOpenGL)
+            break;
+        ++m_warmed;
     }
     m_done = true;
     disconnect(&m_window, nullptr, this, nullptr);

@@ -19,6 +19,10 @@ class DriverWarmup : public QObject {
     Q_OBJECT
 
 public:
+    /// What a texture's job on the render thread tells, read on the main thread. A window that draws
+    /// without OpenGL needs none; one that is not drawing drops the job unrun.
+    enum Outcome { Pending, Made, NotOpenGL, Unrun };
+
     DriverWarmup(QQuickWindow& window, std::function<bool()> ready);
 
     bool isDone() const { return m_done; }
@@ -26,9 +30,6 @@ public:
     int warmed() const { return m_warmed; }
 
 private:
-    /// What a texture's job on the render thread tells, read on the main thread.
-    enum Outcome { Pending, Made, Skipped };
-
     Routine warm();
     /// Whether the window has drawn nothing since the last look, and `ready` holds.
     bool isStill();
