@@ -5,11 +5,14 @@
 #include "frame/core/VelkStyleManager.h"
 #include "frame/filter/VelkClickImageCategorie.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkUser.h"
 #include "kit/base/AppLogo.h"
 #include "platform/device/AppLifeCycle.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/http/Client.h"
 #include "platform/scene/Scenes.h"
+#include "platform/view3d/DriverWarmup.h"
 #include "platform/world/Typefaces.h"
 
 #include <QIcon>
@@ -53,6 +56,17 @@ void finishAfterFirstFrame(QQuickWindow& window)
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
+/// The list stands still once its pictures are in and nothing is downloading: the driver then prepares for
+/// the first trophy.
+void warmDriverAtTheList(QQuickWindow& window)
+{
+    new view3d::DriverWarmup(window, [] {
+        const VelkUser* user = existingService<VelkUser>();
+        const http::Client* client = existingService<http::Client>();
+        return user && user->isCollectionComplete() && client && client->inFlight() == 0;
+    });
+}
+
 } // namespace
 
 App::App(const QString& firstScene, QSize size)
@@ -75,6 +89,7 @@ App::App(const QString& firstScene, QSize size)
                      &scenes(), &Scenes::retranslate);
     openWindow(size);
     finishAfterFirstFrame(*m_window);
+    warmDriverAtTheList(*m_window);
     scenes().load(firstScene);
 }
 

@@ -5,6 +5,7 @@
 #include "collection/state/VelkPub.h"
 #include "journeys/support/ViewerJourney.h"
 #include "platform/json/Json.h"
+#include "platform/view3d/DriverWarmup.h"
 
 #include <QJsonDocument>
 
@@ -13,21 +14,45 @@
 namespace velk::bench {
 namespace {
 
-using TrophyBench = test::ViewerJourney;
+struct TrophyBench : test::ViewerJourney {
+    /// From the tap on the event's row to the drawn trophy, with the processor time that the main thread and
+    /// the one that draws spent meanwhile.
+    double firstOpening(const QString& name)
+    {
+        const QString row = QString("IT,%1,%1").arg(event(name)->number);
+        item(row);
+        const DrawingThreadClock drawing(window());
+        const ProcessorClock main = ProcessorClock::ofThisThread();
+        const double drawingBefore = drawing.milliseconds();
+        const double mainBefore = main.milliseconds();
+        const double milliseconds = millisecondsOf([&] {
+            tap(row);
+            awaitTrophy(name);
+            awaitDrawn(window());
+        });
+        std::cerr << "first trophy, processor time of the main and the drawing threads: "
+                  << main.milliseconds() - mainBefore << " and " << drawing.milliseconds() - drawingBefore
+                  << " ms\n";
+        return milliseconds;
+    }
+};
 
+// As a person would: from the list, once its pictures are in and it stands still, which is when the driver
+// prepares for the 3-D view.
 TEST_F(TrophyBench, OpeningAndSwiping)
 {
     const QString first = "Semi-marathon de Bordeaux";
     const QString second = "Trail du Vercors";
     signIn();
-    const QString row = QString("IT,%1,%1").arg(event(first)->number);
-    item(row);
-    report("trophy_first_ms", millisecondsOf([&] {
-               tap(row);
-               awaitTrophy(first);
-               awaitDrawn(window());
-           }),
-           "ms");
+    awaitCollection(*this);
+    const double prepared = millisecondsOf([&] {
+        waitUntil("the driver to prepare", [&] {
+            const auto* warmup = window().findChild<view3d::DriverWarmup*>();
+            return warmup && warmup->isDone();
+        });
+    });
+    std::cerr << "the driver prepared " << prepared << " ms after the collection was in\n";
+    report("trophy_first_ms", firstOpening(first), "ms");
 
     // Timed from the finger's release, or a little before: the drag itself takes ten frames.
     QList<double> waits;
@@ -45,6 +70,13 @@ TEST_F(TrophyBench, OpeningAndSwiping)
     swipe(200);
     report("trophy_next_ms", percentile(waits, 99), "ms");
     report("swipe_growth_mb", residentMegabytes() - before, "MB");
+}
+
+// A tap as soon as the list pictures are in, before the list stands still.
+TEST_F(TrophyBench, OpeningAtOnce)
+{
+    signIn();
+    report("trophy_first_early_ms", firstOpening("Semi-marathon de Bordeaux"), "ms");
 }
 
 struct LargeBench : test::Journey {

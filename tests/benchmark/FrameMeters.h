@@ -63,6 +63,30 @@ private:
     QObject m_context;
 };
 
+/// The processor time of the thread that draws a window, once it has drawn a frame: under software
+/// rendering, this is where shaders are compiled. Made on the main thread.
+class DrawingThreadClock {
+public:
+    explicit DrawingThreadClock(QQuickWindow& window)
+    {
+        QObject::connect(
+            &window, &QQuickWindow::beforeRendering, &m_context,
+            [this] {
+                if (!m_clock)
+                    m_clock = ProcessorClock::ofThisThread();
+            },
+            Qt::DirectConnection);
+        awaitDrawn(window);
+    }
+
+    double milliseconds() const { return m_clock->milliseconds(); }
+
+private:
+    /// Set once, before the first frame that the constructor awaits is swapped.
+    std::optional<ProcessorClock> m_clock;
+    QObject m_context;
+};
+
 /// For each frame of a window, the processor time of every thread of the process since the frame before:
 /// under software rendering, what drawing it costs, whatever else the machine is doing.
 class FrameCost : public FrameLog {

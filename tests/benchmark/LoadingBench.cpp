@@ -37,6 +37,22 @@ private:
 
 struct LoadingBench : test::Journey {
     LoadingBench() : Journey("large") {}
+
+    /// From the tap on the sign-in button to the drawn list, once every picture of the collection is in.
+    double longestStretchSigningIn(const demo::Account& account)
+    {
+        launch();
+        tap("ConnexionButton");
+        type("REmail", account.email);
+        type("RPassword", demo::password);
+        idle();
+        const LoopStretches stretches;
+        tap("ButtonNext");
+        wait("TrophyList");
+        awaitCollection(*this);
+        awaitDrawn(window());
+        return stretches.longestMilliseconds();
+    }
 };
 
 /// A list of the same reply's results, read by the window itself when it is handed over.
@@ -46,22 +62,14 @@ const QByteArray bareResults =
               .title = "modelData.trial.name",
               .subtitle = "modelData.rank_text"});
 
+TEST_F(LoadingBench, HundredResultsArriving)
+{
+    report("loading_block_100_ms", longestStretchSigningIn(demo::collectorOf100), "ms");
+}
+
 TEST_F(LoadingBench, ThousandResultsArriving)
 {
-    launch();
-    tap("ConnexionButton");
-    type("REmail", demo::collectorOf1000.email);
-    type("RPassword", demo::password);
-    idle();
-    double loading = 0;
-    {
-        const LoopStretches stretches;
-        tap("ButtonNext");
-        wait("TrophyList");
-        awaitCollection(*this);
-        awaitDrawn(window());
-        loading = stretches.longestMilliseconds();
-    }
+    const double loading = longestStretchSigningIn(demo::collectorOf1000);
 
     const QJsonValue results = server.call(demo::collectorOf1000.email, "GET", "/users/me/results");
     const QString reply = QJsonDocument(results.toObject()).toJson(QJsonDocument::Compact);

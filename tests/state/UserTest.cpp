@@ -1,8 +1,12 @@
 #include "StateTest.h"
 #include "backend/results/ResultRecords.h"
+#include "backend/results/VelkUserResultsAPIClient.h"
 #include "frame/state/CategoryPictures.h"
 #include "platform/async/Worker.h"
 #include "platform/http/Client.h"
+#include "platform/json/Json.h"
+
+#include <QJsonDocument>
 
 #include <QElapsedTimer>
 
@@ -142,6 +146,41 @@ TEST_F(User, RepeatingTheSequenceAddsNothingAndLoadsCategories)
     ASSERT_TRUE(eventually([&] { return std::ranges::none_of(user().EventList, listsIt); }));
     EXPECT_GT(affected, 0);
     EXPECT_EQ(server.requests("PATCH", "/users/me/results/").size(), affected);
+}
+
+// The results are read beside the main thread: each is taken once, under the number of its place in the
+// reply, even when the sequence runs again while they are being read.
+TEST_F(User, TheCollectionIsReadInTheRepliesOrderOnceEach)
+{
+    const QJsonValue reply = server.call(demo::participant.email, "GET", "/users/me/results");
+    const auto results =
+        json::read<VelkUserResultsResponse>(QJsonDocument(reply.toObject()).toJson()).value().data;
+    startSignIn(demo::participant);
+    user().GetUserResults("TrophyList");
+    ASSERT_TRUE(collectionLoads());
+    user().GetUserResultsDone = false;
+    user().GetUserInfoSequence("TrophyList");
+    ASSERT_TRUE(eventually([] { return user().GetUserResultsDone; }));
+
+    ASSERT_EQ(user().EventList.size(), results.size() + 1);
+    for (qsizetype place = 0; place < results.size(); ++place) {
+        const VelkEventPtr event = user().eventWithNumber(int(place));
+        ASSERT_TRUE(event) << place;
+        const VelkEventPtr alone = VelkEvent::readUncounted(results[place], int(place));
+        alone->FromDataEventResultReader(results[place]);
+        EXPECT_EQ(event->userResultId, results[place].id);
+        EXPECT_EQ(std::tie(event->date, event->eventName, event->resultTxt, event->sponsorFileName),
+                  std::tie(alone->date, alone->eventName, alone->resultTxt, alone->sponsorFileName));
+        EXPECT_TRUE(event->userEvent);
+        ASSERT_EQ(event->TrophyList.size(), alone->TrophyList.size());
+        if (const VelkcupPtr trophy = event->firstTrophy()) {
+            EXPECT_EQ(trophy->Id, place);
+            EXPECT_EQ(trophy->image_url, alone->firstTrophy()->image_url);
+        }
+    }
+    EXPECT_TRUE(user().eventOfResult(VelkEvent::welcomeResultId));
+    EXPECT_TRUE(std::ranges::is_sorted(user().EventList, std::greater(), &VelkEvent::date));
+    EXPECT_EQ(user().nbTrophyToBeLoaded, trophyCount);
 }
 
 TEST_F(User, SigningOutMidDownloadLeavesNothingBehind)

@@ -35,23 +35,30 @@ bool _GetTuto(const QString& name)
     return present;
 }
 
+/// Beside the main thread, as a gesture may be what marks it done and a disk's sync can take longer than a
+/// frame. The mark reads back at once; a write that fails leaves the tutorial to show again.
 void _StoreTuto(const QString& name)
 {
     log::warning("Store tuto: " + name);
-    auto& folder = service<DataFolder>();
-    if (!folder.write(name, "Done")) {
-        log::warning("VelkUITuto _StoreTuto | Error Exception: " + folder.lastError());
-        return;
-    }
-    log::warning("VelkUITuto _StoreTuto |file writen  : " + folder.path(name));
-    statusOf(name) = Status::Done;
+    const QString path = service<DataFolder>().path(name);
+    const Status before = std::exchange(statusOf(name), Status::Done);
+    service<DataFolder>().writeSoon(name, "Done").then(nullptr, [name, path, before](bool written) {
+        if (written) {
+            log::warning("VelkUITuto _StoreTuto |file writen  : " + path);
+            return;
+        }
+        log::warning("VelkUITuto _StoreTuto | Error Exception: cannot write " + path);
+        statusOf(name) = before;
+    });
 }
 
 void _deleteTuto(const QString& name)
 {
-    auto& folder = service<DataFolder>();
-    log::info(folder.remove(name) ? "VelkUITuto _deleteTuto |file deleted  : " + folder.path(name)
-                                  : "VelkUITuto _deleteTuto | Error Exception: " + folder.lastError());
+    const QString path = service<DataFolder>().path(name);
+    service<DataFolder>().removeSoon(name).then(nullptr, [path](bool removed) {
+        log::info(removed ? "VelkUITuto _deleteTuto |file deleted  : " + path
+                          : "VelkUITuto _deleteTuto | Error Exception: cannot remove " + path);
+    });
 }
 
 } // namespace

@@ -56,6 +56,7 @@ void VelkUser::resetUser()
     selectedCatTxt = "";
     catalogueCatId.clear();
     deleteEventList();
+    m_resultsComing.clear();
     CatalogCategories.clear();
     CatalogStickers.removeIf([](const Sticker& sticker) { return !sticker.standard; });
     CatalogTrophies.clear();

@@ -5,6 +5,8 @@
 #include "trophy/state/TrophyPictures.h"
 #include "trophy/state/VelkEvent.h"
 
+#include <QSet>
+
 class QQuickItem;
 
 namespace velk {
@@ -186,7 +188,10 @@ protected:
 private:
     void forgetProfile();
     void loadProfilePhoto(const QString& sceneToOpen);
-    void takeResults(const QList<VelkUserResultsData>& results);
+    /// Reads the results that are not in the collection yet, nor on their way, beside the main thread.
+    Promise<QList<VelkEventPtr>> readResults(const QList<VelkUserResultsData>& results);
+    /// Adds what `readResults` read, counts its trophies, adds the welcome entry and sorts.
+    void takeEvents(const QList<VelkEventPtr>& events);
     void takeChangedResults(const QList<VelkUserResultsData>& results);
     void _GetCatalogCategories(bool eagerly);
     int unusedEventNumber();
@@ -196,6 +201,8 @@ private:
 
     TrophyPictures m_pictures{*this};
     int m_nextEventNumber = 0;
+    /// Results being read beside the main thread.
+    QSet<QString> m_resultsComing;
     Scope m_session;
 };
 

@@ -4,6 +4,7 @@
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "frame/state/VelkUser.h"
+#include "platform/async/Worker.h"
 #include "platform/device/PictureDecoder.h"
 #include "platform/device/Preferences.h"
 
@@ -111,26 +112,58 @@ void VelkUser::GetUserResults(const QString& sceneToOpen)
     if (!token)
         return;
     const auto take = [this, sceneToOpen](const VelkUserResultsResponse& reply) {
-        takeResults(reply.data);
-        LoadImagesTrophy(sceneToOpen);
-        GetUserResultsDone = true;
+        readResults(reply.data).then(session(), [this, sceneToOpen](const QList<VelkEventPtr>& events) {
+            takeEvents(events);
+            LoadImagesTrophy(sceneToOpen);
+            GetUserResultsDone = true;
+        });
     };
     accepted(VelkUserResultsAPIClient::Instance().GetUserResults(*token))
         .then(session(), take,
               endingSignIn(this, reporting("GetUserResults", [=, this] { GetUserResults(sceneToOpen); })));
 }
 
-void VelkUser::takeResults(const QList<VelkUserResultsData>& results)
+Promise<QList<VelkEventPtr>> VelkUser::readResults(const QList<VelkUserResultsData>& results)
 {
-    QSet<QString> known;
+    QSet<QString> known = m_resultsComing;
     for (const VelkEventPtr& event : std::as_const(EventList))
         known.insert(event->userResultId);
-    for (const VelkUserResultsData& result : results) {
-        if (!known.contains(result.id))
-            addEvent(result);
-        known.insert(result.id);
+    // The numbers are given here, in the reply's order, so that a result that comes meanwhile takes
+    // another.
+    QList<std::pair<qsizetype, int>> fresh;
+    for (qsizetype index = 0; index < results.size(); ++index) {
+        if (const QString& id = results[index].id; !known.contains(id)) {
+            fresh.emplace_back(index, unusedEventNumber());
+            known.insert(id);
+            m_resultsComing.insert(id);
+        }
     }
-    if (showWelcomeMedal && !known.contains(VelkEvent::welcomeResultId))
+    // A thousand records take more than a frame to make. Among the replies, so that they wait behind no
+    // picture, and a repeated sequence settles after this one, even with nothing new.
+    return offMainThread(
+        [reading = Velkcup::Reading::ofApp(), results, fresh] {
+            QList<VelkEventPtr> events;
+            for (const auto& [index, number] : fresh) {
+                const VelkEventPtr event = VelkEvent::readAside(reading, results[index], number);
+                event->userEvent = true;
+                event->FromDataEventResultReader(results[index]);
+                events << event;
+            }
+            return events;
+        },
+        detail::Lane::Replies);
+}
+
+void VelkUser::takeEvents(const QList<VelkEventPtr>& events)
+{
+    for (const VelkEventPtr& event : events) {
+        m_resultsComing.remove(event->userResultId);
+        event->logReading();
+        if (event->firstTrophy())
+            ++nbTrophyToBeLoaded;
+        EventList << event;
+    }
+    if (showWelcomeMedal && !eventOfResult(VelkEvent::welcomeResultId))
         EventList << VelkEvent::welcomeEventVersion10(unusedEventNumber());
     sortEvents();
 }

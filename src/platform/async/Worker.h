@@ -27,13 +27,15 @@ int workOffMainThread();
 /// Runs heavy work, such as decoding downloaded bytes, beside the main thread, so that frames keep coming.
 /// `work` holds its inputs by value and touches no app state; its result is handed over whole and settles
 /// the promise on the main thread. Results settle in the order that the work was given, one at a time.
+/// Work that follows from a reply, such as making records of it, goes on the replies' lane, among them.
 template <class Work, class T = std::invoke_result_t<Work&>>
-Promise<T> offMainThread(Work work)
+Promise<T> offMainThread(Work work, detail::Lane lane = detail::Lane::Heavy)
 {
     const Promise<T> result;
     detail::runOnWorker(
         [work = std::move(work)]() mutable -> detail::Made { return std::make_shared<T>(work()); },
-        [result](const detail::Made& made) { result.resolve(std::move(*static_cast<T*>(made.get()))); });
+        [result](const detail::Made& made) { result.resolve(std::move(*static_cast<T*>(made.get()))); },
+        lane);
     return result;
 }
 

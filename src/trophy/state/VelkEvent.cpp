@@ -64,16 +64,15 @@ void readTrial(VelkEvent& event, const Trial& trial)
 }
 
 /// Its background is the result's photo, else the one that the user chose, else its own.
-void readTrophy(VelkEvent& event, const VelkUserResultsData& result)
+void readTrophy(const Velkcup::Reading& reading, VelkEvent& event, const VelkUserResultsData& result)
 {
     if (result.trophy.name.isNull()) {
         event.eventWithTrophy = VelkEvent::WithoutTrophy;
-        log::warning("VelkEvent FromDataEventReader / no trophy for the result " + result.id);
         return;
     }
     const bool chosen = result.background_image_id.isEmpty() && !event.userBackgroundFileName.isEmpty();
-    event.TrophyList << Velkcup::FromDataReader(
-        result.trophy, event.number, chosen ? event.userBackgroundFileName : QString(),
+    event.TrophyList << Velkcup::readAside(
+        reading, result.trophy, event.number, chosen ? event.userBackgroundFileName : QString(),
         event.userBackgroundUrl, event.userBackgroundVersion, result.background_image_id);
     event.blackBackgroundIcons =
         chosen ? result.black_background_icons : result.trophy.black_background_icons;
@@ -84,7 +83,8 @@ void readTrophy(VelkEvent& event, const VelkUserResultsData& result)
 
 QDateTime readServerDate(const QString& text)
 {
-    static const QRegularExpression zone(R"(T.*(Z|[+-]\d\d(:?\d\d)?)$)");
+    // Collection records are read beside the main thread too.
+    thread_local const QRegularExpression zone(R"(T.*(Z|[+-]\d\d(:?\d\d)?)$)");
     QString iso = text.trimmed().replace(' ', 'T');
     if (!iso.contains('T'))
         iso += "T00:00:00";
@@ -101,6 +101,14 @@ VelkEventPtr VelkEvent::FromDataEventReader(const VelkUserResultsData& userResul
 
 VelkEventPtr VelkEvent::readUncounted(const VelkUserResultsData& userResult, int cpt)
 {
+    VelkEventPtr event = readAside(Velkcup::Reading::ofApp(), userResult, cpt);
+    event->logReading();
+    return event;
+}
+
+VelkEventPtr VelkEvent::readAside(const Velkcup::Reading& reading, const VelkUserResultsData& userResult,
+                                  int cpt)
+{
     auto event = std::make_shared<VelkEvent>();
     event->number = cpt;
     event->userResultId = userResult.id;
@@ -112,10 +120,18 @@ VelkEventPtr VelkEvent::readUncounted(const VelkUserResultsData& userResult, int
     }
     event->categories = userResult.categories;
     event->categorie = userResult.categories.value(0).name;
-    readTrophy(*event, userResult);
+    readTrophy(reading, *event, userResult);
     event->discovered = userResult.discovered;
     event->hidden = userResult.hidden;
     return event;
+}
+
+void VelkEvent::logReading() const
+{
+    if (eventWithTrophy == WithoutTrophy)
+        log::warning("VelkEvent FromDataEventReader / no trophy for the result " + userResultId);
+    for (const VelkcupPtr& trophy : TrophyList)
+        trophy->logReading();
 }
 
 void VelkEvent::FromDataEventResultReader(const VelkUserResultsData& userResult)

@@ -22,6 +22,10 @@ public:
     static VelkEventPtr FromDataEventReader(const VelkUserResultsData& userResult, int cpt);
     /// The same without counting, for a result that is shown outside the collection.
     static VelkEventPtr readUncounted(const VelkUserResultsData& userResult, int cpt = 0);
+    /// `readUncounted` for a thread beside the main one: it logs nothing, and `logReading` does it after.
+    static VelkEventPtr readAside(const Velkcup::Reading& reading, const VelkUserResultsData& userResult,
+                                  int cpt);
+    void logReading() const;
     /// Copies the person and the place.
     void FromDataEventResultReader(const VelkUserResultsData& userResult);
     static VelkEventPtr welcomeEventVersion10(int cpt);

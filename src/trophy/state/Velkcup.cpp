@@ -42,6 +42,11 @@ void readPlacement(Velkcup& trophy, const Trophy& record)
     trophy.RotzAvailable = record.available_rotation.z;
 }
 
+bool servesAndroid(const QString& urlsExt)
+{
+    return urlsExt == "-Android" + VelkParameters::BundleExtension;
+}
+
 /// Android's models and backgrounds are served from other folders than the records say.
 void moveToAndroidFolders(Velkcup& trophy)
 {
@@ -52,8 +57,6 @@ void moveToAndroidFolders(Velkcup& trophy)
     trophy.ObjectVersion += beta ? 4 : 2;
     trophy.background_url.replace("2018", "2019");
     trophy.BackGroundVersion += 2;
-    log::warning("Velkcup FromDataReader / trophy_url " + trophy.trophy_url);
-    log::warning("Velkcup FromDataReader / background_url " + trophy.background_url);
 }
 
 } // namespace
@@ -61,6 +64,21 @@ void moveToAndroidFolders(Velkcup& trophy)
 VelkcupPtr Velkcup::FromDataReader(const Trophy& MyReader, int cpt, const QString& userBackgroundFileName,
                                    const QString& userBackgroundUrl, int userBackgroundVersion,
                                    const QString& backgroundImageId)
+{
+    VelkcupPtr trophy = readAside(Reading::ofApp(), MyReader, cpt, userBackgroundFileName, userBackgroundUrl,
+                                  userBackgroundVersion, backgroundImageId);
+    trophy->logReading();
+    return trophy;
+}
+
+Velkcup::Reading Velkcup::Reading::ofApp()
+{
+    return {VelkParameters::Start().urlsExt};
+}
+
+VelkcupPtr Velkcup::readAside(const Reading& reading, const Trophy& MyReader, int cpt,
+                              const QString& userBackgroundFileName, const QString& userBackgroundUrl,
+                              int userBackgroundVersion, const QString& backgroundImageId)
 {
     auto trophy = std::make_shared<Velkcup>();
     trophy->Id = cpt;
@@ -74,7 +92,7 @@ VelkcupPtr Velkcup::FromDataReader(const Trophy& MyReader, int cpt, const QStrin
     trophy->background_url = own ? MyReader.background.url : userBackgroundUrl;
     trophy->DefaultBackGroundFileName = own ? assetName(MyReader.background.url) : userBackgroundFileName;
     trophy->BackGroundVersion = own ? MyReader.background.version : userBackgroundVersion;
-    if (VelkParameters::Start().urlsExt == "-Android" + VelkParameters::BundleExtension)
+    if (servesAndroid(reading.urlsExt))
         moveToAndroidFolders(*trophy);
 
     trophy->BackGroundImageId =
@@ -85,6 +103,14 @@ VelkcupPtr Velkcup::FromDataReader(const Trophy& MyReader, int cpt, const QStrin
     trophy->Carrousel_image_id = MyReader.carrousel_image_id;
     trophy->Image_id = MyReader.image_id;
     return trophy;
+}
+
+void Velkcup::logReading() const
+{
+    if (!servesAndroid(VelkParameters::Start().urlsExt))
+        return;
+    log::warning("Velkcup FromDataReader / trophy_url " + trophy_url);
+    log::warning("Velkcup FromDataReader / background_url " + background_url);
 }
 
 VelkcupPtr Velkcup::welcomeTrophyVersion10(int cpt)

@@ -21,6 +21,18 @@ public:
                                      const QString& userBackgroundFileName = {},
                                      const QString& userBackgroundUrl = {}, int userBackgroundVersion = 0,
                                      const QString& backgroundImageId = {});
+    /// What `FromDataReader` reads from the app's state, taken on the main thread so that records can be
+    /// read beside it.
+    struct Reading {
+        QString urlsExt; ///< The platform's bundle suffix.
+
+        static Reading ofApp();
+    };
+    /// `FromDataReader` for a thread beside the main one: it logs nothing, and `logReading` does it after.
+    static VelkcupPtr readAside(const Reading& reading, const Trophy& MyReader, int cpt,
+                                const QString& userBackgroundFileName, const QString& userBackgroundUrl,
+                                int userBackgroundVersion, const QString& backgroundImageId);
+    void logReading() const;
     static VelkcupPtr welcomeTrophyVersion10(int cpt);
 
     /// These block for one HEAD request per asset that is not cached.

@@ -2,10 +2,13 @@
 #include "frame/core/StopMarker.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUITuto.h"
+#include "platform/async/Worker.h"
 #include "platform/device/Preferences.h"
 #include "support/DataFolderTest.h"
 
 #include <QDir>
+
+#include <semaphore>
 
 namespace velk {
 namespace {
@@ -96,6 +99,45 @@ TEST_F(Markers, ATutorialShowsUntilDoneAndReturnsOnlyAfterDeletionAndRestart)
 
     restart();
     EXPECT_TRUE(TutoToShow("TutoCar"));
+}
+
+// A gesture may be what marks a tutorial done: the mark is written beside the main thread, on the lane of
+// small files, and reads back at once.
+TEST_F(Markers, ATutorialIsMarkedOnTheLaneOfFilesAndReadsBackAtOnce)
+{
+    using namespace VelkUITuto;
+    struct HeldLane {
+        HeldLane()
+        {
+            detail::runOnWorker([this] { return held.acquire(), nullptr; }, [](const detail::Made&) {},
+                                detail::Lane::Files);
+        }
+        ~HeldLane() { release(); }
+        void release()
+        {
+            if (!std::exchange(released, true))
+                held.release();
+        }
+        std::binary_semaphore held{0};
+        bool released = false;
+    } lane;
+    const auto onDisk = [](const char* name) { return QFileInfo(folder().path(name)).isFile(); };
+
+    EXPECT_TRUE(TutoToShow("TutoAnim"));
+    TutoDone("TutoAnim");
+    EXPECT_FALSE(onDisk("TutoAnim"));
+    EXPECT_FALSE(TutoToShow("TutoAnim"));
+    EXPECT_EQ(folder().read("TutoAnim"), "Done");
+    // Where the mark would go, a folder: the write fails, and the tutorial shows again.
+    QDir().mkpath(folder().path("TutoAnim2"));
+    TutoDone("TutoAnim2");
+    EXPECT_FALSE(TutoToShow("TutoAnim2"));
+
+    lane.release();
+    ASSERT_TRUE(test::eventually([&] { return onDisk("TutoAnim") && TutoToShow("TutoAnim2"); }));
+    EXPECT_TRUE(logged("VelkUITuto _StoreTuto | Error Exception"));
+    restart();
+    EXPECT_FALSE(TutoToShow("TutoAnim"));
 }
 
 TEST_F(Markers, EachPromptHasItsOwnStopMarker)

@@ -1,4 +1,5 @@
 #include "platform/service/Service.h"
+#include "platform/view3d/DriverWarmup.h"
 #include "platform/view3d/OffscreenView.h"
 #include "platform/view3d/WorldView.h"
 #include "support/Support.h"
@@ -166,6 +167,32 @@ TEST(WorldView, DrawsAgainInTheWindowItIsMovedTo)
     view->setParentItem(second->contentItem());
     EXPECT_TRUE(shows(*second, Qt::red));
     EXPECT_TRUE(shows(*first, Qt::white));
+}
+
+// Once the app is ready and the window stands still, the driver makes each kind of mipmaps once, and that is
+// all: a window that keeps drawing, or an app that is not ready, puts it off.
+TEST(DriverWarmup, WaitsForTheAppAndAStillWindowThenMakesEachKindOnce)
+{
+    bool ready = false;
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nWindow { id: window; width: 100; height: 100; visible: true; "
+                      "property bool turning: false; Rectangle { width: 50; height: 50; color: 'red'; "
+                      "RotationAnimation on rotation { from: 0; to: 360; loops: Animation.Infinite; "
+                      "running: window.turning } } }",
+                      {});
+    const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(window);
+    const auto* warmup = new DriverWarmup(*window, [&ready] { return ready; });
+    const auto begins = [&] { return test::eventually([&] { return warmup->warmed() > 0; }, 1500); };
+
+    EXPECT_FALSE(begins());
+    window->setProperty("turning", true);
+    ready = true;
+    EXPECT_FALSE(begins());
+    window->setProperty("turning", false);
+    ASSERT_TRUE(test::eventually([&] { return warmup->isDone(); }));
+    EXPECT_EQ(warmup->warmed(), 4);
 }
 
 // As the app's window scales its scenes: the picture is drawn at the window's pixels, not magnified.
