@@ -69,9 +69,9 @@ private:
 
     QSize m_pixels;
     std::unique_ptr<QObject> m_canvas;
-    /// Before the canvas goes, so that the render thread has left its nodes.
-    Stage m_stage;
+    /// The render thread may be drawing it: it goes after the stage, which waits for the frame's end.
     QSharedPointer<QQuickItemGrabResult> m_grab;
+    Stage m_stage;
 };
 
 } // namespace
