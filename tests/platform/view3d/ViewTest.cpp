@@ -39,6 +39,7 @@ TEST(OffscreenView, ShowsTheWorldUprightAndFollowsItsChanges)
     EXPECT_EQ(pixel(75, 25), Qt::blue);
     EXPECT_EQ(pixel(25, 75), Qt::blue);
     EXPECT_EQ(pixel(2, 2), Qt::green);
+    EXPECT_EQ(easel.window->grabWindow().pixelColor(2, 2), Qt::white) << "unseen in its window";
 
     object->setLocalScale({-1, 1, 1});
     EXPECT_EQ(pixel(75, 25), Qt::red) << "a mirrored surface keeps its front";
