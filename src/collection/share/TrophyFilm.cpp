@@ -18,8 +18,8 @@ constexpr float fieldOfView = 72;
 
 } // namespace
 
-TrophyFilm::TrophyFilm(Exhibit& exhibit, const QImage& sponsorLogo, const QString& path)
-    : m_exhibit(exhibit), m_recorder(path, format)
+TrophyFilm::TrophyFilm(Exhibit& exhibit, QQuickItem& beside, const QImage& sponsorLogo, const QString& path)
+    : m_exhibit(exhibit), m_view(beside, format.size), m_recorder(path, format)
 {
     m_camera.setPosition({0, 0, cameraDepth});
     m_camera.setFieldOfView(fieldOfView);
@@ -69,7 +69,9 @@ Routine TrophyFilm::shoot(Promise<QString> done)
         co_await seconds(std::max(due, 0.002));
         while (!m_recorder.isReady())
             co_await nextFrame();
-        const QImage frame = m_view.render(service<world::World>(), m_camera);
+        const Promise<QImage> drawn = m_view.render(service<world::World>(), m_camera);
+        co_await drawn;
+        const QImage frame = drawn.value();
         m_recorder.append(frame);
         m_exhibit.turn(step, m_camera);
         Q_EMIT frameTaken(frame, qreal(taken + 1) / frames);

@@ -8,14 +8,15 @@
 namespace velk {
 
 /// Films the trophy from close by as it makes a half-turn for each change of face, under the sponsor's logo
-/// and the app's. Frames are drawn off screen, one for each tick of the film's own clock, so a slow device
-/// takes longer but makes the same film. Destroying it puts the trophy back, and abandons an unfinished file.
+/// and the app's. Frames are drawn unseen in the window of `beside`, one for each tick of the film's own
+/// clock, so a slow device takes longer but makes the same film. Destroying it puts the trophy back, and
+/// abandons an unfinished file.
 class TrophyFilm : public QObject {
     Q_OBJECT
 
 public:
     /// `sponsorLogo` may be null.
-    TrophyFilm(Exhibit& exhibit, const QImage& sponsorLogo, const QString& path);
+    TrophyFilm(Exhibit& exhibit, QQuickItem& beside, const QImage& sponsorLogo, const QString& path);
     ~TrophyFilm() override;
 
     /// Gives the path of the MP4.
@@ -36,7 +37,7 @@ private:
     Exhibit& m_exhibit;
     world::Camera m_camera;
     world::Node m_logos;
-    view3d::OffscreenView m_view{format.size};
+    view3d::OffscreenView m_view;
     video::Recorder m_recorder;
 };
 

@@ -183,7 +183,7 @@ Routine VelkUIFacebookPublication::recordVideo()
 void VelkUIFacebookPublication::StartRecording()
 {
     m_viewer->setViewShown(false);
-    m_film = std::make_unique<TrophyFilm>(m_viewer->exhibit, spriteSponsor, videoPath());
+    m_film = std::make_unique<TrophyFilm>(m_viewer->exhibit, *root(), spriteSponsor, videoPath());
     connect(m_film.get(), &TrophyFilm::frameTaken, this, [this](const QImage& frame, qreal progress) {
         m_videoFrame.setImage(frame);
         setProperty("progress", progress);

@@ -4,16 +4,20 @@
 
 namespace velk::view3d {
 
-OffscreenView::OffscreenView(QSize pixels, const QColor& background)
-    : m_painter(openPainter(pixels, background))
+OffscreenView::OffscreenView(QQuickItem& beside, QSize pixels, const QColor& background)
+    : m_painter(openPainter(beside, pixels, background))
 {
 }
 
 OffscreenView::~OffscreenView() = default;
 
-QImage OffscreenView::render(const world::World& world, const world::Camera& camera)
+Promise<QImage> OffscreenView::render(const world::World& world, const world::Camera& camera)
 {
-    return m_painter ? m_painter->render(world, camera) : QImage();
+    if (!m_painter)
+        return Promise<QImage>::resolved({});
+    const Promise<QImage> drawn;
+    m_painter->render(world, camera, [drawn](const QImage& image) { drawn.resolve(image); });
+    return drawn;
 }
 
 } // namespace velk::view3d

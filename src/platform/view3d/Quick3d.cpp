@@ -23,10 +23,10 @@ std::unique_ptr<Mirror> openStage(QQmlEngine& engine, QQuickItem& parent, bool b
     return std::unique_ptr<Mirror>(open ? open(engine, parent, behind) : nullptr);
 }
 
-std::unique_ptr<Painter> openPainter(QSize pixels, const QColor& background)
+std::unique_ptr<Painter> openPainter(QQuickItem& beside, QSize pixels, const QColor& background)
 {
     static const auto open = entry<OpenPainter>("velkOpenPainter");
-    return std::unique_ptr<Painter>(open ? open(pixels, background) : nullptr);
+    return std::unique_ptr<Painter>(open ? open(beside, pixels, background) : nullptr);
 }
 
 } // namespace velk::view3d

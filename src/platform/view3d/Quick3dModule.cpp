@@ -4,13 +4,8 @@
 #include "platform/view3d/Quick3d.h"
 #include "platform/view3d/Stage.h"
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-#include <QQuick3D>
-#include <QQuickGraphicsDevice>
-#include <QQuickRenderControl>
-#include <QQuickRenderTarget>
+#include <QQmlEngine>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 
 namespace velk::view3d {
@@ -39,62 +34,44 @@ private:
     Stage m_stage;
 };
 
-class OffscreenPainter final : public Painter {
+/// Draws on a hidden item of the window, which the window's render thread draws with the window's own context
+/// when asked for a grab. Tried: a context of its own, drawn on this thread, crashed llvmpipe about once in a
+/// hundred videos, whose texture uploads on the render thread read the other context's state as it changed.
+class CanvasPainter final : public Painter {
 public:
-    OffscreenPainter(QSize pixels, const QColor& background)
+    CanvasPainter(QQuickItem& beside, QSize pixels, const QColor& background, QQmlEngine& engine)
+        : m_pixels(pixels),
+          m_canvas(Resources(engine).create(
+              "OffscreenCanvas", {{"parent", QVariant::fromValue(&beside)}, {"color", background}})),
+          m_stage(engine, canvas())
     {
-        if (!start()) {
-            log::error("OffscreenView | OpenGL is not available");
+    }
+
+    void render(const world::World& world, const world::Camera& camera, Drawn drawn) override
+    {
+        QQuickItem& canvas = this->canvas();
+        // The view draws at its size times the window's ratio.
+        const QQuickWindow* window = canvas.window();
+        canvas.setSize(QSizeF(m_pixels) / (window ? window->effectiveDevicePixelRatio() : 1));
+        m_stage.mirror(world, camera);
+        // Kept until the next, so that it is not destroyed from within its own signal.
+        m_grab = canvas.grabToImage(m_pixels);
+        if (!m_grab) {
+            drawn({});
             return;
         }
-        m_target.emplace(pixels);
-        m_window.setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(m_target->texture(), pixels));
-        m_window.setColor(background);
-        m_window.resize(pixels);
-        m_window.contentItem()->setSize(pixels);
-        m_stage.emplace(m_engine, *m_window.contentItem());
-    }
-
-    ~OffscreenPainter() override
-    {
-        // The members free what they hold on the graphics card.
-        if (m_context.isValid())
-            m_context.makeCurrent(&m_surface);
-    }
-
-    QImage render(const world::World& world, const world::Camera& camera) override
-    {
-        if (!m_stage)
-            return {};
-        m_stage->mirror(world, camera);
-        m_control.polishItems();
-        m_control.beginFrame();
-        m_control.sync();
-        m_control.render();
-        m_control.endFrame();
-        m_context.makeCurrent(&m_surface);
-        return m_target->toImage();
+        QObject::connect(m_grab.get(), &QQuickItemGrabResult::ready, &canvas,
+                         [result = m_grab.get(), drawn = std::move(drawn)] { drawn(result->image()); });
     }
 
 private:
-    bool start()
-    {
-        m_context.setFormat(QQuick3D::idealSurfaceFormat());
-        if (!m_context.create())
-            return false;
-        m_surface.setFormat(m_context.format());
-        m_surface.create();
-        m_window.setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(&m_context));
-        return m_context.makeCurrent(&m_surface) && m_control.initialize();
-    }
+    QQuickItem& canvas() const { return *qobject_cast<QQuickItem*>(m_canvas.get()); }
 
-    QOffscreenSurface m_surface;
-    QOpenGLContext m_context;
-    std::optional<QOpenGLFramebufferObject> m_target;
-    QQmlEngine m_engine;
-    QQuickRenderControl m_control;
-    QQuickWindow m_window{&m_control};
-    std::optional<Stage> m_stage;
+    QSize m_pixels;
+    std::unique_ptr<QObject> m_canvas;
+    /// The render thread may be drawing it: it goes after the stage, which waits for the frame's end.
+    QSharedPointer<QQuickItemGrabResult> m_grab;
+    Stage m_stage;
 };
 
 } // namespace
@@ -106,7 +83,13 @@ extern "C" Q_DECL_EXPORT velk::view3d::Mirror* velkOpenStage(QQmlEngine& engine,
     return new velk::view3d::StageMirror(engine, parent, behind);
 }
 
-extern "C" Q_DECL_EXPORT velk::view3d::Painter* velkOpenPainter(QSize pixels, const QColor& background)
+extern "C" Q_DECL_EXPORT velk::view3d::Painter* velkOpenPainter(QQuickItem& beside, QSize pixels,
+                                                                const QColor& background)
 {
-    return new velk::view3d::OffscreenPainter(pixels, background);
+    QQmlEngine* engine = qmlEngine(&beside);
+    if (!engine) {
+        velk::log::error("OffscreenView | the item is not made by QML");
+        return nullptr;
+    }
+    return new velk::view3d::CanvasPainter(beside, pixels, background, *engine);
 }

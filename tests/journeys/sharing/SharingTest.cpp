@@ -1,3 +1,4 @@
+#include "collection/share/VelkUIFacebookPublication.h"
 #include "journeys/support/ViewerJourney.h"
 #include "platform/view3d/WorldView.h"
 
@@ -13,7 +14,20 @@ extern "C" {
 namespace velk::test {
 namespace {
 
-using Sharing = ViewerJourney;
+class Sharing : public ViewerJourney {
+protected:
+    /// Waits for the video, with the usual patience for each of its frames: on a loaded machine the whole
+    /// takes much longer than alone.
+    void awaitFilm()
+    {
+        const auto progress = [] {
+            const auto* screen = scenes().find<VelkUIFacebookPublication>();
+            return screen ? screen->property("progress").toReal() : 1;
+        };
+        for (qreal done = progress(); done < 1; done = progress())
+            waitUntil("the video's next frame", [&] { return progress() != done; });
+    }
+};
 
 const QString bordeaux = "Semi-marathon de Bordeaux";
 const QString vercors = "Trail du Vercors";
@@ -96,7 +110,7 @@ TEST_F(Sharing, SharesAPhotoAndAVideoOfTheTrophyOnShow)
     tap("takeGif");
     waitUntil("some frames", [&] { return !item("VideoFrame")->property("empty").toBool(); });
     picture("recording");
-    options.patience = 200'000;
+    awaitFilm();
     EXPECT_EQ(expectRequest("POST", "/results/sharing", 2).json()["result_id"].toString(),
               event(bordeaux)->userResultId);
     const Film film = decode(sharedFiles().value(1));
@@ -142,7 +156,7 @@ TEST_F(Sharing, AVideoThatCannotBeSavedSaysSoAndSharesNothing)
     view("Challenge des Quatre Saisons");
     tap("Icone Partager");
     tap("takeGif");
-    options.patience = 200'000;
+    awaitFilm();
     expectShown("VideoNotMade");
     picture("share-video-not-made");
     tap("VideoNotMade/Close");
@@ -231,9 +245,10 @@ TEST_F(Sharing, TheHologramShowsFourMirroredViewsAndGivesTheViewerBack)
     const QQuickItem* square = item("Square");
     const QQuickItem* ok = item("ButtonOk");
     const QQuickItem* back = item("PanelRetourHologram");
-    int frames = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(square->window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    // Counted on the render thread, as each frame is swapped.
+    std::atomic<int> frames = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        square->window(), &QQuickWindow::frameSwapped, square, [&frames] { ++frames; }, Qt::DirectConnection);
     tap("TapButton");
     expectHidden("sliderDist");
     waitUntil("OK to go", [ok] { return !ok->isVisible(); });
@@ -241,8 +256,9 @@ TEST_F(Sharing, TheHologramShowsFourMirroredViewsAndGivesTheViewerBack)
     picture("hologram-clear");
     EXPECT_LT(square->opacity(), 0.1);
     // The square loses 0.02 a frame drawn, whatever the pace of the frames.
-    EXPECT_GE(frames, 44) << frames;
-    EXPECT_LE(frames, 52) << frames;
+    const int drawn = frames;
+    EXPECT_GE(drawn, 44) << drawn;
+    EXPECT_LE(drawn, 52) << drawn;
     tap("top");
     EXPECT_LT(square->opacity(), 0.5) << "it comes back from faint";
     EXPECT_EQ(back->opacity(), square->opacity()) << "the back control fades in with it";

@@ -1,6 +1,6 @@
 #include "platform/bundle/Bundle.h"
 #include "platform/bundle/Glb.h"
-#include "platform/view3d/OffscreenView.h"
+#include "platform/view3d/Easel.h"
 #include "support/Support.h"
 
 #include <QDir>
@@ -62,8 +62,9 @@ QImage shown(const QByteArray& bundle, const QString& shotName)
     World world;
     const auto object = world.instantiate(*read->model("card"));
     object->setPosition({0, 0.1f, 1.2f});
-    OffscreenView view({200, 200});
-    QImage image = view.render(world, Camera());
+    const Easel easel;
+    OffscreenView view(easel.item(), {200, 200});
+    QImage image = Easel::drawn(view, world, Camera());
     if (const QString shots = qEnvironmentVariable("VELK_SHOTS"); !shots.isEmpty() && QDir().mkpath(shots))
         image.save(shots + "/" + shotName + ".png");
     return image;

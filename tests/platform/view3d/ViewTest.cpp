@@ -1,5 +1,6 @@
 #include "platform/service/Service.h"
 #include "platform/view3d/DriverWarmup.h"
+#include "platform/view3d/Easel.h"
 #include "platform/view3d/OffscreenView.h"
 #include "platform/view3d/WorldView.h"
 #include "support/Support.h"
@@ -31,14 +32,16 @@ TEST(OffscreenView, ShowsTheWorldUprightAndFollowsItsChanges)
 {
     World world;
     Camera camera;
-    OffscreenView view({100, 100}, Qt::green);
-    const auto pixel = [&](int x, int y) { return view.render(world, camera).pixelColor(x, y); };
+    const Easel easel;
+    OffscreenView view(easel.item(), {100, 100}, Qt::green);
+    const auto pixel = [&](int x, int y) { return Easel::drawn(view, world, camera).pixelColor(x, y); };
 
     auto object = card(world);
     EXPECT_EQ(pixel(25, 25), Qt::red);
     EXPECT_EQ(pixel(75, 25), Qt::blue);
     EXPECT_EQ(pixel(25, 75), Qt::blue);
     EXPECT_EQ(pixel(2, 2), Qt::green);
+    EXPECT_EQ(easel.window->grabWindow().pixelColor(2, 2), Qt::white) << "unseen in its window";
 
     object->setLocalScale({-1, 1, 1});
     EXPECT_EQ(pixel(75, 25), Qt::red) << "a mirrored surface keeps its front";
@@ -61,8 +64,9 @@ TEST(OffscreenView, ShowsTheWorldUprightAndFollowsItsChanges)
 TEST(OffscreenView, MetalShinesAndTakesEngravingAndASticker)
 {
     World world;
-    OffscreenView view({100, 100});
-    const auto pixel = [&](int x, int y) { return view.render(world, Camera()).pixelColor(x, y); };
+    const Easel easel;
+    OffscreenView view(easel.item(), {100, 100});
+    const auto pixel = [&](int x, int y) { return Easel::drawn(view, world, Camera()).pixelColor(x, y); };
     const auto plate = card(world);
     plate->editMaterials(
         [](Material& gold) { gold = {.color = "#ffe29b", .metallic = 1, .roughness = 0.3f}; });
@@ -287,7 +291,11 @@ TEST(WorldView, DrawsAPartThatHoldsATurningObjectAtEveryAngle)
     component.setData(R"(
         import QtQuick
         import velkcup.view3d
-        Window { width: 200; height: 160; visible: true; color: "white"; WorldView { anchors.fill: parent } })",
+        Window {
+            width: 200; height: 160; visible: true; color: "white"
+            WorldView { anchors.fill: parent }
+            Item { objectName: "easel" }
+        })",
                       {});
     const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
     ASSERT_TRUE(window) << qPrintable(component.errorString());
@@ -300,10 +308,11 @@ TEST(WorldView, DrawsAPartThatHoldsATurningObjectAtEveryAngle)
     Node& arm = object->add(std::make_unique<Node>());
     arm.addSurface(object->surfaces().front());
     arm.setTransform({{1.2f, 0.3f, 0}, {}, {0.5f, 0.5f, 1}});
-    OffscreenView whole(window->size(), Qt::white);
+    // In the same window: each window has a render thread and a context of its own.
+    OffscreenView whole(*window->findChild<QQuickItem*>("easel"), window->size(), Qt::white);
     const auto mismatches = [&] {
         const QImage shown = window->grabWindow();
-        const QImage expected = whole.render(world, view->camera());
+        const QImage expected = Easel::drawn(whole, world, view->camera());
         int count = 0;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
