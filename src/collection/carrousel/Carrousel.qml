@@ -47,11 +47,13 @@ Page {
             onCanceled: page.controller.touchCancelled()
 
             // The colours of the centre card's texts, and of the cup on a disc that stands for a picture that
-            // could not be had.
+            // could not be had, in the tone of the list's.
             readonly property color nameInk: Surface.text
             readonly property color placeInk: Surface.highlight
-            readonly property color blankInk: Surface.card
-            readonly property color blankMarkInk: Surface.line
+            readonly property color blankInk: blankTone.fill
+            readonly property color blankMarkInk: blankTone.ink
+
+            Tone { id: blankTone; kind: Tone.Neutral }
 
             Glow { anchors.centerIn: parent; width: Math.min(stage.width, stage.height) * 1.1; height: width }
             WorldView {

@@ -25,6 +25,8 @@ constexpr int lateMilliseconds = 100;
 /// Long enough for what waited meanwhile to come in.
 constexpr int lookAgainMilliseconds = 50;
 constexpr double longestTap = 0.3;
+/// How much further than it has trembled a held finger may creep, in points.
+constexpr qreal creep = 2;
 
 QString userLine(const VelkEvent& result)
 {
@@ -278,13 +280,13 @@ void VelkUICarrousel::onHeldStill()
 
 void VelkUICarrousel::touchMoved(QPointF position)
 {
-    // A finger that only trembles about where it came to rest is still being held. One that keeps going away
-    // from there is moving, however far apart its moves come in: when frames are late, a drag's moves can
-    // come in slower than a held finger turns the carrousel.
+    // A finger that only trembles and creeps about where it came to rest is still being held. One that keeps
+    // going away from there is moving, however far apart its moves come in: when frames are late, a drag's
+    // moves can come in slower than a held finger turns the carrousel.
     const QPointF away = position - lastDefilPos;
     const bool trembles = strokeOf(away, beganDefilTime).isTap();
     const qreal drift = QVector2D(away).length();
-    if (trembles && drift <= m_drift)
+    if (trembles && drift <= m_drift + creep)
         return;
     if (trembles) {
         m_drift = drift;

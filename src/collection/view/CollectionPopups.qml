@@ -10,7 +10,7 @@ Item {
     required property CollectionView controller
     // The list dims itself under its popups; the carrousel stays in full view.
     property bool dimmed: true
-    readonly property color veil: dimmed ? Theme.dimmer : "transparent"
+    readonly property color veil: dimmed ? Theme.dimmer : Theme.clear
 
     anchors.fill: parent
     z: 10

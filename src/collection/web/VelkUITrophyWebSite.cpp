@@ -83,7 +83,7 @@ Routine VelkUITrophyWebSite::Create(VelkEventPtr event)
     showBackground(trophy);
     const Promise<bool> placed = placeTrophy(trophy);
     co_await placed;
-    loadingCircle.hide();
+    setLoading(false);
     if (!placed.value())
         co_return;
 

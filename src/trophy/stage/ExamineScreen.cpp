@@ -60,7 +60,7 @@ void ExamineScreen::finishBuild(double downFrom, double upFrom)
     m_gestures.band = TouchBand::measure(service<world::World>(), cam(), height, int(height * downFrom),
                                          int(height * upFrom));
     ObjScaleWanted = exhibit.origineS;
-    loadingCircle.hide();
+    setLoading(false);
     createFinished = true;
 }
 

@@ -69,7 +69,7 @@ Promise<bool> StageScreen::placeTrophy(const VelkcupPtr& trophy)
     const Promise<bool> placed;
     clearStage();
     setTrophyMissing(false);
-    loadingCircle.show();
+    setLoading(true);
     loadTrophy(trophy, placed);
     return placed;
 }
@@ -96,12 +96,22 @@ Routine StageScreen::loadTrophy(VelkcupPtr trophy, Promise<bool> placed)
     placed.resolve(loaded);
 }
 
+void StageScreen::setLoading(bool loading)
+{
+    setShown(loadingCircle, loading);
+}
+
 void StageScreen::setTrophyMissing(bool missing)
 {
-    if (missing == trophyMissing())
-        return;
-    loadingErrorTxt.setShown(missing);
-    Q_EMIT trophyMissingChanged();
+    setShown(loadingErrorTxt, missing);
+}
+
+void StageScreen::setShown(const ui::Object& object, bool shown)
+{
+    const bool before = trophyAtHand();
+    object.setShown(shown);
+    if (trophyAtHand() != before)
+        Q_EMIT trophyAtHandChanged();
 }
 
 void StageScreen::revealTrophy(Velkcup& trophy)

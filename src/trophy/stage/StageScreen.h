@@ -14,7 +14,7 @@ namespace velk {
 class StageScreen : public Screen {
     Q_OBJECT
     Q_PROPERTY(bool photoBehind READ photoBehind NOTIFY photoBehindChanged)
-    Q_PROPERTY(bool trophyMissing READ trophyMissing NOTIFY trophyMissingChanged)
+    Q_PROPERTY(bool trophyAtHand READ trophyAtHand NOTIFY trophyAtHandChanged)
 
 public:
     static constexpr float degreesPerSecond = 20;
@@ -28,8 +28,9 @@ public:
 
     /// Whether a photo stands behind the trophy, over which texts need a shade.
     bool photoBehind() const { return backdrop.showsPhoto(); }
-    /// The trophy could not be had, and the error stands in its place: nothing can act on it.
-    bool trophyMissing() const { return loadingErrorTxt.shown(); }
+    /// The trophy stands on the stage: neither on its way nor replaced by the error. Only then can anything
+    /// act on it.
+    bool trophyAtHand() const { return !loadingCircle.shown() && !loadingErrorTxt.shown(); }
 
     Exhibit exhibit;
     QVector3D CamWantedPosition = restCamera;
@@ -52,10 +53,12 @@ protected:
     void revealTrophy(Velkcup& trophy);
     /// False when the trophy's background could not be loaded, and none is shown.
     Promise<bool> showBackground(const VelkcupPtr& trophy);
+    /// Shows or hides the spinner.
+    void setLoading(bool loading);
+    bool loading() const { return loadingCircle.shown(); }
     void setTrophyMissing(bool missing);
 
     Backdrop backdrop{[this] { Q_EMIT photoBehindChanged(); }};
-    ui::Object loadingCircle{this, "loadingCircle"};
     ui::Label txtEvent{this, "TextEvent"};
     ui::Label txtEpreuve{this, "TextEpreuve"};
     ui::Label txtUser{this, "TextUser"};
@@ -63,14 +66,18 @@ protected:
 
 Q_SIGNALS:
     void photoBehindChanged();
-    void trophyMissingChanged();
+    void trophyAtHandChanged();
 
 private:
     Routine loadTrophy(VelkcupPtr trophy, Promise<bool> placed);
     Routine loadBackground(VelkcupPtr trophy, Promise<bool> shown);
     void clearStage();
 
+    /// Shows or hides `object`, and says when the trophy comes to hand or goes.
+    void setShown(const ui::Object& object, bool shown);
+
     ui::Object m_view{this, "cam"};
+    ui::Object loadingCircle{this, "loadingCircle"};
     ui::Object loadingErrorTxt{this, "loadingErrorTxt"};
     FrameTicker m_ticker{[this](float frameTime) { advance(frameTime); }};
 };

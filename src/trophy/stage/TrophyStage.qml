@@ -11,7 +11,7 @@ Rectangle {
 
     anchors.fill: parent
     // Nothing is drawn that the backdrop covers.
-    color: view.covered ? "transparent" : Surface.ground
+    color: view.covered ? Theme.clear : Surface.ground
 
     Glow { anchors.horizontalCenter: parent.horizontalCenter; y: stage.focusY - height / 2; width: 560; height: 560; opacity: 0.6; visible: !view.covered }
     // Laid on the window pixel for pixel, where the nearest sample gives the same picture for less.

@@ -22,7 +22,7 @@ ExamineStage {
 
             RouterIcon {
                 objectName: "Icone Examiner"
-                enabled: !scene.controller.trophyMissing
+                enabled: scene.controller.trophyAtHand
                 glyph: "zoom_in"
                 text: qsTrId("ViewerExamine")
                 onPressedChanged: pressed ? scene.controller.showExaminerRond() : scene.controller.hideExaminerRond()
@@ -77,13 +77,13 @@ ExamineStage {
             StageAction { objectName: "Icone Documents"; glyph: "workspace_premium"; text: qsTrId("ViewerDiploma") }
             StageAction {
                 objectName: "Icone Hologramme"
-                enabled: !scene.controller.trophyMissing
+                enabled: scene.controller.trophyAtHand
                 ringName: "CanvasHoloRond"
                 glyph: "view_in_ar"
                 text: qsTrId("ViewerHologram")
                 onPressedChanged: pressed ? scene.controller.showHoloRond() : scene.controller.hideHoloRond()
             }
-            StageAction { objectName: "Icone Partager"; enabled: !scene.controller.trophyMissing; glyph: "ios_share"; text: qsTrId("ViewerShare") }
+            StageAction { objectName: "Icone Partager"; enabled: scene.controller.trophyAtHand; glyph: "ios_share"; text: qsTrId("ViewerShare") }
         }
     ]
 

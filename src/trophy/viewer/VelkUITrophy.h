@@ -28,7 +28,7 @@ public:
     };
     Caption caption() const;
 
-    bool isLoading() const override { return loadingCircle.shown(); }
+    bool isLoading() const override { return loading(); }
     void setModeExaminer() override;
     void turnRight() { navigate(1); }
     void turnLeft() { navigate(-1); }

@@ -30,7 +30,7 @@ Routine VelkUITrophy::openFirstEvent()
 {
     const VelkUser& user = VelkUser::Instance();
     const auto collectionRead = [&] { return !user.EventList.isEmpty(); };
-    loadingCircle.show();
+    setLoading(true);
     co_await until(collectionRead);
     const VelkEventPtr asked = user.eventWithNumber(user.eventNumtoDisplay);
     open(asked ? asked : user.EventList.first());

@@ -64,6 +64,15 @@ TEST_F(Carrousel, TurnsByGesturesAndArrowsAndOpensFirstAfterARestart)
     waitUntil("a turn", [&] { return text("txtEvent") == result(0)->eventName; });
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, {190, 300});
     expectScenes({"Carrousel"});
+    // A held finger creeps a little, and is still held: a point at each moment, slower than a turn comes.
+    idle();
+    QTest::mousePress(&window(), Qt::LeftButton, {}, {100, 300});
+    for (int creep = 1; creep <= 8 && text("txtEvent") == result(0)->eventName; ++creep) {
+        sleep(0.3);
+        QTest::mouseMove(&window(), {100 + creep, 300});
+    }
+    EXPECT_EQ(text("txtEvent"), result(1)->eventName) << "a creeping finger";
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {108, 300});
 
     launch();
     expectCards();
@@ -96,6 +105,14 @@ TEST_F(Carrousel, CountsEachGestureOnceWhenFramesComeLate)
     EXPECT_EQ(text("txtEvent"), result(first)->eventName) << "a drag too short to be a swipe";
     drag({300, 300}, {100, 300});
     EXPECT_EQ(text("txtEvent"), result(first + 1)->eventName) << "a swipe";
+    // A finger held still on the right half still turns, and turns again while the cards glide slowly.
+    QTest::mousePress(&window(), Qt::LeftButton, {}, {300, 300});
+    const int count = int(user().EventList.size());
+    for (const int shown : {first, (first - 1 + count) % count}) {
+        const QString event = result(shown)->eventName;
+        waitUntil("a turn of a held finger", [&] { return text("txtEvent") == event; });
+    }
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {300, 300});
     QObject::disconnect(slow);
 
     // A frame that holds the app up while a finger lifts: the app hears its timers again before the finger.

@@ -223,7 +223,9 @@ TEST_F(Viewer, LeavingMidDownloadFreesTheWayForTheNextTrophy)
     expectRequest("GET", "Backgrounds/midnight");
     expectShown("loadingCircle");
     picture("loading");
-    tap("Icone Partager");
+    // Nothing acts on a trophy that is still on its way.
+    for (const char* name : {"Icone Examiner", "Icone Hologramme", "Icone Partager"})
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
     tap("PanelRetour");
     expectScenes({"TrophyList"});
     server.clearFaults();
