@@ -5,6 +5,7 @@
 #include "frame/core/VelkStyleManager.h"
 #include "frame/filter/VelkClickImageCategorie.h"
 #include "frame/state/VelkConnectionManager.h"
+#include "frame/state/VelkUser.h"
 #include "kit/base/AppLogo.h"
 #include "platform/device/AppLifeCycle.h"
 #include "platform/device/Preferences.h"
@@ -71,6 +72,11 @@ App::App(const QString& firstScene, QSize size)
                      m_engine.get(), &QQmlEngine::retranslate);
     QObject::connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged,
                      &VelkClickImageCategorie::relabel);
+    // The collection's made-up texts are worded anew before the screens show them again.
+    QObject::connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged, [] {
+        for (const VelkEventPtr& result : VelkUser::Instance().EventList)
+            result->reword();
+    });
     QObject::connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged,
                      &scenes(), &Scenes::retranslate);
     openWindow(size);

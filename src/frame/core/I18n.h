@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 namespace velk {
 
 struct PhoneCode {
@@ -47,6 +49,12 @@ QString translate(const QString& key, const Args&... args)
             return QVariant(value);
     };
     return I18n::Instance().__(key, QVariantList{asVariant(args)...});
+}
+
+/// The translation of `key`, made anew each time it is called, for a text that follows a change of language.
+inline std::function<QString()> translation(QString key)
+{
+    return [key = std::move(key)] { return translate(key); };
 }
 
 /// How an ordinal agrees with what it counts, where the language makes a difference.

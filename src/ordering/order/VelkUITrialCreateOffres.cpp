@@ -28,9 +28,9 @@ void previewExample(const VelkSingleTrophyResponse& reply)
     using Settings = VelkParameters;
     auto& manager = VelkcupManager::Instance();
     manager.SetTrophyToDisplay(reply.data, true);
-    manager.SetAssociatedUserResultValues(Settings::DEMO_TROPHY_FIRSTNAME, Settings::DEMO_TROPHY_LASTNAME,
-                                          Settings::DEMO_TROPHY_GENDER, exampleRank, nullptr,
-                                          placeText(exampleRank) + " " + Settings::DEMO_TROPHY_TIME);
+    manager.SetAssociatedUserResultValues(
+        Settings::DEMO_TROPHY_FIRSTNAME, Settings::DEMO_TROPHY_LASTNAME, Settings::DEMO_TROPHY_GENDER,
+        exampleRank, nullptr, [] { return placeText(exampleRank) + " " + Settings::DEMO_TROPHY_TIME; });
     service<Preferences>().setText(Settings::PREVIOUS_PREVIEW_SCENE, Settings::TRIAL_CREATE_OFFER);
     service<Preferences>().setText(Settings::PREVIOUS_SCENE, Settings::TRIAL_CREATE_OFFER);
     scenes().load(Settings::TROPHY_PREVIEW);
