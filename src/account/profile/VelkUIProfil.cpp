@@ -178,7 +178,8 @@ void VelkUIProfil::BlocEmailConfirmationSendMail()
     accepted(VelkUserApiClient::Instance().PostUserEmailChangeResend(accessToken()))
         .always(this, [this] { m_resendBusy.hide(); })
         .then(
-            this, [this](const auto&) { TxtResend.setText(TxtResend.text() + " ...OK"); },
+            this,
+            [this](const auto&) { TxtResend.compose([] { return translate("ProfileResend") + " ...OK"; }); },
             [this](const Failure& error) {
                 reportFailure(error, this, "BlocEmailConfirmationSendMail",
                               [this] { BlocEmailConfirmationSendMail(); });
