@@ -168,8 +168,14 @@ void VelkUIProfil::showEmailConfirmation()
     REmail.clear();
     Remail2.clear();
     CanvasEmail.hide();
-    TxtResend.compose([] { return translate("ProfileResend"); });
+    m_resent = 0;
+    showResendLabel();
     CanvasEmailConfirmation.show();
+}
+
+void VelkUIProfil::showResendLabel() const
+{
+    TxtResend.compose([this] { return translate("ProfileResend") + QString(" ...OK").repeated(m_resent); });
 }
 
 void VelkUIProfil::BlocEmailConfirmationSendMail()
@@ -179,7 +185,10 @@ void VelkUIProfil::BlocEmailConfirmationSendMail()
         .always(this, [this] { m_resendBusy.hide(); })
         .then(
             this,
-            [this](const auto&) { TxtResend.compose([] { return translate("ProfileResend") + " ...OK"; }); },
+            [this](const auto&) {
+                ++m_resent;
+                showResendLabel();
+            },
             [this](const Failure& error) {
                 reportFailure(error, this, "BlocEmailConfirmationSendMail",
                               [this] { BlocEmailConfirmationSendMail(); });

@@ -272,6 +272,8 @@ const Stop stops[] = {
      [](Walk& walk) {
          walk.taps({"ImageMenu", "MenuCatalogue"});
      }},
+    {"collection grid", demo::organiser, [](Walk& walk) { walk.open("Collection"); }},
+    {"catalogue grid", demo::organiser, [](Walk& walk) { walk.open("Catalogue"); }},
     {"categories", demo::participant,
      [](Walk& walk) {
          walk.taps({"ImageMenu", "MenuCategories"});
