@@ -59,9 +59,10 @@ void VelkUITrialCreateOffres::showItem(const VelkItem& item) const
     price->priceHT = item.excluding_taxes_price;
     const QString withCents = QString::number(price->priceHT, 'f', 2);
     if (price == &holder.supplPrice)
-        return supplLabel.setText(translate("OfferBeyond", withCents));
+        return supplLabel.compose([withCents] { return translate("OfferBeyond", withCents); });
     if (price == &holder.gravurePrice)
-        return gravure.setText(translate("OfferPerMedal", item.full_designation, withCents));
+        return gravure.compose(
+            [=, name = item.full_designation] { return translate("OfferPerMedal", name, withCents); });
     const QHash<const ItemPrice*, const ui::Label*> labels{{&holder.standardPrice, &standardMedal},
                                                            {&holder.customPrice, &customMedal},
                                                            {&holder.creationPrice, &creationMedal},
