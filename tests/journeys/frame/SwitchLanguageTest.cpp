@@ -137,6 +137,7 @@ struct Walk : ViewerJourney, testing::WithParamInterface<Stop> {
     static constexpr int french = 1;
 
     using Journey::expectShown;
+    using Journey::server;
     using ViewerJourney::tapTile;
 
     void taps(const QStringList& names)
@@ -255,6 +256,13 @@ const Stop stops[] = {
      [](Walk& walk) {
          walk.taps({"ImageMenu", "MenuCreate", "PublicEvent",
                     Walk::ofEvent(demo::multiRaceEvent, "ButtonCommuniquer")});
+     }},
+    {"statistics not read", demo::organiser,
+     [](Walk& walk) {
+         walk.server.fault("GET", "/trials/statistics/", "refuse", Standin::always);
+         walk.taps({"ImageMenu", "MenuCreate", "PublicEvent",
+                    Walk::ofEvent(demo::multiRaceEvent, "ButtonCommuniquer")});
+         walk.expectShown("StatsNotRead");
      }},
     {"event hub", demo::organiser,
      [](Walk& walk) {
