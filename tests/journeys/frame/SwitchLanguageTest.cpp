@@ -1,6 +1,8 @@
 #include "collection/carrousel/VelkUICarrousel.h"
 #include "frame/core/Resources.h"
 #include "frame/core/VelkLocalizationManager.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/state/VelkUser.h"
 #include "journeys/support/ViewerJourney.h"
 #include "trophy/preview/VelkUITrophyPreview.h"
 
@@ -282,6 +284,13 @@ const Stop stops[] = {
      }},
     {"collection grid", demo::organiser, [](Walk& walk) { walk.open("Collection"); }},
     {"catalogue grid", demo::organiser, [](Walk& walk) { walk.open("Catalogue"); }},
+    {"game score", demo::participant,
+     [](Walk& walk) {
+         VelkUser::Instance().LatestTrophy = nullptr;
+         VelkUser::Instance().SecretScore = VelkParameters::SecretGameTrigger + 1;
+         walk.open("Remise");
+         walk.expectShown("Tuasgagne");
+     }},
     {"categories", demo::participant,
      [](Walk& walk) {
          walk.taps({"ImageMenu", "MenuCategories"});
