@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include <functional>
+#include <optional>
 
 namespace velk {
 
@@ -35,7 +36,7 @@ public:
     QString form(const QString& key, const QStringList& forms, const QVariantList& args = {});
 
 private:
-    QList<PhoneCode> m_phoneCodes;
+    std::optional<QList<PhoneCode>> m_phoneCodes; ///< Read once, even when the resource fails.
 };
 
 /// The translation of `key`, with `args` in place of "{0}", "{1}"... The first also chooses the plural form.
