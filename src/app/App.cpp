@@ -85,6 +85,11 @@ App::App(const QString& firstScene, QSize size)
                      m_engine.get(), &QQmlEngine::retranslate);
     QObject::connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged,
                      &VelkClickImageCategorie::relabel);
+    // The collection's made-up texts are worded anew before the screens show them again.
+    QObject::connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged, [] {
+        for (const VelkEventPtr& result : VelkUser::Instance().EventList)
+            result->reword();
+    });
     QObject::connect(&VelkLocalizationManager::Instance(), &VelkLocalizationManager::languageChanged,
                      &scenes(), &Scenes::retranslate);
     openWindow(size);

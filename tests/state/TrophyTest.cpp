@@ -111,6 +111,26 @@ TEST_F(Reading, APreviewedTrophyIsKeptAndNeverCounted)
     EXPECT_EQ(VelkUser::Instance().nbTrophyToBeLoaded, 0);
 }
 
+// An example kept from a preview in one language is worded in the next one's, with its place.
+TEST_F(Reading, AKeptExampleIsWordedInTheLanguageOfItsNextPreview)
+{
+    auto& manager = VelkcupManager::Instance();
+    I18n::SetLocale("fr-FR");
+    manager.SetTrophyToDisplay(recordAt("h", "cup"), false);
+    manager.SetAssociatedUserResultValues("Léa", "Abel", "Mme", 5, nullptr, [] { return placeText(5); });
+    EXPECT_EQ(manager.AssociatedUserResult->eventName, "<Nom de l'évènement>");
+    EXPECT_EQ(manager.AssociatedUserResult->resultTxt, "5ème place");
+
+    I18n::SetLocale("en-US");
+    manager.AssociatedUserResult->reword();
+    EXPECT_EQ(manager.AssociatedUserResult->resultTxt, "5th place");
+    manager.SetTrophyToDisplay(recordAt("h", "cup"), false);
+    manager.SetAssociatedUserResultValues("Léa", "Abel", "Mme", 1);
+    const VelkEvent& example = *manager.AssociatedUserResult;
+    EXPECT_EQ(QStringList({example.eventName, example.epreuve, example.resultTxt, example.firstname}),
+              QStringList({"<Event name>", "<Race>", "<Your result here>", "Léa"}));
+}
+
 // The welcome badge is engraved with the same word in every language.
 TEST_F(Reading, TheWelcomeEntryIsAMemberInEveryLanguage)
 {

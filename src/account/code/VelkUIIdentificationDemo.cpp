@@ -22,7 +22,7 @@ void VelkUIIdentificationDemo::start()
 {
     VelkParameters::instance()->ShowEventCodePopup = false;
     connect(&VelkUser::Instance(), &VelkUser::signInFailed, this,
-            [this] { showCodeError(translate("ErrorOccuredTryAgain")); });
+            [this] { showCodeError(translation("ErrorOccuredTryAgain")); });
 }
 
 void VelkUIIdentificationDemo::OnClickValidateCode()
@@ -31,7 +31,7 @@ void VelkUIIdentificationDemo::OnClickValidateCode()
         return;
     const QString text = InputCode.text();
     if (text.isEmpty())
-        return showCodeError(translate("PleaseEnterACode"));
+        return showCodeError(translation("PleaseEnterACode"));
 
     auto code = ParticipantCode::read(text);
     if (!code || !VelkUIHelp::IsDigitsOnly(code->phone))
@@ -41,14 +41,14 @@ void VelkUIIdentificationDemo::OnClickValidateCode()
                 VelkParameters::ACCUEIL)
         .then(this, {}, [this](const Failure& error) {
             // A code is wrong only when the back end answered; one that got no answer checked nothing.
-            showCodeError(byCause(error, translate("DemoCodeLost"), translate("InvalidCode")));
+            showCodeError(byCause(error, "DemoCodeLost", "InvalidCode"));
         });
 }
 
-void VelkUIIdentificationDemo::showCodeError(const QString& text)
+void VelkUIIdentificationDemo::showCodeError(std::function<QString()> text)
 {
     LoadingCircle.hide();
-    InputCodeError.setText(text);
+    InputCodeError.compose(std::move(text));
     InputCodeError.show();
 }
 

@@ -24,7 +24,7 @@ protected:
     void start() override;
 
 private:
-    void showCodeError(const QString& text);
+    void showCodeError(std::function<QString()> text);
 
     ui::Object BlocGetCode{this, "BlocGetCode"};
     ui::Object BlocDemandSent{this, "BlocDemandSent"};

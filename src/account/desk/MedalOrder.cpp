@@ -1,26 +1,19 @@
 #include "account/desk/MedalOrder.h"
 
+#include "frame/core/I18n.h"
+
 namespace velk {
 namespace {
 
-QString medalText(bool engraved)
-{
-    return engraved ? "Gravée" : "Non Gravée";
-}
-
 QString orderText(bool engraved)
 {
-    return "Cde Médaille " + medalText(engraved);
+    // As the notes keep it, in French whatever the desk's language.
+    return engraved ? "Cde Médaille Gravée" : "Cde Médaille Non Gravée";
 }
 
 QString paymentText(bool paid)
 {
     return paid ? "Réglée" : "Non Réglée";
-}
-
-QString paymentSummary(bool paid)
-{
-    return paid ? " / Réglé" : " / Non Réglé";
 }
 
 } // namespace
@@ -30,18 +23,14 @@ MedalOrder MedalOrder::read(const QString& notes)
     const QString first = notes.section('#', 0, 0);
     const QString second = notes.section('#', 1, 1);
     MedalOrder order{.engraved = first == orderText(true), .paid = second == paymentText(true)};
-    const bool ordered = order.engraved || first == orderText(false);
-    const bool hasPayment = order.paid || second == paymentText(false);
-
-    order.summary = ordered ? medalText(order.engraved) : "Pas d'achats";
-    if (hasPayment)
-        order.summary += paymentSummary(order.paid);
+    order.ordered = order.engraved || first == orderText(false);
+    order.hasPayment = order.paid || second == paymentText(false);
 
     // Whatever is neither order nor payment is the comment, with any "#" of its own.
-    if (hasPayment)
-        order.comment = (ordered ? "" : first) + notes.section('#', 2);
+    if (order.hasPayment)
+        order.comment = (order.ordered ? "" : first) + notes.section('#', 2);
     else
-        order.comment = ordered ? notes.section('#', 1) : notes;
+        order.comment = order.ordered ? notes.section('#', 1) : notes;
     return order;
 }
 
@@ -50,9 +39,14 @@ QString MedalOrder::notes() const
     return orderText(engraved) + '#' + paymentText(paid) + '#' + comment;
 }
 
-QString MedalOrder::confirmedSummary() const
+QString MedalOrder::summary() const
 {
-    return medalText(engraved) + paymentSummary(paid);
+    QString text = translate(!ordered   ? "DeskSummaryNone"
+                             : engraved ? "DeskSummaryEngraved"
+                                        : "DeskSummaryPlain");
+    if (hasPayment)
+        text += " / " + translate(paid ? "DeskSummaryPaid" : "DeskSummaryUnpaid");
+    return text;
 }
 
 } // namespace velk

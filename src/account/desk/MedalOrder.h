@@ -8,15 +8,16 @@ namespace velk {
 struct MedalOrder {
     static MedalOrder read(const QString& notes);
 
-    /// The notes and the summary of a confirmed order.
+    /// The notes of a confirmed order.
     QString notes() const;
-    QString confirmedSummary() const;
+    /// What the order amounts to, in the language in force.
+    QString summary() const;
 
     bool engraved = false;
     bool paid = false;
     QString comment;
-    /// What the notes that were read amount to.
-    QString summary;
+    bool ordered = false;    ///< Whether engraved or not.
+    bool hasPayment = false; ///< Whether paid or not.
 };
 
 } // namespace velk

@@ -4,6 +4,7 @@
 #include "backend/participants/VelkTrialUsersAPIClient.h"
 #include "backend/signin/VelkConnectionAPIClient.h"
 #include "backend/users/VelkUserApiClient.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/core/VelkUIHelp.h"
 #include "frame/state/VelkConnectionManager.h"
@@ -73,7 +74,7 @@ void VelkUIGorvaneCheckInscription::showParticipant(const VelkTrialUsersByNumber
     m_participant = user;
     participantCard.show();
     CodePin.setText(codeOf(user));
-    AppInstallee.setText(user.has_logged_in ? "APP INSTALLEE" : "APP NON INSTALLEE");
+    AppInstallee.compose(translation(user.has_logged_in ? "DeskAppInstalled" : "DeskAppMissing"));
     AppInstallee.set("installed", user.has_logged_in);
 
     setMister(user.genre != "Mme");
@@ -90,15 +91,17 @@ void VelkUIGorvaneCheckInscription::showParticipant(const VelkTrialUsersByNumber
     const MedalOrder order = MedalOrder::read(user.notes);
     setOrder(order.engraved, order.paid);
     RComments.setText(order.comment);
-    SyntheseCommande.setText(order.summary);
+    SyntheseCommande.compose([order] { return order.summary(); });
     comments = user.notes;
     VerifSaisie();
 }
 
 void VelkUIGorvaneCheckInscription::showOtherAccount(const VelkTrialUsersByNumberData& user) const
 {
-    AutreCompteContenu.setText(user.first_name + " " + user.last_name + "\n" + user.email + "\n" +
-                               (user.has_logged_in ? "App Installée:" : "App non Installée:") + codeOf(user));
+    AutreCompteContenu.compose([user] {
+        return user.first_name + " " + user.last_name + "\n" + user.email + "\n" +
+               translate(user.has_logged_in ? "DeskOtherAppInstalled" : "DeskOtherAppMissing") + codeOf(user);
+    });
     AutreCompteTitre.show();
 }
 
@@ -138,20 +141,20 @@ void VelkUIGorvaneCheckInscription::ButtonConfirm()
 
 void VelkUIGorvaneCheckInscription::ButtonConfirmCommande()
 {
-    const MedalOrder order{BtnGrave, BtnPaid, RComments.text()};
+    const MedalOrder order{BtnGrave, BtnPaid, RComments.text(), true, true};
     if (!BtnGrave || BlocAdressConfirm())
-        keepNotes(order.notes(), order.confirmedSummary());
+        keepNotes(order.notes(), order);
 }
 
 void VelkUIGorvaneCheckInscription::ButtonAnnuleCommande()
 {
-    keepNotes(RComments.text(), "Pas d'Achats");
+    keepNotes(RComments.text(), {});
 }
 
-void VelkUIGorvaneCheckInscription::keepNotes(const QString& notes, const QString& summary)
+void VelkUIGorvaneCheckInscription::keepNotes(const QString& notes, const MedalOrder& shown)
 {
     comments = notes;
-    SyntheseCommande.setText(summary);
+    SyntheseCommande.compose([shown] { return shown.summary(); });
     OnDatachange();
     hideBlocs();
 }

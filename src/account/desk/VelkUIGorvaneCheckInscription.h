@@ -51,7 +51,7 @@ private:
     void showBlocEchecRecherche();
     void setOrder(bool engraved, bool paid);
     bool BlocAdressConfirm() const;
-    void keepNotes(const QString& notes, const QString& summary);
+    void keepNotes(const QString& notes, const MedalOrder& shown);
     void Register(const UpdateUserBody& body);
     void ClearFormulaire();
     void ClearFormulaireSaufRecherche();

@@ -60,9 +60,10 @@ void VelkUIOfferTrophy::OnClickPreview()
     VelkEvent& result = *manager.AssociatedUserResult;
     result.resultNumber = 0;
     result.eventName = result.resultTxt = result.info2 = InputResult.text();
-    result.epreuve = translate("FakeTrialName");
     result.sous_epreuve = QString();
     result.info1 = InputEmail.text();
+    result.wording = [](VelkEvent& gift) { gift.epreuve = translate("FakeTrialName"); };
+    result.reword();
     scenes().load(VelkParameters::TROPHY_PREVIEW);
 }
 

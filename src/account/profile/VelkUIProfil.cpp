@@ -168,8 +168,14 @@ void VelkUIProfil::showEmailConfirmation()
     REmail.clear();
     Remail2.clear();
     CanvasEmail.hide();
-    TxtResend.compose([] { return translate("ProfileResend"); });
+    m_resent = 0;
+    showResendLabel();
     CanvasEmailConfirmation.show();
+}
+
+void VelkUIProfil::showResendLabel() const
+{
+    TxtResend.compose([this] { return translate("ProfileResend") + QString(" ...OK").repeated(m_resent); });
 }
 
 void VelkUIProfil::BlocEmailConfirmationSendMail()
@@ -178,7 +184,11 @@ void VelkUIProfil::BlocEmailConfirmationSendMail()
     accepted(VelkUserApiClient::Instance().PostUserEmailChangeResend(accessToken()))
         .always(this, [this] { m_resendBusy.hide(); })
         .then(
-            this, [this](const auto&) { TxtResend.setText(TxtResend.text() + " ...OK"); },
+            this,
+            [this](const auto&) {
+                ++m_resent;
+                showResendLabel();
+            },
             [this](const Failure& error) {
                 reportFailure(error, this, "BlocEmailConfirmationSendMail",
                               [this] { BlocEmailConfirmationSendMail(); });

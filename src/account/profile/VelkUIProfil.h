@@ -39,6 +39,7 @@ private:
     void update(const Fields& changes);
     void emailChangeFailed(const Failure& error, const QString& address);
     void showEmailConfirmation();
+    void showResendLabel() const;
     /// A lost connection has its own retry; any other failure says that nothing was sent.
     void resendFailed(const Failure& error);
     void passwordChangeFailed(const Failure& error);
@@ -83,6 +84,7 @@ private:
     ui::Object RNewEmailError{this, "RNewEmailError"}; ///< The two entries differ.
     ui::Object CanvasEmailConfirmation{this, "CanvasEmailConfirmation"};
     ui::Label TxtResend{this, "TxtResend"};
+    int m_resent = 0; ///< Each confirmation sent again adds its "...OK".
     ui::Object m_resendBusy{this, "CanvasEmailConfirmation/loadingCircle"};
 
     ui::Object CanvasMdp{this, "CanvasMdp"};

@@ -51,7 +51,7 @@ void VelkUIMedalList::Setup(const QString& trialId)
             [this](const VelkUserResultsResponse& reply) {
                 DisplayResults(reply.is_success ? reply.data : QList<VelkUserResultsData>());
             },
-            [this](const Failure&) { DisplayNoResult(translate("ErrorOccuredTryAgain")); });
+            [this](const Failure&) { DisplayNoResult(translation("ErrorOccuredTryAgain")); });
 }
 
 void VelkUIMedalList::DisplayResults(const QList<VelkUserResultsData>& results)
@@ -64,9 +64,9 @@ void VelkUIMedalList::DisplayResults(const QList<VelkUserResultsData>& results)
     Search(SearchField.text());
 }
 
-void VelkUIMedalList::DisplayNoResult(const QString& message)
+void VelkUIMedalList::DisplayNoResult(std::function<QString()> message)
 {
-    NoResultsText.setText(message);
+    NoResultsText.compose(std::move(message));
     NoResultsText.show();
 }
 
@@ -78,8 +78,10 @@ void VelkUIMedalList::Search(const QString& text)
     });
     NoResultsText.hide();
     if (_Results.rowCount() == 0 && !loadingCircle.shown())
-        DisplayNoResult(text.isEmpty() ? translate("NoTrophyError")
-                                       : translate("NoTrophyCorrespondsTo") + " " + text);
+        DisplayNoResult([text] {
+            return text.isEmpty() ? translate("NoTrophyError")
+                                  : translate("NoTrophyCorrespondsTo") + " " + text;
+        });
 }
 
 void VelkUIMedalList::OnClickResult(const QString& resultId)

@@ -37,7 +37,7 @@ protected:
 
 private:
     void DisplayResults(const QList<VelkUserResultsData>& results);
-    void DisplayNoResult(const QString& message);
+    void DisplayNoResult(std::function<QString()> message);
 
     RowModel<ResultPanel> _Results;
     ResultClaim m_claim{this};

@@ -48,7 +48,8 @@ Routine VelkUIRemise::_DisplayScene()
     if (!trophy) {
         placeholder.show();
         if (isGameScorePending())
-            Tuasgagne.setText(QString("Pas mal, un score de %1").arg(VelkUser::Instance().SecretScore));
+            Tuasgagne.compose(
+                [score = VelkUser::Instance().SecretScore] { return translate("AwardGameScore", score); });
         co_return;
     }
 

@@ -1,6 +1,7 @@
 #include "collection/award/VelkUIRemisePoids.h"
 
 #include "collection/view/CollectionScenes.h"
+#include "frame/core/I18n.h"
 #include "frame/state/VelkUser.h"
 
 #include <QLocale>
@@ -25,7 +26,7 @@ void VelkUIRemisePoids::start()
         trophy->AssetMbSizeToDownload = Velkcup::GetAllTrophyAssetMbSizeToDownload(*trophy);
     // Halves go to the even digit.
     const double megabytes = std::nearbyint(trophy->AssetMbSizeToDownload * 10.0) / 10;
-    WeightText.setText("(" + QLocale().toString(megabytes, 'f', 1) + "Mo)");
+    WeightText.compose([megabytes] { return translate("AwardSize", QLocale().toString(megabytes, 'f', 1)); });
 }
 
 void VelkUIRemisePoids::Download()

@@ -218,11 +218,12 @@ void VelkUICarrousel::advance(float frameTime)
 
 void VelkUICarrousel::showTexts() const
 {
-    const VelkEvent& result = this->result(eventNum);
-    txtEvent.setText(result.eventName);
-    txtEpreuve.setText(result.epreuve);
-    txtUser.compose([shown = m_results[eventNum]] { return userLine(*shown); });
-    logoOfficiel.setShown(result.certified);
+    const VelkEventPtr& shown = m_results[eventNum];
+    // The app's own entries word their names again after a change of language.
+    txtEvent.compose([shown] { return shown->eventName; });
+    txtEpreuve.compose([shown] { return shown->epreuve; });
+    txtUser.compose([shown] { return userLine(*shown); });
+    logoOfficiel.setShown(shown->certified);
 }
 
 void VelkUICarrousel::retranslate()

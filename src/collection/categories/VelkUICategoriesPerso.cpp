@@ -48,7 +48,7 @@ void VelkUICategoriesPerso::AddCategory()
 {
     const QString name = Name.text();
     const QString error = nameError(name);
-    PanelIncorrectName.setText(error);
+    PanelIncorrectName.compose([this, name] { return nameError(name); });
     PanelIncorrectName.setShown(!error.isEmpty());
     PanelNoColour.setShown(_color.isEmpty());
     if (!error.isEmpty() || _color.isEmpty() || loadingCircle.shown())

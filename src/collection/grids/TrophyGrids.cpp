@@ -50,7 +50,7 @@ void TrophyGridScreen::logStep(const QString& step) const
 
 TrophyGridScreen::Tile TrophyGridScreen::addTile()
 {
-    return {VelkClickImageTrophy::addTileName, translate("GridNewTrophy")};
+    return {VelkClickImageTrophy::addTileName, translation("GridNewTrophy")};
 }
 
 QList<TrophyGridScreen::Tile> VelkUICatalogue::tiles() const
@@ -58,7 +58,8 @@ QList<TrophyGridScreen::Tile> VelkUICatalogue::tiles() const
     QList<Tile> tiles;
     for (const VelkcupPtr& trophy : VelkCatalogue::Instance().CatalogueList()) {
         logStep("Begin Boucle... ");
-        tiles.append({"IC," + QString::number(trophy->Id), trophy->Label, priceText(trophy->Price), trophy});
+        tiles.append({"IC," + QString::number(trophy->Id), [trophy] { return trophy->Label; },
+                      [price = trophy->Price] { return priceText(price); }, trophy});
     }
     if (VelkUser::Instance().authorUser)
         tiles.append(addTile());
@@ -77,8 +78,10 @@ QList<TrophyGridScreen::Tile> VelkUICollection::tiles() const
         if (!event->userEvent)
             continue;
         for (const VelkcupPtr& trophy : std::as_const(event->TrophyList))
-            tiles.append(
-                {VelkClickImageTrophy::tileName(event->number, trophy->Id), event->eventName, {}, trophy});
+            tiles.append({VelkClickImageTrophy::tileName(event->number, trophy->Id),
+                          [event] { return event->eventName; },
+                          {},
+                          trophy});
     }
     if (user.proUser)
         tiles.append(addTile());

@@ -13,10 +13,11 @@ class TrophyGridScreen : public Screen {
     QML_UNCREATABLE("Made by its scene")
 
 protected:
+    /// Its texts are made as they are shown, so that they follow a change of language.
     struct Tile {
         QString name;
-        QString caption;
-        QString price;
+        std::function<QString()> caption;
+        std::function<QString()> price;
         VelkcupPtr trophy; ///< None for the add tile.
     };
 
@@ -35,8 +36,8 @@ private:
 
     RowModel<Tile> m_tiles{
         {"name", &Tile::name},
-        {"caption", &Tile::caption},
-        {"price", &Tile::price},
+        {"caption", [](const Tile& tile) { return tile.caption ? tile.caption() : QString(); }},
+        {"price", [](const Tile& tile) { return tile.price ? tile.price() : QString(); }},
         {"picture", [](const Tile& tile) { return tile.trophy ? tile.trophy->listPicture() : QImage(); }},
         {"waiting", [](const Tile& tile) { return tile.trophy && !tile.trophy->spriteloaded; }},
     };

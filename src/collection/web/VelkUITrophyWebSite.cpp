@@ -70,11 +70,13 @@ Promise<bool>::OnFailure VelkUITrophyWebSite::reporting(const QString& operation
 
 Routine VelkUITrophyWebSite::Create(VelkEventPtr event)
 {
-    const QString place = webPlace(*event);
     txtEvent.setText(event->eventName);
     txtEpreuve.setText(event->epreuve);
     txtUser.setText(m_userName);
-    txtPlace.setText(place + (place.isEmpty() || event->resultTxt.isEmpty() ? "" : " / ") + event->resultTxt);
+    txtPlace.compose([event] {
+        const QString place = webPlace(*event);
+        return place + (place.isEmpty() || event->resultTxt.isEmpty() ? "" : " / ") + event->resultTxt;
+    });
 
     const VelkcupPtr trophy = event->firstTrophy();
     if (!trophy)

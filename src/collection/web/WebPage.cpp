@@ -1,5 +1,6 @@
 #include "collection/web/WebPage.h"
 
+#include "frame/core/I18n.h"
 #include "trophy/state/VelkEvent.h"
 
 namespace velk {
@@ -16,7 +17,7 @@ QString webPlace(const VelkEvent& result)
 {
     if (result.resultNumber < 1)
         return {};
-    return QString::number(result.resultNumber) + (result.resultNumber == 1 ? "ère place" : "ème place");
+    return placeText(result.resultNumber);
 }
 
 void engraveByCount(world::Node& trophy, const QString& userName, const VelkEvent& result)

@@ -47,9 +47,10 @@ void I18n::Configure(const Settings& settings)
 
 const QList<PhoneCode>& I18n::PhoneCodes()
 {
-    QList<PhoneCode>& codes = Instance().m_phoneCodes;
-    if (!codes.isEmpty())
-        return codes;
+    std::optional<QList<PhoneCode>>& read = Instance().m_phoneCodes;
+    if (read)
+        return *read;
+    QList<PhoneCode>& codes = read.emplace();
     const QJsonArray countries =
         QJsonDocument::fromJson(readResource("PhoneCodes/CountryCodes.json").value_or("")).array();
     for (const QJsonValue country : countries)

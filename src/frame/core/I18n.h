@@ -4,6 +4,9 @@
 
 #include <QDate>
 
+#include <functional>
+#include <optional>
+
 namespace velk {
 
 struct PhoneCode {
@@ -33,7 +36,7 @@ public:
     QString form(const QString& key, const QStringList& forms, const QVariantList& args = {});
 
 private:
-    QList<PhoneCode> m_phoneCodes;
+    std::optional<QList<PhoneCode>> m_phoneCodes; ///< Read once, even when the resource fails.
 };
 
 /// The translation of `key`, with `args` in place of "{0}", "{1}"... The first also chooses the plural form.
@@ -47,6 +50,12 @@ QString translate(const QString& key, const Args&... args)
             return QVariant(value);
     };
     return I18n::Instance().__(key, QVariantList{asVariant(args)...});
+}
+
+/// The translation of `key`, made anew each time it is called, for a text that follows a change of language.
+inline std::function<QString()> translation(QString key)
+{
+    return [key = std::move(key)] { return translate(key); };
 }
 
 /// How an ordinal agrees with what it counts, where the language makes a difference.

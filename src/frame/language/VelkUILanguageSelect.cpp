@@ -27,6 +27,14 @@ void VelkUILanguageSelect::SelectCurrentLanguage()
         DropDownLanguageSelect.setIndex(int(current - localesDict.begin()));
 }
 
+QString VelkUILanguageSelect::GetLocaleKey(int index) const
+{
+    if (index < 0 || index >= localesDict.size())
+        return {};
+    // Two languages could bear one name in a table that lacks one of them.
+    return std::ranges::find(localesDict, localesDict[index].name, &NamedCode::name)->code;
+}
+
 void VelkUILanguageSelect::OnClickConfirm()
 {
     const QString newLocale = GetLocaleKey(DropDownLanguageSelect.index());

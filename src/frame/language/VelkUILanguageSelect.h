@@ -21,7 +21,8 @@ protected:
 
 private:
     void SelectCurrentLanguage();
-    QString GetLocaleKey(int index) const { return localesDict.value(index).code; }
+    /// The code of the first language named as the option at `index`; empty for no option.
+    QString GetLocaleKey(int index) const;
 
     QList<NamedCode> localesDict;
     ui::Choice DropDownLanguageSelect{this, "DropDownLanguageSelect"};

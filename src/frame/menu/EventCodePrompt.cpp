@@ -32,9 +32,11 @@ void EventCodePrompt::findEvent(OnFound onFound) const
 
 void RegistrationDone::show(const QString& bibNumber, const QString& message) const
 {
-    const QString usual =
-        bibNumber.isEmpty() ? translate("RegistrationComplete") : translate("BibNumberNote");
-    TxtEnregistrementReussi.setText(message.isEmpty() ? usual : message);
+    TxtEnregistrementReussi.compose([=] {
+        if (!message.isEmpty())
+            return message;
+        return bibNumber.isEmpty() ? translate("RegistrationComplete") : translate("BibNumberNote");
+    });
     NumeroParticipant.setText(bibNumber);
     PanelEnregistrementReussi.show();
 }

@@ -27,7 +27,8 @@ QString lostConnectionReason(const QString& message)
 
 void VelkUINoConnexion::start()
 {
-    ErrorMessage.setText(lostConnectionReason(VelkErrorHandler::Instance().ErrorMessage));
+    ErrorMessage.compose(
+        [message = VelkErrorHandler::Instance().ErrorMessage] { return lostConnectionReason(message); });
 }
 
 void VelkUINoConnexion::ButtonRetry()

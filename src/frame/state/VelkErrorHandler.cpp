@@ -2,6 +2,7 @@
 
 #include "backend/call/DownloadGate.h"
 #include "backend/call/VelkConnectionException.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkUser.h"
 #include "platform/device/Log.h"
@@ -77,9 +78,9 @@ QString failureCause(const Failure& error)
     return isConnectionLost(error) || error.as<NoAnswer>() ? "lost" : "refused";
 }
 
-QString byCause(const Failure& error, const QString& lostText, const QString& refusedText)
+std::function<QString()> byCause(const Failure& error, const char* lostKey, const char* refusedKey)
 {
-    return failureCause(error) == "lost" ? lostText : refusedText;
+    return translation(failureCause(error) == "lost" ? lostKey : refusedKey);
 }
 
 void showFailure(const ui::Object& popup, const QString& cause)

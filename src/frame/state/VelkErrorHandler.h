@@ -43,8 +43,10 @@ bool isConnectionLost(const Failure& error);
 /// What a user is told of a failure: "lost" when no answer came (whether or not reporting it opens
 /// "NoConnexion"), "refused" when one came and declined (`is_success` false, or an error status).
 QString failureCause(const Failure& error);
-/// `lostText` for a failure that got no answer, else `refusedText`, as a FailurePopup chooses.
-QString byCause(const Failure& error, const QString& lostText, const QString& refusedText);
+/// The translation of `lostKey` for a failure that got no answer, else that of `refusedKey`, as a
+/// FailurePopup chooses; made anew each time it is called, so that a text composed of it follows a change
+/// of language.
+std::function<QString()> byCause(const Failure& error, const char* lostKey, const char* refusedKey);
 
 /// Shows a FailurePopup, which then says whether the connection was lost or the back end refused.
 void showFailure(const ui::Object& popup, const QString& cause);

@@ -45,9 +45,9 @@ void RangeChooser::SelectCircle(int line)
 void RangeChooser::typedIn(Line line)
 {
     SelectCircle(line);
-    eme1.setText(ordinalOf(InputField1));
+    eme1.compose([this] { return ordinalOf(InputField1); });
     eme2a.compose([=, this] { return ordinalOf(InputField2a) + " " + translate("RangeUpTo"); });
-    eme2b.setText(ordinalOf(InputField2b));
+    eme2b.compose([this] { return ordinalOf(InputField2b); });
     eme3.compose([=, this] { return ordinalOf(InputField3) + " " + translate("RangeToLast"); });
 }
 

@@ -28,9 +28,9 @@ void previewExample(const VelkSingleTrophyResponse& reply)
     using Settings = VelkParameters;
     auto& manager = VelkcupManager::Instance();
     manager.SetTrophyToDisplay(reply.data, true);
-    manager.SetAssociatedUserResultValues(Settings::DEMO_TROPHY_FIRSTNAME, Settings::DEMO_TROPHY_LASTNAME,
-                                          Settings::DEMO_TROPHY_GENDER, exampleRank, nullptr,
-                                          placeText(exampleRank) + " " + Settings::DEMO_TROPHY_TIME);
+    manager.SetAssociatedUserResultValues(
+        Settings::DEMO_TROPHY_FIRSTNAME, Settings::DEMO_TROPHY_LASTNAME, Settings::DEMO_TROPHY_GENDER,
+        exampleRank, nullptr, [] { return placeText(exampleRank) + " " + Settings::DEMO_TROPHY_TIME; });
     service<Preferences>().setText(Settings::PREVIOUS_PREVIEW_SCENE, Settings::TRIAL_CREATE_OFFER);
     service<Preferences>().setText(Settings::PREVIOUS_SCENE, Settings::TRIAL_CREATE_OFFER);
     scenes().load(Settings::TROPHY_PREVIEW);
@@ -59,9 +59,10 @@ void VelkUITrialCreateOffres::showItem(const VelkItem& item) const
     price->priceHT = item.excluding_taxes_price;
     const QString withCents = QString::number(price->priceHT, 'f', 2);
     if (price == &holder.supplPrice)
-        return supplLabel.setText(translate("OfferBeyond", withCents));
+        return supplLabel.compose([withCents] { return translate("OfferBeyond", withCents); });
     if (price == &holder.gravurePrice)
-        return gravure.setText(translate("OfferPerMedal", item.full_designation, withCents));
+        return gravure.compose(
+            [=, name = item.full_designation] { return translate("OfferPerMedal", name, withCents); });
     const QHash<const ItemPrice*, const ui::Label*> labels{{&holder.standardPrice, &standardMedal},
                                                            {&holder.customPrice, &customMedal},
                                                            {&holder.creationPrice, &creationMedal},

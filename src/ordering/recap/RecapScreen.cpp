@@ -153,9 +153,9 @@ void RecapScreen::checkSender(RecapLines* lines, const QString& email)
             .then(
                 this, [show](const auto&) { show(true); },
                 [show](const Failure& error) {
-                    show(false, error.as<Refusal>() ? QString()
-                                                    : byCause(error, translate("RecapSenderLost"),
-                                                              translate("RecapSenderNotChecked")));
+                    show(false, error.as<Refusal>()
+                                    ? QString()
+                                    : byCause(error, "RecapSenderLost", "RecapSenderNotChecked")());
                 });
         return done;
     };

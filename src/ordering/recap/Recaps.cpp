@@ -176,8 +176,8 @@ void VelkUITrialCreateRecap::GetThenDisplayTrialOrganizers(RecapLines* lines, co
         .then(this, show, [lines](const Failure& error) {
             log::error("VelkUITrialCreateRecap | error : " + error.message());
             // An empty line would pass for an event without other organisers.
-            lines->replace("PanelOrganizers", {organisersLine(byCause(error, translate("RecapOrganisersLost"),
-                                                                      translate("RecapOrganisersNotRead")))});
+            lines->replace("PanelOrganizers", {organisersLine(byCause(error, "RecapOrganisersLost",
+                                                                      "RecapOrganisersNotRead")())});
         });
 }
 

@@ -119,7 +119,9 @@ QString VelkUITrialUserParticipantList::infoOf(const VelkTrialUsersData3& regist
 
 void VelkUITrialUserParticipantList::showRowCount() const
 {
-    ButtonParticipants.setText(QString("Participants (%1)").arg(iUserList.all().size()));
+    ButtonParticipants.compose([count = iUserList.all().size()] {
+        return translate("TrialsParticipants") + QString(" (%1)").arg(count);
+    });
 }
 
 void VelkUITrialUserParticipantList::showMatching(const QString& key)

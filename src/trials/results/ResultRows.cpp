@@ -62,6 +62,11 @@ QList<const VelkTrialUsersData2bis*> byName(const QList<const VelkTrialUsersData
 
 } // namespace
 
+QString PanelUser::shownName() const
+{
+    return isTeam && name.isEmpty() ? translate("Number") + " : " + number : name;
+}
+
 void PanelUser::setResult(const QString& text)
 {
     result = text;
@@ -142,7 +147,7 @@ void ResultRows::addTeam(PanelUser row, const QString& teamNumber, const VelkTri
     const auto team = std::ranges::find(m_trial.teams, teamNumber, &VelkTeam::team_number);
     const bool named = team != m_trial.teams.end() && !team->team_name.isEmpty();
     row.isTeam = true;
-    row.name = named ? team->team_name : translate("Number") + " : " + teamNumber;
+    row.name = named ? team->team_name : QString();
     row.number = teamNumber;
     // The result is the whole team's, not that of the member who brought the row: the member's contact goes,
     // while a member without account keeps the id that the team's result is saved under.
@@ -163,7 +168,7 @@ void ResultRows::add(PanelUser row, const VelkTrialUsersData4& result)
     row.setResult(m_format.getTextPlace(result.rank, result.rank_text));
     row.awarded =
         m_trial.user_trial.input_results_permitted && !row.result.isEmpty() && !result.trophy_id.isEmpty();
-    row.nameKey = searchKey(row.name) + '\n' + searchKey(bibText(row.number));
+    row.nameKey = searchKey(row.shownName()) + '\n' + searchKey(bibText(row.number));
     m_rows << std::move(row);
 }
 
@@ -172,7 +177,7 @@ QList<PanelUser> ResultRows::rows() const
     QStringList names;
     QStringList numbers;
     for (const PanelUser& row : m_rows) {
-        names << row.name;
+        names << row.shownName();
         numbers << row.number;
     }
     const QList<int> byName = alphabeticalPlaces(names);

@@ -12,11 +12,13 @@ namespace velk {
 struct PanelUser {
     void setResult(const QString& text);
     bool matches(const QString& key) const;
+    /// The name, or for a team without one its number, in the language in force.
+    QString shownName() const;
 
     int key = 0; ///< Names the row whatever the order and the filter.
     QString id;  ///< Of the account.
     UserScore identity;
-    QString name;
+    QString name; ///< Empty for a team without a name.
     QString number;
     bool isTeam = false;
 

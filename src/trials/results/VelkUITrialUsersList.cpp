@@ -22,7 +22,7 @@ VelkUITrialUsersList::VelkUITrialUsersList()
           {"key", &PanelUser::key},
           {"rowName",
            [](const PanelUser& row) -> QString { return "PU," + row.id + row.identity.pre_user_id; }},
-          {"name", &PanelUser::name},
+          {"name", [](const PanelUser& row) { return row.shownName(); }},
           {"bib", [](const PanelUser& row) { return bibText(row.number); }},
           {"isTeam", &PanelUser::isTeam},
           {"result", &PanelUser::result},

@@ -33,7 +33,7 @@ void VelkUIDocuments::start()
         [key = event.certified ? "OfficialDiploma" : "BoutonOfficiel_Diplome"] { return translate(key); });
     DeliveredBy.compose(
         [key = event.certified ? "OfficialDoc" : "officiel_DocumentDelivrePar"] { return translate(key); });
-    Date.setText(longDate(event.date.date(), currentDateRules()));
+    Date.compose([day = event.date.date()] { return longDate(day, currentDateRules()); });
     Localization.setText(event.ville);
 }
 

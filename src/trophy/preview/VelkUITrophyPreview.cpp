@@ -46,12 +46,30 @@ void VelkUITrophyPreview::start()
     m_result = manager.AssociatedUserResult;
     if (!m_result || !manager.TrophyToDisplay)
         return setTrophyMissing(true);
+    // An example kept from an earlier preview may have been worded in another language.
+    m_result->reword();
+    writeCaption();
+    _LoadAndDisplayBackground(manager.TrophyToDisplay);
+    _LoadAndDisplayTrophy(manager.TrophyToDisplay);
+}
+
+void VelkUITrophyPreview::retranslate()
+{
+    if (!m_result)
+        return;
+    m_result->reword();
+    writeCaption();
+    // A trophy still on its way is engraved in the new language when it comes.
+    for (world::Node* node : exhibit.nodes())
+        GraveTrophy(*node);
+}
+
+void VelkUITrophyPreview::writeCaption() const
+{
     txtEvent.setText(m_result->eventName);
     txtEpreuve.setText(m_result->epreuve);
     txtUser.setText(fullName(*m_result));
     txtPlace.setText(m_result->resultTxt);
-    _LoadAndDisplayBackground(manager.TrophyToDisplay);
-    _LoadAndDisplayTrophy(manager.TrophyToDisplay);
 }
 
 void VelkUITrophyPreview::stop()

@@ -21,8 +21,10 @@ public:
 protected:
     void start() override;
     void stop() override;
+    void retranslate() override;
 
 private:
+    void writeCaption() const;
     void onStroke(const Stroke& stroke) override;
 
     Routine _LoadAndDisplayTrophy(VelkcupPtr trophy);

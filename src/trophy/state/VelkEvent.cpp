@@ -173,9 +173,12 @@ VelkEventPtr VelkEvent::welcomeEventVersion10(int cpt)
     event->date = user.inscriptionDate;
     event->userBackgroundUrl = trophy->background_url;
     event->userBackgroundFileName = trophy->DefaultBackGroundFileName;
-    event->eventName = translate("WelcomeBadgeEvent");
+    event->wording = [](VelkEvent& welcome) {
+        welcome.eventName = translate("WelcomeBadgeEvent");
+        welcome.epreuve = translate("WelcomeBadgeTrial");
+    };
+    event->reword();
     event->ville = event->pays = event->categorie = "";
-    event->epreuve = translate("WelcomeBadgeTrial");
     event->sponsorName = "Velkcup";
     event->sponsorFileName = "bienvenue10";
     event->sponsorUrl = "/bienvenue10" + trophy->urlsExt;

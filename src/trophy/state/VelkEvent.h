@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 namespace velk {
 
 struct VelkUserResultsData;
@@ -37,6 +39,12 @@ public:
     VelkcupPtr firstTrophy() const { return TrophyList.value(0); }
     /// The trophy of that `Id`, else the first.
     VelkcupPtr trophy(int trophyId) const;
+    /// Writes the texts that the app made up for this result again, in the language now in force.
+    void reword()
+    {
+        if (wording)
+            wording(*this);
+    }
 
     int number = -1; ///< Unique in the collection, and not a position in it.
     QString userResultId = "";
@@ -94,6 +102,9 @@ public:
     QList<VelkcupPtr> TrophyList;
     int eventWithTrophy = NotReadYet;
     bool InSelectedCategory = false;
+    /// Writes the texts that the app made up for this result, such as the welcome entry's names or an
+    /// example's placeholders; none for a result of the back end, whose texts stay as they came.
+    std::function<void(VelkEvent&)> wording;
 };
 
 /// A date of the back end, in the zone that it states or else as UTC, so that it reads as written.

@@ -13,19 +13,24 @@ namespace {
 Trial trialOfPreview()
 {
     const auto& current = VelkTrialsManager::Instance().CurrentTrial;
-    if (!current) {
-        return {.id = "",
-                .date = service<Clock>().nowLocal().toString("yyyy-MM-dd HH:mm:ss.zzz"),
-                .name = translate("PreviewTrialName"),
-                .event_name = translate("PreviewEventName"),
-                .subname = translate("PreviewCategoryName")};
-    }
+    if (!current)
+        return {.id = "", .date = service<Clock>().nowLocal().toString("yyyy-MM-dd HH:mm:ss.zzz")};
     return {.id = current->id,
             .date = current->date,
             .name = current->name,
             .event_name = current->event_name,
             .subname = current->subname,
             .sponsor = current->sponsor};
+}
+
+/// The names of the trial that a preview makes up when no trial is current.
+void wordMadeUpTrial(VelkEvent& result)
+{
+    if (!result.trialId.isEmpty())
+        return;
+    result.eventName = translate("PreviewEventName");
+    result.epreuve = translate("PreviewTrialName");
+    result.sous_epreuve = translate("PreviewCategoryName");
 }
 
 /// The medal designer changes the sticker and the photo of a record that keeps its id.
@@ -75,21 +80,25 @@ void VelkcupManager::display(const VelkEventPtr& result)
 
 VelkEventPtr VelkcupManager::_CreateFakeUserResult(const Trophy& catalogTrophy) const
 {
-    const VelkUserResultsData result{.id = catalogTrophy.id,
-                                     .trial = trialOfPreview(),
-                                     .rank_text = translate("PreviewResult"),
-                                     .trophy = catalogTrophy,
-                                     .first_name = translate("PreviewFirstName"),
-                                     .last_name = translate("PreviewLastName"),
-                                     .gender = translate("PreviewGender")};
+    const VelkUserResultsData result{
+        .id = catalogTrophy.id, .trial = trialOfPreview(), .trophy = catalogTrophy};
     VelkEventPtr event = VelkEvent::readUncounted(result);
     event->FromDataEventResultReader(result);
+    event->wording = [](VelkEvent& example) {
+        wordMadeUpTrial(example);
+        example.resultTxt = translate("PreviewResult");
+        example.firstname = translate("PreviewFirstName");
+        example.lastname = translate("PreviewLastName");
+        example.gender = translate("PreviewGender");
+    };
+    event->reword();
     return event;
 }
 
 void VelkcupManager::SetAssociatedUserResultValues(const QString& firstName, const QString& lastName,
                                                    const QString& gender, int rank,
-                                                   const TrialTypeItem* trialType, const QString& rankText)
+                                                   const TrialTypeItem* trialType,
+                                                   std::function<QString()> rankText)
 {
     if (!AssociatedUserResult)
         return;
@@ -98,12 +107,18 @@ void VelkcupManager::SetAssociatedUserResultValues(const QString& firstName, con
     result.lastname = lastName;
     result.gender = gender;
     result.resultNumber = rank;
-    if (!rankText.isEmpty())
-        result.resultTxt = rankText;
-    else if (trialType && !trialType->format.isEmpty())
-        result.resultTxt = ordinal(rank) + " / " + TrialHelper::ToDisplayableFormat(trialType, true);
-    else
-        result.resultTxt = translate("PreviewResult");
+    if (!rankText && trialType && !trialType->format.isEmpty()) {
+        rankText = [rank, type = *trialType] {
+            return ordinal(rank) + " / " + TrialHelper::ToDisplayableFormat(&type, true);
+        };
+    }
+    if (!rankText)
+        rankText = [] { return translate("PreviewResult"); };
+    result.wording = [rankText = std::move(rankText)](VelkEvent& example) {
+        wordMadeUpTrial(example);
+        example.resultTxt = rankText();
+    };
+    result.reword();
 }
 
 void VelkcupManager::SetAssociatedUserResult(const VelkUserResultsData& userResult)

@@ -15,10 +15,11 @@ public:
     void SetTrophyToDisplay(const Trophy& catalogTrophy, bool fakeEvent);
     VelkEventPtr _CreateFakeUserResult(const Trophy& catalogTrophy) const;
     /// Without `rankText`, the result reads as an example of the format of `trialType`, which may be null.
+    /// The result's made-up texts are written again after a change of language.
     void SetAssociatedUserResultValues(const QString& firstName, const QString& lastName,
                                        const QString& gender, int rank,
                                        const TrialTypeItem* trialType = nullptr,
-                                       const QString& rankText = {});
+                                       std::function<QString()> rankText = {});
     void SetAssociatedUserResult(const VelkUserResultsData& userResult);
     void DeActivateAndDestroyObjects();
     /// Drops what earlier previews kept of this trophy, such as a sticker or a photo that was tried on it.

@@ -21,7 +21,7 @@ QString placeLine(const VelkEvent& result)
 {
     if (result.resultNumber < 1 || (!result.resultTxt.isEmpty() && result.resultAssignementMode != "Rank"))
         return changedPlaceLine(result);
-    return result.resultNumber == 1 ? translate("FirstPlace") : engravedRank(result) + " place";
+    return placeText(result.resultNumber);
 }
 
 QString changedPlaceLine(const VelkEvent& result)

@@ -66,8 +66,9 @@ Routine VelkUITrophy::Create()
 
 void VelkUITrophy::writeCaption()
 {
-    txtEvent.setText(m_event->eventName);
-    txtEpreuve.setText(m_event->epreuve);
+    // The app's own entries word their names again after a change of language.
+    txtEvent.compose([event = m_event] { return event->eventName; });
+    txtEpreuve.compose([event = m_event] { return event->epreuve; });
     txtUser.setText(fullName(*m_event));
     txtTeam.setText(m_event->teamName);
     txtPlace.compose([event = m_event] { return placeLine(*event); });

@@ -88,11 +88,11 @@ Promise<bool> VelkUITrialCreateCommuinication::CheckOrganizerMail(const QString&
 Promise<bool> VelkUITrialCreateCommuinication::lookUpAccount(const QString& mail)
 {
     const Promise<bool> known;
-    const auto conclude = [this, mail, known](bool found, const QString& name, const QString& why = {}) {
+    const auto conclude = [this, mail, known](bool found, const QString& name,
+                                              std::function<QString()> why = translation("MailsNoAccount")) {
         const bool current = mail == OrganizerMail.text();
         if (current) {
-            OrganizerMailError.compose(
-                [=, this] { return why.isEmpty() ? translate("MailsNoAccount") : why; });
+            OrganizerMailError.compose(why);
             OrganizerMailError.setShown(!found);
             OrganizerNameText.setText(name);
         }
@@ -113,9 +113,8 @@ Promise<bool> VelkUITrialCreateCommuinication::lookUpAccount(const QString& mail
             [conclude](const Failure& error) {
                 // Only the back end's answer tells that the address is no account's.
                 conclude(false, "",
-                         error.as<Refusal>() ? QString()
-                                             : byCause(error, translate("MailsAccountLost"),
-                                                       translate("MailsAccountNotChecked")));
+                         error.as<Refusal>() ? translation("MailsNoAccount")
+                                             : byCause(error, "MailsAccountLost", "MailsAccountNotChecked"));
             });
     return known;
 }

@@ -176,7 +176,9 @@ void VelkUITrialCreateInvitations::deleteParticipantConfirmed()
 void VelkUITrialCreateInvitations::removeRow(const QString& id)
 {
     iPreUserList.removeIf([&id](const PreUserPanel& row) { return row.id == id; });
-    NbreInvitations.setText(QString("Participants (%1)").arg(iPreUserList.all().size()));
+    NbreInvitations.compose([count = iPreUserList.all().size()] {
+        return translate("TrialsParticipants") + QString(" (%1)").arg(count);
+    });
     scrollContent.scrollToTop();
     hidePanelBloc();
 }

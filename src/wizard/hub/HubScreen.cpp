@@ -91,7 +91,9 @@ void HubScreen::showLaunchOutcome(bool launched, int mails) const
 {
     const ui::Label& ready = m_private && mails <= 0 ? BlocEventNoMail : BlocEventMail;
     const ui::Label& popup = launched ? BlocEventComplet : ready;
-    popup.setText(launched ? launchedText(mails, m_private) : readyText(mails, m_private));
+    popup.compose([launched, mails, privateEvent = m_private] {
+        return launched ? launchedText(mails, privateEvent) : readyText(mails, privateEvent);
+    });
     popup.show();
 }
 

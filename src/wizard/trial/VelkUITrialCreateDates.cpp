@@ -1,5 +1,6 @@
 #include "wizard/trial/VelkUITrialCreateDates.h"
 
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 
 namespace velk {
@@ -9,7 +10,10 @@ const SceneRegistration<VelkUITrialCreateDates> scene(SceneNames::TRIAL_CREATE_D
 
 void VelkUITrialCreateDates::fill()
 {
-    Title.setText(trialToUpdate == wizard().currentTrial ? "Dates" : trialToUpdate->name);
+    if (trialToUpdate == wizard().currentTrial)
+        Title.compose(translation("HubDates"));
+    else
+        Title.setText(trialToUpdate->name);
     m_start.show(trialToUpdate->date);
     m_opening.show(trialToUpdate->opening_date);
     m_closing.show(trialToUpdate->closing_date);

@@ -1,6 +1,7 @@
 #include "journeys/support/Journey.h"
 
 #include "account/desk/MedalOrder.h"
+#include "frame/core/I18n.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkUser.h"
 
@@ -11,18 +12,29 @@ TEST(MedalOrder, ReadsTheNotes)
 {
     const struct {
         const char* notes;
-        MedalOrder expected;
+        bool engraved;
+        bool paid;
+        const char* comment;
+        const char* summary;
+        const char* englishSummary;
     } cases[]{
-        {"", {false, false, "", "Pas d'achats"}},
-        {"Cde Médaille Gravée#Réglée#chèque #12", {true, true, "chèque #12", "Gravée / Réglé"}},
-        {"Cde Médaille Non Gravée#Non Réglée#", {false, false, "", "Non Gravée / Non Réglé"}},
-        {"stand #4#B", {false, false, "stand #4#B", "Pas d'achats"}},
+        {"", false, false, "", "Pas d'achats", "No purchase"},
+        {"Cde Médaille Gravée#Réglée#chèque #12", true, true, "chèque #12", "Gravée / Réglé",
+         "Engraved / Paid"},
+        {"Cde Médaille Non Gravée#Non Réglée#", false, false, "", "Non Gravée / Non Réglé",
+         "Not engraved / Not paid"},
+        {"stand #4#B", false, false, "stand #4#B", "Pas d'achats", "No purchase"},
     };
-    for (const auto& [notes, expected] : cases) {
-        const MedalOrder order = MedalOrder::read(notes);
-        EXPECT_EQ(std::tie(order.engraved, order.paid, order.comment, order.summary),
-                  std::tie(expected.engraved, expected.paid, expected.comment, expected.summary))
-            << notes;
+    for (const auto& expected : cases) {
+        const MedalOrder order = MedalOrder::read(expected.notes);
+        EXPECT_EQ(std::tie(order.engraved, order.paid, order.comment),
+                  std::tuple(expected.engraved, expected.paid, QString(expected.comment)))
+            << expected.notes;
+        // The notes travel in French; the summary is in the language of the desk.
+        I18n::SetLocale("fr-FR");
+        EXPECT_EQ(order.summary(), expected.summary) << expected.notes;
+        I18n::SetLocale("en-US");
+        EXPECT_EQ(order.summary(), expected.englishSummary) << expected.notes;
     }
 }
 

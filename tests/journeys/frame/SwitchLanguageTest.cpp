@@ -1,7 +1,10 @@
 #include "collection/carrousel/VelkUICarrousel.h"
 #include "frame/core/Resources.h"
 #include "frame/core/VelkLocalizationManager.h"
+#include "frame/core/VelkParameters.h"
+#include "frame/state/VelkUser.h"
 #include "journeys/support/ViewerJourney.h"
+#include "trophy/preview/VelkUITrophyPreview.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -136,6 +139,7 @@ struct Walk : ViewerJourney, testing::WithParamInterface<Stop> {
     static constexpr int french = 1;
 
     using Journey::expectShown;
+    using Journey::server;
     using ViewerJourney::tapTile;
 
     void taps(const QStringList& names)
@@ -148,12 +152,21 @@ struct Walk : ViewerJourney, testing::WithParamInterface<Stop> {
         return QString("PT,%1/%2").arg(event.id, part);
     }
 
+    /// A page of the event hub of the event with several races.
+    void inHub(const QString& panel)
+    {
+        taps({"ImageMenu", "MenuCreate", "PublicEvent", ofEvent(demo::multiRaceEvent, "ButtonModifier"),
+              panel});
+        idle();
+    }
+
     /// From the menu, as the user would: through the screen's own menu icon where it has one.
     void switchTo(int language)
     {
+        // The top scene's: the tree lists the scenes from the top down.
         QString menuIcon;
         for (const QJsonValue object : tree()) {
-            if (object["name"].toString().startsWith("ImageMenu"))
+            if (menuIcon.isEmpty() && object["name"].toString().startsWith("ImageMenu"))
                 menuIcon = object["name"].toString();
         }
         if (menuIcon.isEmpty())
@@ -196,6 +209,10 @@ struct Walk : ViewerJourney, testing::WithParamInterface<Stop> {
         }
         if (const VelkUITrophy* shown = VelkUITrophy::find()) {
             for (world::Node* node : shown->exhibit.nodes())
+                texts << engravedOn(*node);
+        }
+        if (const auto* preview = scenes().find<VelkUITrophyPreview>("VelkUITrophyPreviewManager")) {
+            for (world::Node* node : preview->exhibit.nodes())
                 texts << engravedOn(*node);
         }
         return texts;
@@ -242,15 +259,70 @@ const Stop stops[] = {
          walk.taps({"ImageMenu", "MenuCreate", "PublicEvent",
                     Walk::ofEvent(demo::multiRaceEvent, "ButtonCommuniquer")});
      }},
+    {"statistics not read", demo::organiser,
+     [](Walk& walk) {
+         walk.server.fault("GET", "/trials/statistics/", "refuse", Standin::always);
+         walk.taps({"ImageMenu", "MenuCreate", "PublicEvent",
+                    Walk::ofEvent(demo::multiRaceEvent, "ButtonCommuniquer")});
+         walk.expectShown("StatsNotRead");
+     }},
     {"event hub", demo::organiser,
      [](Walk& walk) {
          walk.taps({"ImageMenu", "MenuCreate", "PublicEvent",
                     Walk::ofEvent(demo::multiRaceEvent, "ButtonModifier")});
      }},
+    {"trophy preview", demo::organiser,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuCreate", "PublicEvent", "CreateTrialButton", "VoirCreation",
+                    "panelCreation/Confirm"});
+         walk.wait("TrophyPreview");
+         walk.waitUntil("the example's engraving", [] { return !Walk::engraved().isEmpty(); });
+     }},
     {"catalogue", demo::organiser,
      [](Walk& walk) {
          walk.taps({"ImageMenu", "MenuCatalogue"});
      }},
+    {"collection grid", demo::organiser, [](Walk& walk) { walk.open("Collection"); }},
+    {"catalogue grid", demo::organiser, [](Walk& walk) { walk.open("Catalogue"); }},
+    {"game score", demo::participant,
+     [](Walk& walk) {
+         VelkUser::Instance().LatestTrophy = nullptr;
+         VelkUser::Instance().SecretScore = VelkParameters::SecretGameTrigger + 1;
+         walk.open("Remise");
+         walk.expectShown("Tuasgagne");
+     }},
+    {"categories", demo::participant,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuCategories"});
+     }},
+    {"medal recovery", demo::participant,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuRecover"});
+     }},
+    {"profile", demo::participant,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuProfile"});
+     }},
+    {"about", demo::participant,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuAbout"});
+     }},
+    {"creation home", demo::organiser,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuCreate"});
+     }},
+    {"event trials", demo::organiser, [](Walk& walk) { walk.inHub("PanelEpreuves"); }},
+    {"address", demo::organiser, [](Walk& walk) { walk.inHub("PanelAdresse"); }},
+    {"invitations", demo::organiser,
+     [](Walk& walk) {
+         walk.inHub("PanelInvitations");
+         walk.tap("Panel2Choix/Close");
+     }},
+    {"communication", demo::organiser, [](Walk& walk) { walk.inHub("PanelCommunication"); }},
+    {"organisers", demo::organiser, [](Walk& walk) { walk.inHub("PanelOrganisateurs"); }},
+    {"attribution", demo::organiser, [](Walk& walk) { walk.inHub("PanelAttribution"); }},
+    {"designer", demo::organiser, [](Walk& walk) { walk.inHub("PanelCreation"); }},
+    {"service plus", demo::organiser, [](Walk& walk) { walk.inHub("PanelServicePlus"); }},
 };
 
 // After a switch from the menu, every text of every open screen is in the new language, those that the
