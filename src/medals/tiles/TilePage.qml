@@ -22,6 +22,8 @@ WizardPage {
     property alias filters: filters.data
     property alias emptyName: empty.objectName
     property string emptyText: qsTrId("MedalsNothingFound")
+    // What an empty grid says when its read failed.
+    required property string notReadText
 
     Surface.dark: true
 
@@ -70,6 +72,16 @@ WizardPage {
         visible: grid.count === 0 && !page.screen.loading && !page.screen.readFailed
         glyph: "military_tech"
         text: page.emptyText
+    }
+    EmptyState {
+        objectName: "TilesNotRead"
+        anchors.centerIn: parent
+        width: Math.min(page.width, Theme.readableWidth) - 2 * Theme.huge
+        visible: grid.count === 0 && !page.screen.loading && page.screen.readFailed
+        glyph: "cloud_off"
+        text: page.notReadText
+
+        ReadAgainButton { onClicked: page.screen.readAgain() }
     }
     FailurePopup { objectName: "NotRead"; text: qsTrId("MedalsNotRead"); onClosed: visible = false }
 }

@@ -129,7 +129,7 @@ TEST_F(Invitations, SearchesAndDeletes)
                             tap("NotRemoved/Close");
                             expectShown(zoe);
                         }});
-    expectText("NbreInvitations", "Participants (1)");
+    expectText("NbreInvitations", "Nombre d'inscrits: 1");
     expectHidden(zoe);
 }
 
