@@ -60,7 +60,21 @@ WizardPage {
             SearchBar { Layout.margins: 0; Layout.topMargin: 0; screen: page.screen; visible: page.searchable && page.screen.searching }
             RowLayout { id: filters; spacing: Theme.small }
         },
-        TileGrid { id: grid; objectName: "scrollViewObject" }
+        TileGrid { id: grid; objectName: "scrollViewObject" },
+        // The pages before the one that failed stay: the rest is read again from under the grid.
+        ColumnLayout {
+            objectName: "TilesNotReadWhole"
+            readonly property alias text: whole.text
+
+            Layout.fillHeight: false
+            Layout.margins: Theme.large
+            Layout.topMargin: Theme.small
+            visible: grid.count > 0 && page.screen.readFailed && !page.screen.loading
+            spacing: 0
+
+            Notice { id: whole; glyph: "cloud_off"; tone: Tone.Danger; text: qsTrId("MedalsNotReadWhole") }
+            ReadAgainButton { onClicked: page.screen.readAgain() }
+        }
     ]
 
     Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; visible: grid.count === 0 && page.screen.loading }

@@ -1,5 +1,7 @@
 #include "journeys/medals/MedalJourney.h"
 
+#include "trophy/state/VelkTrialsManager.h"
+
 namespace velk::test {
 namespace {
 
@@ -22,6 +24,12 @@ TEST_F(ReadAgain, ListsThatCouldNotBeReadSaySoAndAreReadAgainInPlace)
         type("SearchInput", "Corniche");
     };
     const QString twoRaces = demo::twoRaceDraft.id;
+    // The trials of an event that the trials manager has not read yet.
+    const auto toUnreadTrials = [this, twoRaces] {
+        edit(demo::twoRaceDraft);
+        idle();
+        VelkTrialsManager::Instance().forgetChildren(twoRaces);
+    };
     const struct {
         const char* what;
         /// Where the read is asked for; the fault is set once the screens on the way have read theirs.
@@ -57,6 +65,19 @@ TEST_F(ReadAgain, ListsThatCouldNotBeReadSaySoAndAreReadAgainInPlace)
          "GuestsNotRead",
          "Les inscrits n’ont pas pu être lus.",
          [&] { expectText("NbreInvitations", "Nombre d'inscrits: 1"); }},
+        {"guests of unread trials",
+         toUnreadTrials,
+         "500",
+         "POST",
+         "/trials/search/" + twoRaces,
+         [&] { tap("PanelInvitations"); },
+         {},
+         "GuestsNotRead",
+         "Les inscrits n’ont pas pu être lus.",
+         [&] {
+             tap("Panel2Choix/Close");
+             expectText("NbreInvitations", "Nombre d'inscrits: 0");
+         }},
         {"hub's trials",
          toCreationMenu,
          "500",
@@ -94,6 +115,16 @@ TEST_F(ReadAgain, ListsThatCouldNotBeReadSaySoAndAreReadAgainInPlace)
          "TilesNotRead",
          "Les trophées n’ont pas pu être lus.",
          [&] { expectTiles(demo::catalogueSize); }},
+        {"catalogue in part",
+         [&] { signIn(); },
+         "500",
+         "GET",
+         "Page=1",
+         [&] { openFromMenu("MenuCatalogue"); },
+         {"NotRead"},
+         "TilesNotReadWhole",
+         "La liste n’a pas pu être lue en entier.",
+         [&] { expectTiles(demo::catalogueSize); }},
         {"trophies by place",
          toCreationMenu,
          "500",
@@ -104,6 +135,16 @@ TEST_F(ReadAgain, ListsThatCouldNotBeReadSaySoAndAreReadAgainInPlace)
          "RangesNotRead",
          "Les places et leurs trophées n’ont pas pu être lus.",
          [&] { expectShown("TrophyCount"); }},
+        {"trophies by place of unread trials",
+         toUnreadTrials,
+         "500",
+         "POST",
+         "/trials/search/" + twoRaces,
+         [&] { tap("PanelAttribution"); },
+         {},
+         "RangesNotRead",
+         "Les places et leurs trophées n’ont pas pu être lus.",
+         [&] { expectShown("ImageTrophyModel"); }},
         {"results to recover",
          toEventList,
          "refuse",
