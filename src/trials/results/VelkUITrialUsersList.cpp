@@ -174,9 +174,13 @@ void VelkUITrialUsersList::createImagesByTeam(const std::shared_ptr<ResultRows>&
     accepted(VelkTrialUsersAPIClient::Instance().GetTrialTeams(accessToken(), CurrentTrial.id))
         .then(
             m_load.get(),
-            [rows](const VelkTrialUsersResponse4& reply) {
-                if (reply.data.isEmpty())
+            [this, rows](const VelkTrialUsersResponse4& reply) {
+                if (reply.data.isEmpty()) {
                     log::warning("VelkUITrialUsersList - GetTrialTeams | the trial has no team");
+                    // Unless the participants could not be read, which it must not hide.
+                    if (privateFlow() && !readFailed())
+                        NoParticipant.compose([] { return translate("NoParticipantsYet"); });
+                }
                 rows->addTeams(reply.data);
             },
             [this](const Failure& error) {
