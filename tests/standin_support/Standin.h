@@ -30,8 +30,9 @@ public:
     void reset();
 
     static constexpr int always = -1;
-    /// The next `times` requests whose path and query contain `path` meet `mode`: "drop", "500", "refuse" or
-    /// "garbage" (none is carried out), or "delay" (answered a second late). An empty method stands for any.
+    /// The next `times` requests whose path and query contain `path` meet `mode`: "drop", "500", "refuse",
+    /// "garbage" or "empty" (a success without data; none is carried out), or "delay" (answered a second
+    /// late). An empty method stands for any.
     void fault(const QString& method, const QString& path, const QString& mode, int times = 1);
     /// Refuses the next such request with this error code.
     void refuse(const QString& method, const QString& path, const QString& errorCode);

@@ -164,6 +164,43 @@ TEST(ResultRows, ATeamRowDropsItsMembersContactButKeepsTheIdItIsSavedUnder)
     EXPECT_EQ(team.email + team.first_name + team.last_name + team.phone_number + team.trial_user_id, "");
 }
 
+TEST(ResultRows, ADistributionGivesEachRowItsPlaceAwardAndTeam)
+{
+    I18n::SetLocale("fr-FR");
+    const VelkTrialsData trial{.trial_type = {.format = "D", .result_assignment_mode = "Rank"},
+                               .user_trial = {.input_results_permitted = true}};
+    ResultRows built(trial, "me");
+    VelkTrialUsersData2bis withAccount{.user = {.id = "u1", .last_name = "Abel"},
+                                       .trial_user = {.id = "t1", .team_number = "1"}};
+    VelkTrialUsersData2bis without;
+    without.pre_user.id = "p1";
+    without.pre_user.bib_number = "7";
+    built.addParticipants({withAccount, without});
+    QList<PanelUser> rows = built.rows();
+
+    VelkUserResultsData first{.rank = 1};
+    first.team_number = "2";
+    first.user.id = "u1";
+    first.trophy.id = "gold";
+    VelkUserResultsData third{.rank = 3};
+    third.pre_user.id = "p1";
+    applyDistribution(rows, {first, third}, ResultFormat(trial.trial_type));
+
+    const auto rowOf = [&rows](const QString& id) {
+        return *std::ranges::find_if(
+            rows, [&](const PanelUser& row) { return row.id + row.identity.pre_user_id == id; });
+    };
+    const PanelUser account = rowOf("u1");
+    EXPECT_EQ(account.rank, 1);
+    EXPECT_EQ(account.result, "1er");
+    EXPECT_TRUE(account.awarded);
+    EXPECT_EQ(account.identity.team_number, "2");
+    const PanelUser preUser = rowOf("p1");
+    EXPECT_EQ(preUser.rank, 3);
+    EXPECT_EQ(preUser.result, "3ème");
+    EXPECT_FALSE(preUser.awarded);
+}
+
 TEST(Histogram, StacksWhatIsLeftOfEachCount)
 {
     EXPECT_EQ(Histogram::of({20, 15, 10, 6, 2}, 200), (Histogram{200, 150, 20, 40, 20}));

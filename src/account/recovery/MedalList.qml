@@ -51,7 +51,9 @@ Page {
         anchors.centerIn: parent
         width: list.rowWidth - 2 * Theme.wide
         visible: false
-        glyph: "search_off"
+        glyph: page.controller.readFailed ? "cloud_off" : "search_off"
+
+        ReadAgainButton { visible: page.controller.readFailed; onClicked: page.controller.readAgain() }
     }
     ClaimPopup { onConfirmed: page.controller.OnClickConfirm(); onCancelled: page.controller.OnClickCancel() }
 }

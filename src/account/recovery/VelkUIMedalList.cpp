@@ -1,9 +1,11 @@
 #include "account/recovery/VelkUIMedalList.h"
 
+#include "backend/call/Refusal.h"
 #include "backend/results/VelkUserResultsAPIClientGeneric.h"
 #include "frame/core/I18n.h"
 #include "frame/core/TextSearch.h"
 #include "frame/core/VelkParameters.h"
+#include "platform/device/Log.h"
 
 #include <QCollator>
 
@@ -42,16 +44,26 @@ VelkUIMedalList::VelkUIMedalList()
 
 void VelkUIMedalList::Setup(const QString& trialId)
 {
+    m_trialId = trialId;
+    setReadFailed(false);
+    NoResultsText.hide();
     loadingCircle.show();
-    VelkUserResultsAPIClientGeneric::Instance()
-        .GetTrialResults(trialId)
+    // A refusal is no list: it would pass for an event without results.
+    accepted(VelkUserResultsAPIClientGeneric::Instance().GetTrialResults(trialId))
         .always(this, [this] { loadingCircle.hide(); })
         .then(
-            this,
-            [this](const VelkUserResultsResponse& reply) {
-                DisplayResults(reply.is_success ? reply.data : QList<VelkUserResultsData>());
-            },
-            [this](const Failure&) { DisplayNoResult(translation("ErrorOccuredTryAgain")); });
+            this, [this](const VelkUserResultsResponse& reply) { DisplayResults(reply.data); },
+            [this](const Failure& error) {
+                log::error("VelkUIMedalList | GetTrialResults error : " + error.message());
+                setReadFailed(true);
+                DisplayNoResult([] { return translate("RecoverResultsNotRead"); });
+            });
+}
+
+void VelkUIMedalList::setReadFailed(bool failed)
+{
+    if (std::exchange(m_readFailed, failed) != failed)
+        Q_EMIT readFailedChanged();
 }
 
 void VelkUIMedalList::DisplayResults(const QList<VelkUserResultsData>& results)
@@ -76,6 +88,8 @@ void VelkUIMedalList::Search(const QString& text)
     _Results.setFilter([words](const ResultPanel& row) {
         return row.Corresponds(words[0]) && row.Corresponds(words.value(1));
     });
+    if (m_readFailed)
+        return;
     NoResultsText.hide();
     if (_Results.rowCount() == 0 && !loadingCircle.shown())
         DisplayNoResult([text] {

@@ -21,6 +21,7 @@ class VelkUIMedalList : public Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
+    Q_PROPERTY(bool readFailed MEMBER m_readFailed NOTIFY readFailedChanged)
 
 public:
     VelkUIMedalList();
@@ -31,15 +32,23 @@ public:
     Q_INVOKABLE void OnClickConfirm() { m_claim.RetrieveResult(); }
     Q_INVOKABLE void OnClickCancel() { m_claim.hide(); }
     Q_INVOKABLE void OnClickBack() { unloadScene(); }
+    Q_INVOKABLE void readAgain() { Setup(m_trialId); }
+
+Q_SIGNALS:
+    void readFailedChanged();
 
 protected:
     void start() override { ScrollContent.setModel(&_Results); }
 
 private:
     void DisplayResults(const QList<VelkUserResultsData>& results);
+    /// `message` is made again after a change of language.
     void DisplayNoResult(std::function<QString()> message);
+    void setReadFailed(bool failed);
 
     RowModel<ResultPanel> _Results;
+    QString m_trialId;
+    bool m_readFailed = false;
     ResultClaim m_claim{this};
     ui::List ScrollContent{this, "ScrollContent"};
     ui::Label NoResultsText{this, "NoResultsText"};

@@ -11,6 +11,7 @@ TilePage {
     required property VelkUITrialCatalogue controller
 
     screen: controller
+    notReadText: qsTrId("CatalogueNotRead")
     subtitle: controller.offering ? qsTrId("TextPhotodeprofil_Choisissez") : ""
     privateFlow: controller.hidesMenu
     menuName: "ImageMenuCatalogue"

@@ -10,6 +10,7 @@ TilePage {
 
     screen: controller
     title: qsTrId("TextPhotodeprofil_Choisissez")
+    notReadText: qsTrId("ModelsNotRead")
     privateFlow: true
     tabbed: false
     cellRatio: 1.6

@@ -82,4 +82,16 @@ RowList {
             }
         }
     }
+
+    EmptyState {
+        objectName: "RangesNotRead"
+        parent: list
+        anchors.centerIn: parent
+        width: list.rowWidth - 2 * Theme.wide
+        visible: list.ranges.readFailed
+        glyph: "cloud_off"
+        text: qsTrId("RangesNotRead")
+
+        ReadAgainButton { onClicked: list.ranges.readAgain() }
+    }
 }

@@ -61,7 +61,8 @@ void TrophyRanges::show(const VelkTrialsData& trial, bool editable)
     m_editable = editable;
     scrollViewObject.setModel(&m_rows);
     _DisplayTrialTrophies();
-    connect(&trials(), &VelkTrialsManager::trialTrophiesChanged, this, &TrophyRanges::_DisplayTrialTrophies);
+    connect(&trials(), &VelkTrialsManager::trialTrophiesChanged, this, &TrophyRanges::_DisplayTrialTrophies,
+            Qt::UniqueConnection);
     if (const QString cause = std::exchange(trials().lastSaveFailure, {}); !cause.isEmpty())
         showFailure(notSaved, cause);
     else
@@ -77,13 +78,28 @@ void TrophyRanges::_DisplayTrialTrophies()
         .then(
             this, [this](const TrialTrophies& entries) { showEntries(entries); },
             [this](const Failure& error) {
-                // A list that did not come is not an empty one: it shows nothing until the retry reads it.
-                m_read = false;
-                m_rows.reset({});
-                Q_EMIT changed();
+                // A list that did not come is not an empty one: it says so until it is read again.
+                showReadFailure([this] { _DisplayTrialTrophies(); });
                 reportFailure(error, this, "_DisplayTrialTrophies", [this] { _DisplayTrialTrophies(); });
                 showRefusal(m_notRead, error);
             });
+}
+
+void TrophyRanges::showReadFailure(std::function<void()> readAgain)
+{
+    m_read = false;
+    m_readFailed = true;
+    m_readAgain = std::move(readAgain);
+    m_rows.reset({});
+    Q_EMIT changed();
+}
+
+void TrophyRanges::readAgain()
+{
+    if (!std::exchange(m_readFailed, false))
+        return;
+    Q_EMIT changed();
+    m_readAgain();
 }
 
 void TrophyRanges::showEntries(const TrialTrophies& entries)
@@ -105,6 +121,7 @@ void TrophyRanges::showEntries(const TrialTrophies& entries)
     }
     m_rows.reset(rows);
     m_read = true;
+    m_readFailed = false;
     Q_EMIT changed();
     _LoadTrophiesBundle(Owner{m_pictureLoad.renew()}, entries);
 }

@@ -15,6 +15,7 @@ class TrophyRanges : public QObject {
     QML_UNCREATABLE("Part of a screen")
     Q_PROPERTY(velk::RangeChooser* chooser READ chooser CONSTANT)
     Q_PROPERTY(bool editable MEMBER m_editable NOTIFY changed)
+    Q_PROPERTY(bool readFailed MEMBER m_readFailed NOTIFY changed)
 
 public:
     explicit TrophyRanges(Screen* screen);
@@ -27,6 +28,10 @@ public:
         return m_read ? std::optional(std::max(m_rows.rowCount() - 1, 0)) : std::nullopt;
     }
     RangeChooser* chooser() { return &m_chooser; }
+    /// Empties the list, which says that it could not be read, and offers `readAgain`.
+    void showReadFailure(std::function<void()> readAgain);
+
+    Q_INVOKABLE void readAgain();
 
     Q_INVOKABLE void OnTrophyClick(const QString& trialTrophyId);
     Q_INVOKABLE void ShowChooseRank(const QString& trialTrophyId);
@@ -68,6 +73,8 @@ private:
     VelkTrialsData m_trial;
     bool m_editable = false;
     bool m_read = false;
+    bool m_readFailed = false;
+    std::function<void()> m_readAgain;
     Scope m_pictureLoad;
 };
 

@@ -50,10 +50,11 @@ void VelkUITrialCreateAttributionMedals::fill()
     service<Preferences>().setInteger(VelkParameters::TrialChildsCount, event->children_trials_count);
     service<Preferences>().setText(VelkParameters::TrialId, event->id);
     if (event->children_trials_count > 0) {
-        // Blocks unless held. Trials that did not come leave the section empty behind the overlay.
+        // Blocks unless held. Trials that did not come leave the section saying so, behind the overlay.
         const auto children = VelkTrialsManager::Instance().childrenOf(event->id);
         if (!children.succeeded()) {
             EditResult.setEnabled(false);
+            m_ranges.showReadFailure([this] { fill(); });
             return reportFailure(children.failure(), this, "fill", [this] { fill(); });
         }
     }

@@ -26,6 +26,7 @@ TilePage {
 
     screen: controller
     title: qsTrId("StickersTitle")
+    notReadText: qsTrId("StickersNotRead")
     privateFlow: true
     standardTabText: qsTrId("CatalogueStandard")
     ownTabText: qsTrId("StickersOwn")

@@ -11,6 +11,7 @@ TilePage {
 
     screen: controller
     title: qsTrId("StickersTitle")
+    notReadText: qsTrId("StickersNotRead")
     privateFlow: true
     searchable: controller.standardTab
     standardTabText: qsTrId("CatalogueStandard")

@@ -22,6 +22,8 @@ WizardPage {
     property alias filters: filters.data
     property alias emptyName: empty.objectName
     property string emptyText: qsTrId("MedalsNothingFound")
+    // What an empty grid says when its read failed.
+    required property string notReadText
 
     Surface.dark: true
 
@@ -58,7 +60,21 @@ WizardPage {
             SearchBar { Layout.margins: 0; Layout.topMargin: 0; screen: page.screen; visible: page.searchable && page.screen.searching }
             RowLayout { id: filters; spacing: Theme.small }
         },
-        TileGrid { id: grid; objectName: "scrollViewObject" }
+        TileGrid { id: grid; objectName: "scrollViewObject" },
+        // The pages before the one that failed stay: the rest is read again from under the grid.
+        ColumnLayout {
+            objectName: "TilesNotReadWhole"
+            readonly property alias text: whole.text
+
+            Layout.fillHeight: false
+            Layout.margins: Theme.large
+            Layout.topMargin: Theme.small
+            visible: grid.count > 0 && page.screen.readFailed && !page.screen.loading
+            spacing: 0
+
+            Notice { id: whole; glyph: "cloud_off"; tone: Tone.Danger; text: qsTrId("MedalsNotReadWhole") }
+            ReadAgainButton { onClicked: page.screen.readAgain() }
+        }
     ]
 
     Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; visible: grid.count === 0 && page.screen.loading }
@@ -70,6 +86,16 @@ WizardPage {
         visible: grid.count === 0 && !page.screen.loading && !page.screen.readFailed
         glyph: "military_tech"
         text: page.emptyText
+    }
+    EmptyState {
+        objectName: "TilesNotRead"
+        anchors.centerIn: parent
+        width: Math.min(page.width, Theme.readableWidth) - 2 * Theme.huge
+        visible: grid.count === 0 && !page.screen.loading && page.screen.readFailed
+        glyph: "cloud_off"
+        text: page.notReadText
+
+        ReadAgainButton { onClicked: page.screen.readAgain() }
     }
     FailurePopup { objectName: "NotRead"; text: qsTrId("MedalsNotRead"); onClosed: visible = false }
 }

@@ -42,9 +42,18 @@ void TileScreen::watch(PagedLoader& loader)
 
 void TileScreen::readFailed(const Failure& error, const QString& operation, std::function<void()> repeat)
 {
+    m_readAgain = repeat;
     reportFailure(error, this, operation, std::move(repeat));
     setReadFailed(true);
     showRefusal(m_notRead, error);
+}
+
+void TileScreen::readAgain()
+{
+    if (!m_readFailed || !m_readAgain)
+        return;
+    setReadFailed(false);
+    m_readAgain();
 }
 
 void TileScreen::setReadFailed(bool failed)

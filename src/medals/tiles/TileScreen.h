@@ -28,6 +28,8 @@ public:
 
     Q_INVOKABLE void onClickStandard() { showTab(true); }
     Q_INVOKABLE void onClickPerso() { showTab(false); }
+    /// Repeats the read that failed last.
+    Q_INVOKABLE void readAgain();
 
     /// More tiles may come to the tab on show.
     virtual bool loading() const = 0;
@@ -67,6 +69,7 @@ private:
     QString m_searchKey;
     bool m_standardTab = true;
     bool m_readFailed = false;
+    std::function<void()> m_readAgain;
     ui::Object m_notRead{this, "NotRead"};
 };
 

@@ -160,7 +160,8 @@ void TrialScreen::leave()
             this, [](bool) { scenes().load(SceneNames::TRIAL_LIST); },
             [this](const Failure& error) {
                 loadingCircle.hide();
-                log::error(objectName() + " | retourEvenements error " + error.message());
+                const QString className = QString(metaObject()->className()).section("::", -1);
+                log::error(className + " | retourEvenements error " + error.message());
                 reportFailure(error, this, "retourEvenements", [this] { retourEvenements(); });
             });
 }

@@ -211,6 +211,7 @@ void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>&
             continue;
         row->awarded |= !result.trophy.id.isEmpty();
         row->rank = result.rank;
+        row->identity.team_number = result.team_number;
         if (const QString text = format.getTextPlace(result.rank, result.rank_text); !text.isEmpty())
             row->setResult(text);
     }

@@ -173,7 +173,16 @@ void VelkUITrialUsersList::createImagesByTeam(const std::shared_ptr<ResultRows>&
     loadingCircle.show();
     accepted(VelkTrialUsersAPIClient::Instance().GetTrialTeams(accessToken(), CurrentTrial.id))
         .then(
-            m_load.get(), [rows](const VelkTrialUsersResponse4& reply) { rows->addTeams(reply.data); },
+            m_load.get(),
+            [this, rows](const VelkTrialUsersResponse4& reply) {
+                if (reply.data.isEmpty()) {
+                    log::warning("VelkUITrialUsersList - GetTrialTeams | the trial has no team");
+                    // Unless the participants could not be read, which it must not hide.
+                    if (privateFlow() && !readFailed())
+                        NoParticipant.compose([] { return translate("NoParticipantsYet"); });
+                }
+                rows->addTeams(reply.data);
+            },
             [this](const Failure& error) {
                 log::error("VelkUITrialUsersList - GetTrialTeams | error : " + error.message());
                 // The rows shown lack the teams without participants: that must not pass for the list.

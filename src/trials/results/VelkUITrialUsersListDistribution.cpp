@@ -23,9 +23,11 @@ void VelkUITrialUsersList::ButtonValider()
         PanelDistributionImpossible1.show();
         return;
     }
-    // Blocks, so the answer is known on the next line.
+    // Blocks, so the answer is known on the next line. One without a list is no answer, and no trial without
+    // trophies either.
     const auto trophies =
-        accepted(VelkTrialsAPIClient::Instance().GetTrialTrophies(accessToken(), CurrentTrial.id));
+        accepted(VelkTrialsAPIClient::Instance().GetTrialTrophies(accessToken(), CurrentTrial.id),
+                 [](const VelkTrialTrophiesResponse& reply) { return reply.hasData; });
     if (!trophies.succeeded()) {
         log::error(trophies.failure().message());
         failedDistribution(trophies.failure(), "ButtonValider", [this] { ButtonValider(); });

@@ -14,6 +14,7 @@ namespace velk {
 std::optional<VelkTrialsData> TrialChoice::open()
 {
     const VelkTrialsData event = *wizard().currentTrial;
+    m_unread = false;
     if (event.id.isEmpty()) {
         createEvent();
         return {};
@@ -28,6 +29,7 @@ std::optional<VelkTrialsData> TrialChoice::open()
     if (const auto children = manager.childrenOf(event.id); !children.succeeded()) {
         reportFailure(children.failure(), m_screen, "open",
                       [scene = m_screen->sceneName()] { scenes().load(scene); });
+        m_unread = true;
         return {};
     }
     const std::optional<VelkTrialsData> child = manager._GetChildToDisplay(event.id);

@@ -15,6 +15,8 @@ public:
     /// The trial to show: the chosen one, or else the event. None for an event that is not stored; a new one
     /// is then created, and the scene loaded again. None too when the event's trials could not be read.
     std::optional<VelkTrialsData> open();
+    /// The last `open` found nothing to show because the event's trials could not be read.
+    bool unread() const { return m_unread; }
     static bool isShown(int index);
     /// Loads the scene again, on that option's trial.
     void switchTo(int index) const;
@@ -25,6 +27,7 @@ private:
     void createEvent() const;
 
     Screen* m_screen;
+    bool m_unread = false;
     ui::Choice ChildrenDropdown;
 };
 

@@ -75,6 +75,17 @@ WizardPage {
                 glyph: search.text === "" ? "people_outline" : "search_off"
                 title: search.text === "" ? qsTrId("GuestsNobody") : qsTrId("GuestsNoMatch")
             }
+            EmptyState {
+                objectName: "GuestsNotRead"
+                parent: list
+                anchors.centerIn: parent
+                width: list.rowWidth
+                visible: list.count === 0 && page.controller.readFailed
+                glyph: "cloud_off"
+                text: page.privateFlow ? qsTrId("GuestsListNotRead") : qsTrId("RegistrantsNotRead")
+
+                ReadAgainButton { onClicked: page.controller.readAgain() }
+            }
         }
     ]
     footer: Button { objectName: "BoutonOK"; visible: !search.visible; text: qsTrId("OK"); onClicked: page.controller.onClickOK() }

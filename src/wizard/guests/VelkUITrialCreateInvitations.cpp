@@ -50,8 +50,10 @@ void VelkUITrialCreateInvitations::start()
     if (!privateFlow())
         useRegistrantWording();
     trialToShow = m_choice.open();
-    if (!trialToShow)
+    if (!trialToShow) {
+        setProperty("readFailed", m_choice.unread());
         return;
+    }
     Q_EMIT trialChanged();
     m_import.setTrial(trialToShow->id, !wizard().DisplayPrivateEvents && !wizard().invitationReshow);
     GetPreUser();
@@ -71,8 +73,16 @@ void VelkUITrialCreateInvitations::OnChildSelect(int dropdownIndex)
         m_choice.switchTo(dropdownIndex);
 }
 
+void VelkUITrialCreateInvitations::readAgain()
+{
+    if (!trialToShow)
+        return scenes().load(sceneName());
+    GetPreUser();
+}
+
 void VelkUITrialCreateInvitations::GetPreUser()
 {
+    setProperty("readFailed", false);
     m_reading.show();
     accepted(VelkTrialCreateAPIClient::Instance().GetPreUsers(accessToken(), trialToShow->id))
         .always(this, [this] { m_reading.hide(); })
@@ -81,6 +91,8 @@ void VelkUITrialCreateInvitations::GetPreUser()
             [this](const Failure& error) {
                 reportFailure(error, this, "SearchPreUser", [this] { GetPreUser(); });
                 showRefusal(m_notRead, error);
+                // Once the popup is closed, the empty list still says why.
+                setProperty("readFailed", true);
             });
 }
 
@@ -95,8 +107,14 @@ void VelkUITrialCreateInvitations::showPeople(const QList<VelkPreUsersResponseDa
     }
     std::ranges::stable_sort(rows, QCollator(QLocale(I18n::GetLocale())), &PreUserPanel::name);
     iPreUserList.reset(rows);
-    NbreInvitations.compose([key = privateFlow() ? "GuestsCountPrivate" : "GuestsCountPublic",
-                             count = QString::number(rows.size())] { return translate(key, count); });
+    showCount();
+}
+
+void VelkUITrialCreateInvitations::showCount()
+{
+    NbreInvitations.compose(
+        [key = privateFlow() ? "GuestsCountPrivate" : "GuestsCountPublic",
+         count = QString::number(iPreUserList.all().size())] { return translate(key, count); });
 }
 
 void VelkUITrialCreateInvitations::OnClickRecherche()

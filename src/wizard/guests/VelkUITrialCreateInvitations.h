@@ -28,6 +28,7 @@ class VelkUITrialCreateInvitations : public Screen, public BackTarget {
     Q_PROPERTY(bool privateFlow READ privateFlow CONSTANT)
     Q_PROPERTY(bool AddUserPermitted READ AddUserPermitted NOTIFY trialChanged)
     Q_PROPERTY(velk::GuestImport* guestImport READ guestImport CONSTANT)
+    Q_PROPERTY(bool readFailed MEMBER m_readFailed NOTIFY readFailedChanged)
 
 public:
     VelkUITrialCreateInvitations();
@@ -49,9 +50,12 @@ public:
     Q_INVOKABLE void deletePreUser(const QString& Id);
     Q_INVOKABLE void deleteParticipantConfirmed();
     Q_INVOKABLE void hidePanelBloc();
+    /// After a read that failed: the people, or the event's trials before them.
+    Q_INVOKABLE void readAgain();
 
 Q_SIGNALS:
     void trialChanged();
+    void readFailedChanged();
 
 protected:
     void start() override;
@@ -60,6 +64,8 @@ private:
     void useRegistrantWording();
     void GetPreUser();
     void showPeople(const QList<VelkPreUsersResponseData>& people);
+    /// How many people the list holds, searched or not.
+    void showCount();
     void removeRow(const QString& id);
     void clearSearchFilter();
     void registrationCallBack(const RegistrationOutcome& outcome);
@@ -68,6 +74,7 @@ private:
     RowModel<PreUserPanel> iPreUserList;
     QString preUserIdToDelete;
     bool m_deleting = false;
+    bool m_readFailed = false;
     TrialChoice m_choice{this};
     GuestImport m_import{this};
 

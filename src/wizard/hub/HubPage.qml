@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import velkcup.frame
 import velkcup.kit
 import velkcup.wizard
@@ -35,6 +36,16 @@ Page {
     ]
 
     footer: [
+        ColumnLayout {
+            objectName: "TrialsUnread"
+            readonly property alias text: unread.text
+
+            visible: page.hub.trialsReadFailed
+            spacing: 0
+
+            Notice { id: unread; glyph: "cloud_off"; tone: Tone.Danger; text: qsTrId("WizardTrialsNotRead") }
+            ReadAgainButton { onClicked: page.hub.readTrialsAgain() }
+        },
         Button {
             objectName: "PanelLancerEvent"
             glyph: "rocket_launch"

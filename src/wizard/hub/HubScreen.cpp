@@ -7,6 +7,7 @@
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "platform/device/Log.h"
+#include "platform/scene/Scenes.h"
 #include "wizard/state/VelkTrialCreateManager.h"
 
 namespace velk {
@@ -42,8 +43,15 @@ void HubScreen::start()
     holder.currentChildTrialNum = VelkTrialCreateManager::theEvent;
     holder.FromCreatePrivateTrial = m_private;
     holder.FromCreatePublicTrial = !m_private;
-    // Unread, the event's trials would seem to be none.
-    holder.childrenRead.then(this, {}, [this](const Failure& error) { showRefusal(m_trialsNotRead, error); });
+    watchTrialsRead();
+    // The connection overlay's retry reads them again, in another promise.
+    connect(&scenes(), &Scenes::changed, this, [this] {
+        const auto& read = wizard().childrenRead;
+        if (m_trialsReadFailed && (!read.settled() || read.succeeded())) {
+            setProperty("trialsReadFailed", false);
+            watchTrialsRead();
+        }
+    });
 
     const VelkLaunchedTrial& stamp = holder.currentTrial->launched_trial;
     if (stamp.id.isEmpty())
@@ -53,6 +61,22 @@ void HubScreen::start()
         return translate("HubLaunchedOn").replace("<date>", VelkUIHelp::GetShownDate(date));
     });
     LaunchedTrialPanel.show();
+}
+
+void HubScreen::watchTrialsRead()
+{
+    // Unread, the event's trials would seem to be none.
+    wizard().childrenRead.then(this, {}, [this](const Failure& error) {
+        showRefusal(m_trialsNotRead, error);
+        setProperty("trialsReadFailed", true);
+    });
+}
+
+void HubScreen::readTrialsAgain()
+{
+    setProperty("trialsReadFailed", false);
+    wizard().GetChildsTrials();
+    watchTrialsRead();
 }
 
 void HubScreen::setBusy(bool busy) const

@@ -11,6 +11,7 @@ class HubScreen : public Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
+    Q_PROPERTY(bool trialsReadFailed MEMBER m_trialsReadFailed NOTIFY trialsReadFailedChanged)
 
 public:
     HubScreen(const QString& name, bool privateEvent) : Screen(name), m_private(privateEvent) {}
@@ -26,6 +27,11 @@ public:
     Q_INVOKABLE void hideBlocEventMail() { BlocEventMail.hide(); }
     Q_INVOKABLE void hideBlocEventNoMail() { BlocEventNoMail.hide(); }
     Q_INVOKABLE void hideBlocEventIncomplet() { BlocEventIncomplet.hide(); }
+    /// After a read of the event's trials that failed.
+    Q_INVOKABLE void readTrialsAgain();
+
+Q_SIGNALS:
+    void trialsReadFailedChanged();
 
 protected:
     void start() override;
@@ -35,10 +41,12 @@ protected:
     void clickReturnCallback(bool success);
 
 private:
+    void watchTrialsRead();
     void showLaunchOutcome(bool launched, int mails) const;
     void DeleteTrial();
 
     const bool m_private;
+    bool m_trialsReadFailed = false;
     ui::Object PanelSupression{this, "PanelSupression"};
     ui::Object PanelCroixGrise{this, "PanelCroixGrise"};
     ui::Object loadingCircle{this, "loadingCircle"};

@@ -66,6 +66,16 @@ WizardPage {
         title: qsTrId("OrganisersNone")
         text: qsTrId("OrganisersNoneDetail")
     }
+    EmptyState {
+        objectName: "OrganisersNotRead"
+        anchors.centerIn: parent
+        width: list.rowWidth - 2 * Theme.wide
+        visible: list.count === 0 && page.controller.readFailed
+        glyph: "cloud_off"
+        text: qsTrId("OrganisersNotRead")
+
+        ReadAgainButton { onClicked: page.controller.readAgain() }
+    }
     FailurePopup { objectName: "RemovalFailed"; text: qsTrId("OrganisersRemovalFailed"); onClosed: visible = false }
     FailurePopup { objectName: "NotRead"; text: qsTrId("OrganisersNotRead"); onClosed: visible = false }
 }

@@ -45,6 +45,7 @@ void VelkUITrialCreateOrga::start()
 
 void VelkUITrialCreateOrga::GetUsersTrial(const QString& trialId)
 {
+    setProperty("readFailed", false);
     m_reading.show();
     accepted(VelkTrialCreateAPIClient::Instance().GetOrganizers(accessToken(), trialId))
         .always(this, [this] { m_reading.hide(); })
@@ -53,6 +54,8 @@ void VelkUITrialCreateOrga::GetUsersTrial(const QString& trialId)
             [this, trialId](const Failure& error) {
                 reportFailure(error, this, "GetUsersTrial", [this, trialId] { GetUsersTrial(trialId); });
                 showRefusal(m_notRead, error);
+                // Once the popup is closed, the empty list still says why.
+                setProperty("readFailed", true);
             });
 }
 

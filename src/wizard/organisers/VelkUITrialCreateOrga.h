@@ -19,6 +19,7 @@ class VelkUITrialCreateOrga : public Screen {
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool deleting MEMBER m_deleting NOTIFY stateChanged)
     Q_PROPERTY(bool listRead MEMBER m_listRead NOTIFY stateChanged)
+    Q_PROPERTY(bool readFailed MEMBER m_readFailed NOTIFY stateChanged)
 
 public:
     VelkUITrialCreateOrga();
@@ -29,6 +30,8 @@ public:
     Q_INVOKABLE void onClickAddOrganizer() { openDetail({}); }
     Q_INVOKABLE void onClickOK() { wizard().NavigateBackward(); }
     Q_INVOKABLE void onClickBackPanel() { wizard().NavigateBackward(); }
+    /// After a read that failed.
+    Q_INVOKABLE void readAgain() { GetUsersTrial(wizard().editedTrial()->id); }
 
 Q_SIGNALS:
     void stateChanged();
@@ -45,6 +48,7 @@ private:
     RowModel<PanelOrganizerCreate> iOrganizerList;
     bool m_deleting = false;
     bool m_listRead = false;
+    bool m_readFailed = false;
     ui::Label subTitle{this, "Subtitle"};
     ui::List scrollContent{this, "scrollContent"};
     ui::Object m_reading{this, "Reading"};

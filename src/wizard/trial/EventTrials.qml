@@ -35,6 +35,18 @@ WizardPage {
             chevron: !page.controller.deleting
             onClicked: page.controller.OnClickTrial(index)
         }
+
+        EmptyState {
+            objectName: "EventTrialsNotRead"
+            parent: list
+            anchors.centerIn: parent
+            width: list.rowWidth - 2 * Theme.wide
+            visible: list.count === 0 && page.controller.readFailed
+            glyph: "cloud_off"
+            text: qsTrId("WizardTrialsNotRead")
+
+            ReadAgainButton { onClicked: page.controller.readAgain() }
+        }
     }
     footer: [
         RowLayout {

@@ -30,8 +30,23 @@ void VelkUITrialCreateListeEpreuves::start()
 Routine VelkUITrialCreateListeEpreuves::createImages()
 {
     // The trials may still be on their way when the list opens.
-    co_await until([] { return !wizard().ChildsTrial.isEmpty(); });
+    co_await until([] { return !wizard().ChildsTrial.isEmpty() || wizard().childrenRead.settled(); });
+    const auto& read = wizard().childrenRead;
+    setReadFailed(wizard().ChildsTrial.isEmpty() && !read.succeeded());
     iTrialList.reset(wizard().ChildsTrial);
+}
+
+void VelkUITrialCreateListeEpreuves::readAgain()
+{
+    setReadFailed(false);
+    wizard().GetChildsTrials();
+    createImages();
+}
+
+void VelkUITrialCreateListeEpreuves::setReadFailed(bool failed)
+{
+    if (std::exchange(m_readFailed, failed) != failed)
+        Q_EMIT readFailedChanged();
 }
 
 void VelkUITrialCreateListeEpreuves::OnClickTrial(int num)

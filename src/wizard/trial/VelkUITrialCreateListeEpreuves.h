@@ -12,6 +12,7 @@ class VelkUITrialCreateListeEpreuves : public Screen {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool deleting MEMBER m_deleting NOTIFY modeChanged)
+    Q_PROPERTY(bool readFailed MEMBER m_readFailed NOTIFY readFailedChanged)
 
 public:
     VelkUITrialCreateListeEpreuves();
@@ -25,9 +26,12 @@ public:
     Q_INVOKABLE void hidePanelBlocs();
     Q_INVOKABLE void OnClickOK() { wizard().NavigateBackward(); }
     Q_INVOKABLE void onClickBackPanel() { OnClickOK(); }
+    /// After a read of the event's trials that failed.
+    Q_INVOKABLE void readAgain();
 
 Q_SIGNALS:
     void modeChanged();
+    void readFailedChanged();
 
 protected:
     void start() override;
@@ -35,11 +39,13 @@ protected:
 private:
     Routine createImages();
     void setDeleting(bool deleting);
+    void setReadFailed(bool failed);
     void addTrial(int numToDuplicate);
     void DeleteTrial(const TrialPtr& trial);
 
     RowModel<TrialPtr> iTrialList;
     bool m_deleting = false;
+    bool m_readFailed = false;
 
     ui::List scrollViewObject{this, "scrollViewObject"};
     ui::Object loadingCircle{this, "loadingCircle"};

@@ -428,6 +428,22 @@ TEST_F(Trials, ReadsTooLateForTheDistributionAreALostConnectionAndTheRetryReadsT
     expectShown("PanelDistributionReussie");
 }
 
+TEST_F(Trials, TrophiesThatCouldNotBeReadAreNoTrialWithoutTrophies)
+{
+    openResults(demo::raceDay);
+    for (const char* mode : {"refuse", "empty"}) {
+        SCOPED_TRACE(mode);
+        server.fault("GET", "/trials/trophies/", mode);
+        tap("ButtonValider");
+        expectCause("PanelEchecDeDistribution", "refused");
+        EXPECT_FALSE(shown("PanelDistributionImpossible2"));
+        EXPECT_THAT(server.requests("PATCH", "/trials/results"), testing::IsEmpty());
+        tap("PanelEchecDeDistribution/Close");
+    }
+    tap("ButtonValider");
+    expectShown("PanelDistributionReussie");
+}
+
 TEST_F(Trials, ListsThatCouldNotBeReadSaySoAndAreReadAgainInPlace)
 {
     const struct {

@@ -246,6 +246,8 @@ TEST_F(Wizard, OkWaitsForTheCodeCheckAndSharesTheVisibilityWithEveryTrial)
     expectScenes({"TrialCreate"});
     idle();
     expectHidden("TrialsNotRead");
+    // Read again by the overlay, they are not said to be unread.
+    expectHidden("TrialsUnread");
     EXPECT_THAT(wizard().ChildsTrial, testing::SizeIs(2));
     tap("PanelVisibilite");
     picture("visibility");

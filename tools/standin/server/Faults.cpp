@@ -6,7 +6,7 @@ namespace velk::standin {
 
 void Faults::add(const Json& order)
 {
-    const std::set<std::string> modes{"drop", "delay", "500", "refuse", "garbage"};
+    const std::set<std::string> modes{"drop", "delay", "500", "refuse", "garbage", "empty"};
     if (!modes.contains(text(order, "mode")))
         throw Malformed{"unknown fault mode"};
     const std::lock_guard lock(m_mutex);

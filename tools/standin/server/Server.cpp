@@ -177,6 +177,8 @@ Reply Server::answer(const httplib::Request& request, const std::string& operati
     const std::string& mode = text(fault, "mode");
     if (isWatched(request))
         m_requests.push_back(describe(request, operation, mode));
+    if (mode == "empty")
+        return bare({{"is_success", true}});
     if (!mode.empty() && mode != "delay")
         return refused({text(fault, "error_code"), "The server was told to fail", mode == "500" ? 500 : 200});
     try {
