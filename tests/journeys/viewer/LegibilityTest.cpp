@@ -28,7 +28,8 @@ QImage busy()
 /// Light photos, where white text fares worst, and a busy one, light and dark in stripes finer than a line.
 std::vector<std::pair<QString, QImage>> photos()
 {
-    return {{"white", plain(QColor(250, 249, 245))}, {"peach", plain(QColor(255, 213, 178))}, {"busy", busy()}};
+    return {
+        {"white", plain(QColor(250, 249, 245))}, {"peach", plain(QColor(255, 213, 178))}, {"busy", busy()}};
 }
 
 class Legibility : public ViewerJourney {

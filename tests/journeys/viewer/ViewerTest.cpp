@@ -112,7 +112,10 @@ TEST_F(Viewer, TheTipLeavesTheTrophyClearOnPhonesOfEverySize)
                 }
             }
             EXPECT_EQ(covered, 0) << qPrintable(shown);
-            picture(QString("tip-%1x%2-%3").arg(phone.width()).arg(phone.height()).arg(shown == biarritz ? "cup" : "medal"));
+            picture(QString("tip-%1x%2-%3")
+                        .arg(phone.width())
+                        .arg(phone.height())
+                        .arg(shown == biarritz ? "cup" : "medal"));
         }
         quit();
     }
