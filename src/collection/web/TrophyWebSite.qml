@@ -17,7 +17,7 @@ Scene {
         y: scene.height * 0.587 - height - Theme.huge
         size: 130
     }
-    StageShades { visible: scene.controller.photoBehind; caption: caption; error: error; foot: 72 }
+    StageShades { visible: scene.controller.backdropBehind; caption: caption; error: error; foot: 72; footInk: Surface.muted }
     LoadingError { id: error; y: scene.height * 0.587 }
     ResultCaption { id: caption; y: Math.max(Theme.wide, (scene.height * 0.37 - height) / 2) }
     Tappable {

@@ -17,6 +17,7 @@ QtObject {
     readonly property color statusInk: colours.OnStatus
     readonly property color dimmer: colours.Dimmer
     readonly property color black: colours.Black
+    readonly property color white: colours.White
     readonly property color clear: colours.Clear
     readonly property color gold: colours.Gold
     readonly property color silver: colours.Silver

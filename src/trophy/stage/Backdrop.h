@@ -20,7 +20,8 @@ public:
     void clear();
     /// While it is veiled, nothing of it shows, not even a background that comes in meanwhile.
     void setVeiled(bool veiled);
-    bool showsPhoto() const { return BackGround == &BackgroundQuad && !m_veiled; }
+    /// Something stands behind, a photo or a 3-D background, over which texts need a shade.
+    bool showsAny() const { return BackGround && !m_veiled; }
 
 private:
     void showOnly(world::Node* node);

@@ -59,9 +59,39 @@ void ExamineScreen::finishBuild(double downFrom, double upFrom)
     const int height = qRound(m_touches.item()->height() * TouchSurface::pixelsPerPoint);
     m_gestures.band = TouchBand::measure(service<world::World>(), cam(), height, int(height * downFrom),
                                          int(height * upFrom));
+    measureReach();
     ObjScaleWanted = exhibit.origineS;
     setLoading(false);
     createFinished = true;
+}
+
+void ExamineScreen::measureReach()
+{
+    const world::Node* trophy = exhibit.Obj;
+    const world::Box box = trophy ? trophy->bounds() : world::Box();
+    qreal lowest = 1;
+    qreal highest = 0;
+    if (!box.isEmpty()) {
+        const QVector3D axis = trophy->position();
+        for (int corner = 0; corner < 8; ++corner) {
+            const QVector3D point = trophy->toWorld({corner & 1 ? box.max.x() : box.min.x(),
+                                                     corner & 2 ? box.max.y() : box.min.y(),
+                                                     corner & 4 ? box.max.z() : box.min.z()});
+            const float radius = QVector2D(point.x() - axis.x(), point.z() - axis.z()).length();
+            for (const QVector3D swing : {QVector3D(radius, 0, 0), QVector3D(-radius, 0, 0),
+                                          QVector3D(0, 0, radius), QVector3D(0, 0, -radius)}) {
+                const QVector3D turned(axis.x(), point.y(), axis.z());
+                if (const std::optional<QPointF> seen = cam().viewPointOf(turned + swing)) {
+                    lowest = std::min(lowest, seen->y());
+                    highest = std::max(highest, seen->y());
+                }
+            }
+        }
+    }
+    const qreal height = m_touches.item()->height();
+    m_trophyTop = lowest <= highest ? (1 - highest) * height : 0;
+    m_trophyFoot = lowest <= highest ? (1 - lowest) * height : 0;
+    Q_EMIT trophyPlaced();
 }
 
 bool ExamineScreen::isMoving() const

@@ -14,6 +14,10 @@ class ExamineScreen : public StageScreen, public Gestures::Host {
     QML_ELEMENT
     QML_UNCREATABLE("A base of controllers")
     Q_PROPERTY(bool hideCanvas MEMBER hideCanvas NOTIFY hideCanvasChanged)
+    /// The heights, in points from the top, that the trophy may reach as it turns in the normal view; both
+    /// 0 while none stands.
+    Q_PROPERTY(qreal trophyTop MEMBER m_trophyTop NOTIFY trophyPlaced)
+    Q_PROPERTY(qreal trophyFoot MEMBER m_trophyFoot NOTIFY trophyPlaced)
 
 public:
     using StageScreen::StageScreen;
@@ -28,6 +32,7 @@ public:
 
 Q_SIGNALS:
     void hideCanvasChanged();
+    void trophyPlaced();
 
 protected:
     void start() override;
@@ -46,12 +51,16 @@ private:
     bool isMoving() const override;
     void advance(float frameTime) override;
     double now() const { return m_clock.elapsed() / 1000.0; }
+    /// Finds the heights that the corners of the trophy's box reach as it turns about the vertical.
+    void measureReach();
 
     ui::Object canvasRetourExaminer{this, "canvasRetourExaminer"};
     ui::Object m_touches{this, "Touches"};
     bool hideCanvas = false;
     Gestures m_gestures{*this, exhibit};
     QElapsedTimer m_clock;
+    qreal m_trophyTop = 0;
+    qreal m_trophyFoot = 0;
 };
 
 } // namespace velk

@@ -25,8 +25,8 @@ Scene {
         // Fading away, it still takes taps until it has all but gone.
         enabled: !scene.screen.hideCanvas || opacity > 0
 
-        // A photo behind may be light where the texts and icons are.
-        StageShades { visible: scene.screen.photoBehind; caption: scene.caption; error: error }
+        // A backdrop may be light or dark where the texts and icons are, whatever their ink.
+        StageShades { visible: scene.screen.backdropBehind; caption: scene.caption; error: error }
         Fade { id: fade; target: canvas; fallPerFrame: 0.04; cutOff: 0.1 }
         Connections {
             target: scene.screen

@@ -6,8 +6,8 @@ import velkcup.kit
 ColumnLayout {
     id: caption
 
-    // Of every line but the event's.
-    property color ink: Surface.text
+    // Of every line but the event's: opaque black over a light background, opaque white over a dark one.
+    property color ink: Surface.dark ? Theme.white : Theme.black
 
     anchors.horizontalCenter: parent.horizontalCenter
     width: Math.min(parent.width, Theme.readableWidth) - 2 * Theme.wide
@@ -16,8 +16,8 @@ ColumnLayout {
     Label {
         id: title
         objectName: "TextEvent"
-        Layout.bottomMargin: plate.visible ? Theme.tiny : 0
-        // The event's name keeps the stage's colour on a light background too, on a shade of the stage's.
+        Layout.bottomMargin: chip.visible ? Theme.small : 0
+        // The event's name keeps the stage's colour on a light background too, on a chip of the stage's.
         Surface.dark: true
         role: Label.Title
         font.pixelSize: text.length > 30 ? 20 : 24
@@ -25,18 +25,18 @@ ColumnLayout {
         centred: true
         lines: 2
 
-        Shade {
-            id: plate
+        Rectangle {
+            id: chip
             z: -1
             visible: !caption.Surface.dark && title.text !== ""
             anchors.centerIn: parent
-            width: title.contentWidth + 2 * (Theme.medium + feather)
-            height: title.contentHeight + 2 * feather
-            feather: 6
-            ink: Surface.highlight
+            width: Math.min(title.contentWidth + 2 * Theme.medium, caption.width + Theme.wide)
+            height: title.contentHeight + Theme.small
+            radius: Theme.radius
+            color: Surface.card
         }
     }
-    Label { objectName: "TextEpreuve"; Layout.bottomMargin: Theme.small; color: caption.ink; opacity: 0.75; centred: true; lines: 1 }
+    Label { objectName: "TextEpreuve"; Layout.bottomMargin: Theme.small; color: caption.ink; centred: true; lines: 1 }
     Label { objectName: "TextEquipe"; visible: text !== ""; role: Label.Strong; color: caption.ink; centred: true; lines: 1 }
     Label { objectName: "TextUser"; role: Label.Heading; font.pixelSize: 19; color: caption.ink; centred: true; lines: 1 }
     Label { objectName: "TextPlace"; font.pixelSize: 17; color: caption.ink; centred: true; lines: 1 }

@@ -13,7 +13,7 @@ namespace velk {
 /// LoadingError.
 class StageScreen : public Screen {
     Q_OBJECT
-    Q_PROPERTY(bool photoBehind READ photoBehind NOTIFY photoBehindChanged)
+    Q_PROPERTY(bool backdropBehind READ backdropBehind NOTIFY backdropBehindChanged)
     Q_PROPERTY(bool trophyAtHand READ trophyAtHand NOTIFY trophyAtHandChanged)
 
 public:
@@ -26,8 +26,9 @@ public:
     /// An overlay that covers the view hides it, so that it is not drawn for nothing.
     void setViewShown(bool shown) const { m_view.setShown(shown); }
 
-    /// Whether a photo stands behind the trophy, over which texts need a shade.
-    bool photoBehind() const { return backdrop.showsPhoto(); }
+    /// Whether a photo or a 3-D background stands behind the trophy. Either may be light or dark wherever the
+    /// texts are, whatever the event says of it.
+    bool backdropBehind() const { return backdrop.showsAny(); }
     /// The trophy stands on the stage: neither on its way nor replaced by the error. Only then can anything
     /// act on it.
     bool trophyAtHand() const { return !loadingCircle.shown() && !loadingErrorTxt.shown(); }
@@ -58,14 +59,14 @@ protected:
     bool loading() const { return loadingCircle.shown(); }
     void setTrophyMissing(bool missing);
 
-    Backdrop backdrop{[this] { Q_EMIT photoBehindChanged(); }};
+    Backdrop backdrop{[this] { Q_EMIT backdropBehindChanged(); }};
     ui::Label txtEvent{this, "TextEvent"};
     ui::Label txtEpreuve{this, "TextEpreuve"};
     ui::Label txtUser{this, "TextUser"};
     ui::Label txtPlace{this, "TextPlace"};
 
 Q_SIGNALS:
-    void photoBehindChanged();
+    void backdropBehindChanged();
     void trophyAtHandChanged();
 
 private:

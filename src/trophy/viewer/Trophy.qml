@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import velkcup.frame
@@ -87,10 +88,16 @@ ExamineStage {
         }
     ]
 
+    // Under the trophy, pointing up at it, where it fits above the controls; else over it, pointing down.
     component Tip: Hint {
+        readonly property real above: scene.height - 94
+        readonly property bool under: scene.controller.trophyFoot + Theme.small + height <= above
+
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - height - 94
+        y: under ? Math.max(scene.controller.trophyFoot + Theme.small, above - height - Theme.small)
+                 : Math.max(scene.caption.y + scene.caption.height, scene.controller.trophyTop - height - Theme.small)
         visible: false
+        pointsDown: !under
     }
 
     component Figure: RowLayout {

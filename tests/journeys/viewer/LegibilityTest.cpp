@@ -8,15 +8,28 @@
 namespace velk::test {
 namespace {
 
-/// Light photos, where white text fares worst.
-const std::pair<const char*, QColor> photos[] = {{"white", QColor(250, 249, 245)},
-                                                 {"peach", QColor(255, 213, 178)}};
-
-QImage photo(QColor colour)
+QImage plain(QColor colour)
 {
     QImage photo(90, 160, QImage::Format_RGB32);
     photo.fill(colour);
     return photo;
+}
+
+QImage busy()
+{
+    QImage photo(90, 160, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixelColor(x, y, (x / 3 + y / 2) % 2 ? QColor(252, 250, 240) : QColor(40, 70, 120));
+    }
+    return photo;
+}
+
+/// Light photos, where white text fares worst, and a busy one, light and dark in stripes finer than a line.
+std::vector<std::pair<QString, QImage>> photos()
+{
+    return {
+        {"white", plain(QColor(250, 249, 245))}, {"peach", plain(QColor(255, 213, 178))}, {"busy", busy()}};
 }
 
 class Legibility : public ViewerJourney {
@@ -41,14 +54,14 @@ TEST_F(Legibility, TextsOverALightPhotoInThePreview)
                        ->trophy;
     medal.background_image_id = event("Nuit des Étoiles")->firstTrophy()->BackGroundImageId;
     user().OfferingTrophy = true;
-    for (const auto& [name, colour] : photos) {
-        VelkTrialCreateManager::Instance().currentFondTexture = photo(colour);
+    for (const auto& [name, image] : photos()) {
+        VelkTrialCreateManager::Instance().currentFondTexture = image;
         VelkcupManager::Instance().SetTrophyToDisplay(medal, true);
         open("TrophyPreview");
         wait("TrophyPreview");
         expectHidden("loadingCircle");
         idle();
-        expectLegible(QString("preview-") + name);
+        expectLegible("preview-" + name);
         open("TrophyList");
         wait("TrophyList");
     }
@@ -61,14 +74,14 @@ TEST_F(Legibility, TextsOverALightPhotoInTheViewerAndOnItsShareCard)
     const VelkEventPtr shown = event("Semi-marathon de Bordeaux");
     shown->sponsorPosition = 3;
     shown->firstTrophy()->BackGroundImageId = event("Nuit des Étoiles")->firstTrophy()->BackGroundImageId;
-    for (const auto& [name, colour] : photos) {
-        shown->firstTrophy()->BackGroundTexture = photo(colour);
+    for (const auto& [name, image] : photos()) {
+        shown->firstTrophy()->BackGroundTexture = image;
         view(shown->eventName);
-        expectLegible(QString("viewer-") + name);
+        expectLegible("viewer-" + name);
         tap("Icone Partager");
         expectShown("ImageLogoVelkcupHaut");
         waitUntil("the camera", [] { return viewer().cam().position().y() < -0.05f; });
-        expectLegible(QString("share-") + name);
+        expectLegible("share-" + name);
         tap("quitter");
         open("TrophyList");
         wait("TrophyList");
@@ -81,7 +94,7 @@ TEST_F(Legibility, TextsOverALightPhotoWhereTheTrophyFailedAndOnTheDiploma)
     const VelkcupPtr trophy = event("Semi-marathon de Bordeaux")->firstTrophy();
     trophy->trophy_url = trophy->trophy_path + "absent-Ios.glb";
     trophy->BackGroundImageId = event("Nuit des Étoiles")->firstTrophy()->BackGroundImageId;
-    trophy->BackGroundTexture = photo(photos[0].second);
+    trophy->BackGroundTexture = photos().front().second;
     view("Semi-marathon de Bordeaux");
     expectShown("loadingErrorTxt");
     expectLegible("viewer-error");
@@ -90,11 +103,21 @@ TEST_F(Legibility, TextsOverALightPhotoWhereTheTrophyFailedAndOnTheDiploma)
     expectLegible("diploma");
 }
 
-TEST_F(Legibility, TextsOverALightBackdropInTheViewer)
+TEST_F(Legibility, TextsOverA3DBackdropInTheViewerWhateverItsInk)
 {
     signIn();
-    view("Slalom des Écrins");
-    expectLegible("viewer-daylight");
+    // The daylight backdrop is light, the mountain one dark; either may come with either ink.
+    const std::pair<const char*, const char*> backdrops[] = {{"daylight", "Slalom des Écrins"},
+                                                             {"mountain", "Cyclo des Volcans"}};
+    for (const auto& [backdrop, shown] : backdrops) {
+        for (const bool blackIcons : {true, false}) {
+            event(shown)->blackBackgroundIcons = blackIcons;
+            view(shown);
+            expectLegible(QString("viewer-%1-%2").arg(backdrop, blackIcons ? "black" : "white"));
+            open("TrophyList");
+            wait("TrophyList");
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "drive/Reach.h"
 #include "platform/device/Preferences.h"
+#include "platform/service/Service.h"
+#include "platform/world/World.h"
 
 namespace velk::test {
 namespace {
@@ -86,6 +88,37 @@ TEST_F(Viewer, FollowsTheFingersAndTeachesThemOnce)
     tap("canvasRetourExaminer");
     tap("Icone Examiner");
     EXPECT_EQ(viewer().modeUI, ViewMode::Examine);
+}
+
+TEST_F(Viewer, TheTipLeavesTheTrophyClearOnPhonesOfEverySize)
+{
+    const QSize phones[] = {{375, 667}, {375, 812}, {414, 736}, {414, 896}};
+    for (const QSize phone : phones) {
+        SCOPED_TRACE(qPrintable(QString("%1x%2").arg(phone.width()).arg(phone.height())));
+        options.size = phone;
+        signIn();
+        // The tallest trophy, and a medal on its ribbon.
+        for (const QString& shown : {biarritz, bordeaux}) {
+            view(shown);
+            const QQuickItem* tip = item("TutoAnim");
+            const QRect area = tip->mapRectToScene(tip->boundingRect()).toRect();
+            int covered = 0;
+            for (int y = area.top(); y <= area.bottom(); y += 2) {
+                for (int x = area.left(); x <= area.right(); x += 2) {
+                    const QPointF seen(double(x) / window().width(), 1 - double(y) / window().height());
+                    covered += service<world::World>()
+                                   .cast(viewer().cam().rayThrough(seen), world::maskOf(world::Layer::Front))
+                                   .has_value();
+                }
+            }
+            EXPECT_EQ(covered, 0) << qPrintable(shown);
+            picture(QString("tip-%1x%2-%3")
+                        .arg(phone.width())
+                        .arg(phone.height())
+                        .arg(shown == biarritz ? "cup" : "medal"));
+        }
+        quit();
+    }
 }
 
 TEST_F(Viewer, SwipesThroughTheFilterAndKeepsOneTrophyAlive)
