@@ -42,6 +42,22 @@ QByteArray textBomb()
     return (pngStart(1, 1) + chunk("tEXt", "abc", 0x70000000)).first(44);
 }
 
+/// A whole red picture of 2 x 2 pixels with a megabyte of text, which is skipped.
+QByteArray wordy()
+{
+    QByteArray rows;
+    for (int y = 0; y < 2; ++y)
+        rows += QByteArray(1, 0) + QByteArray("\xFF\0\0\xFF\0\0", 6);
+    uLongf length = compressBound(rows.size());
+    QByteArray compressed(int(length), 0);
+    compress(reinterpret_cast<Bytef*>(compressed.data()), &length,
+             reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+    compressed.truncate(int(length));
+    const QByteArray text = "Comment" + QByteArray(1, 0) + QByteArray(1 << 20, 'x');
+    return pngStart(2, 2) + chunk("tEXt", text, text.size()) + chunk("IDAT", compressed, compressed.size()) +
+           chunk("IEND", "", 0);
+}
+
 /// The header of a large picture and a few bytes of its rows.
 QByteArray declaredOnly()
 {
@@ -119,11 +135,11 @@ TEST(PictureMemory, FollowsThePictureKeptAndNotTheOneDeclared)
         {"a flat grey PNG of 16000 x 16000", flatPng(), "4096x4096 ff808080"},
         {"the header of a PNG of 16000 x 16000", declaredOnly(), "0x0 00000000"},
         {"a flat orange JPEG of 16000 x 16000", flatJpeg(), "4096x4096 ff"},
+        {"a red PNG with a megabyte of text", wordy(), "2x2 ffff0000"},
     };
     const QTemporaryDir folder;
     for (const auto& [name, bytes, decoded] : cases) {
-        const QString path =
-            qEnvironmentVariableIsSet("KEEPPIC") ? QString("/tmp/pp/") + name : folder.filePath("picture");
+        const QString path = folder.filePath("picture");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();

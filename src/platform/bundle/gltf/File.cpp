@@ -36,7 +36,7 @@ using Json = nlohmann::json;
 /// How many bytes the base64 data URI of one of those kinds holds, when it is one that tinygltf reads alike.
 std::optional<qint64> sizeOfData(const Json& uri, std::initializer_list<std::string_view> kinds)
 {
-    const std::string_view text = uri.is_string() ? uri.get_ref<const std::string&>() : "";
+    const std::string_view text = uri.is_string() ? std::string_view(uri.get_ref<const std::string&>()) : "";
     const auto kind = std::ranges::find_if(kinds, [&](std::string_view known) {
         return text.starts_with("data:") && text.substr(5).starts_with(known) &&
                text.substr(5 + known.size()).starts_with(";base64,");
