@@ -1,60 +1,34 @@
 #include "platform/device/PictureDecoder.h"
 
 #include "platform/async/Worker.h"
+#include "platform/device/JpegReader.h"
 #include "platform/device/PngReader.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 namespace velk {
 namespace {
 
-constexpr qint64 maxSourcePixels = 256'000'000;
-
 /// Looking at the signature ourselves keeps outside bytes away from Qt's other decoders.
-QByteArray formatOf(QIODevice& source)
+QImage decode(const QByteArray& bytes, int maxSide, bool upright, QString* refusal)
 {
-    const QByteArray signature = source.peek(4);
-    if (signature == "\x89PNG")
-        return "png";
-    return signature.startsWith("\xFF\xD8\xFF") ? "jpeg" : "";
-}
-
-QImage decode(QIODevice& source, int maxSide)
-{
-    const QByteArray format = source.open(QIODevice::ReadOnly) ? formatOf(source) : "";
-    if (format.isEmpty())
-        return {};
-    QImageReader reader(&source, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(true);
-
-    const QSize size = reader.size();
-    if (size.isEmpty() || qint64(size.width()) * size.height() > maxSourcePixels)
-        return {};
-    if (size.width() > maxSide || size.height() > maxSide)
-        reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo({1, 1}));
-    return readPicture(reader);
+    if (bytes.startsWith("\x89PNG"))
+        return readPng(bytes, maxSide, refusal);
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return readJpeg(bytes, maxSide, upright, refusal);
+    if (refusal)
+        *refusal = "the picture is neither PNG nor JPEG";
+    return {};
 }
 
 } // namespace
 
-QImage readPicture(QImageReader& reader)
+QImage decodePicture(const QByteArray& bytes, int maxSide, QString* refusal)
 {
-    if (reader.format() != "png")
-        return reader.read();
-    QIODevice& source = *reader.device();
-    const QImage image = source.seek(0) ? readPng(source.readAll(), maxSourcePixels) : QImage();
-    const QSize size = reader.scaledSize();
-    return size.isValid() ? image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image;
-}
-
-QImage decodePicture(const QByteArray& bytes, int maxSide)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    return decode(buffer, maxSide);
+    return decode(bytes, maxSide, true, refusal);
 }
 
 Promise<QImage> decodePictureAside(const Promise<QByteArray>& download, int maxSide)
@@ -73,8 +47,30 @@ Promise<QImage> decodePictureAside(const Promise<QByteArray>& download, int maxS
 
 QImage decodePictureFile(const QString& path, int maxSide)
 {
+    // Mapped, a large file is read only as far as the decoder goes.
     QFile file(path);
-    return QFileInfo(path).isFile() ? decode(file, maxSide) : QImage();
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const uchar* mapped = file.map(0, file.size());
+    return mapped ? decodePicture(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size()),
+                                  maxSide)
+                  : decodePicture(file.readAll(), maxSide);
+}
+
+QImage decodeStoredPicture(const QByteArray& bytes, int maxSide, QString* refusal)
+{
+    return decode(bytes, maxSide, false, refusal);
+}
+
+QSize pictureSize(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG"))
+        return pngSize(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    return bytes.startsWith("\xFF\xD8\xFF") ? reader.size() : QSize();
 }
 
 } // namespace velk

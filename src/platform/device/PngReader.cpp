@@ -1,5 +1,7 @@
 #include "platform/device/PngReader.h"
 
+#include "platform/device/RowShrinker.h"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -23,30 +25,50 @@ void readFrom(png_structp png, png_bytep data, size_t length)
 }
 
 struct Reader {
-    Reader()
+    explicit Reader(const QByteArray& bytes) : source{bytes}
     {
         png = png_create_read_struct(
             PNG_LIBPNG_VER_STRING, nullptr,
             [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
             [](png_structp, png_const_charp) {});
         info = png ? png_create_info_struct(png) : nullptr;
+        if (!info)
+            return;
+        png_set_read_fn(png, &source, readFrom);
+        // Only the header, the palette, the transparency and the rows are read; every other chunk is
+        // skipped a little at a time, whatever length it declares.
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        png_set_chunk_malloc_max(png, 64 << 10);
     }
     ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
+    QSize size() const
+    {
+        return QSize(int(png_get_image_width(png, info)), int(png_get_image_height(png, info)));
+    }
+
+    Source source;
     png_structp png;
     png_infop info;
 };
 
-// libpng reports a fault by a long jump: the two functions that take it hold nothing that needs destroying.
+// libpng reports a fault by a long jump: the functions that take it hold nothing that needs destroying.
 
-/// Reads the header, and asks for four 8-bit samples a pixel in the order of QImage's 32-bit formats.
-bool readHeader(png_structp png, png_infop info)
+bool readInfo(png_structp png, png_infop info)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_read_info(png, info);
+    return true;
+}
+
+/// Asks for four 8-bit samples a pixel in the order of QImage's 32-bit formats.
+bool transform(png_structp png, png_infop info)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
     png_set_expand(png);
     png_set_scale_16(png);
     png_set_gray_to_rgb(png);
@@ -70,30 +92,73 @@ bool readRows(png_structp png, png_bytepp rows)
     return true;
 }
 
-} // namespace
-
-QImage readPng(const QByteArray& bytes, qint64 maxPixels)
+bool readRow(png_structp png, png_bytep row)
 {
-    Reader reader;
-    if (!reader.info)
-        return {};
-    Source source{bytes};
-    png_set_read_fn(reader.png, &source, readFrom);
-    if (!readHeader(reader.png, reader.info))
-        return {};
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_row(png, row, nullptr);
+    return true;
+}
 
-    const png_uint_32 width = png_get_image_width(reader.png, reader.info);
-    const png_uint_32 height = png_get_image_height(reader.png, reader.info);
-    if (qint64(width) * height > maxPixels)
-        return {};
-    const bool clear = png_get_color_type(reader.png, reader.info) & PNG_COLOR_MASK_ALPHA;
-    QImage image(int(width), int(height), clear ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+QImage readWhole(const Reader& reader, QImage::Format format)
+{
+    QImage image(reader.size(), format);
     if (image.isNull())
         return {};
-    std::vector<png_bytep> rows(height);
+    std::vector<png_bytep> rows(image.height());
     for (int y = 0; y < image.height(); ++y)
         rows[y] = image.scanLine(y);
     return readRows(reader.png, rows.data()) ? image : QImage();
+}
+
+QImage readShrunk(const Reader& reader, QSize kept, bool alpha)
+{
+    RowShrinker shrinker(reader.size(), kept, alpha);
+    std::vector<png_byte> row(png_get_rowbytes(reader.png, reader.info));
+    for (int y = 0; y < reader.size().height(); ++y) {
+        if (!readRow(reader.png, row.data()))
+            return {};
+        shrinker.add(row.data());
+    }
+    return shrinker.picture();
+}
+
+QImage refused(QString* refusal, const char* why)
+{
+    if (refusal)
+        *refusal = why;
+    return {};
+}
+
+} // namespace
+
+QImage readPng(const QByteArray& bytes, int maxSide, QString* refusal)
+{
+    const Reader reader(bytes);
+    if (!reader.info || !readInfo(reader.png, reader.info) || !transform(reader.png, reader.info))
+        return refused(refusal, "the picture is damaged");
+    const QSize size = reader.size();
+    if (qint64(size.width()) * size.height() > mostPicturePixels)
+        return refused(refusal, "the picture has more pixels than can be read in time");
+
+    const bool alpha = png_get_color_type(reader.png, reader.info) & PNG_COLOR_MASK_ALPHA;
+    const QSize kept = keptSize(size, maxSide);
+    const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
+    // An interlaced picture's rows come whole only once the last pass is in.
+    if (interlaced && kept != size && qint64(size.width()) * size.height() > qint64(maxSide) * maxSide)
+        return refused(refusal, "an interlaced picture this large cannot be read");
+    QImage image = kept != size && !interlaced
+                       ? readShrunk(reader, kept, alpha)
+                       : readWhole(reader, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull())
+        return refused(refusal, "the picture is damaged");
+    return image.size() == kept ? image : shrunk(image, kept);
+}
+
+QSize pngSize(const QByteArray& bytes)
+{
+    const Reader reader(bytes);
+    return reader.info && readInfo(reader.png, reader.info) ? reader.size() : QSize();
 }
 
 } // namespace velk

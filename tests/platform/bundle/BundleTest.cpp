@@ -100,6 +100,44 @@ TEST(Bundle, ReadsFilesFromOtherEditors)
     EXPECT_FALSE(Bundle::read(sample("glTF2/BoxTextured-glTF/BoxTextured.gltf")));
 }
 
+// Data in base64 data URIs is inside the file, as other editors write it.
+TEST(Bundle, ReadsDataThatItsDescriptionHolds)
+{
+    const QByteArray png = test::madePng({.width = 1, .depth = 8, .samples = {0, 0, 255}});
+    const QByteArray image = R"("uri": "data:image/png;base64,)" + png.toBase64() + '"';
+    QString error;
+    const auto inDescription =
+        Bundle::read(glb(banner, {R"("bufferView": 1, "mimeType": "image/png")", image}), &error);
+    ASSERT_TRUE(inDescription) << error.toStdString();
+    EXPECT_EQ(inDescription->picture("banner")->image.pixel(0, 0), qRgb(0, 0, 255));
+
+    // The triangle and its indices become the first buffer; the binary chunk, the second.
+    const float corners[] = {0, 0, 1, 1, 0, 1, 0, 1, 1};
+    const QByteArray mesh =
+        QByteArray(reinterpret_cast<const char*>(corners), sizeof corners).append("\0\1\2\3", 4);
+    const QByteArray data = "data:application/octet-stream;base64," + mesh.toBase64();
+    const auto withBuffer = [](const QByteArray& uri, qsizetype length) {
+        return glb(medal, {R"("buffers": [{)", R"("buffers": [{"uri": ")" + uri + R"(", "byteLength": )" +
+                                                   QByteArray::number(length) + "}, {"});
+    };
+    const auto bundle = Bundle::read(withBuffer(data, mesh.size()), &error);
+    ASSERT_TRUE(bundle) << error.toStdString();
+    world::World world;
+    const auto object = world.instantiate(*bundle->model("medal"));
+    EXPECT_EQ(world.cast({{0.2f, 0.2f, -10}, world::forwardAxis}).value().distance, 7);
+
+    const std::pair<QByteArray, const char*> refused[] = {
+        {withBuffer(data, mesh.size() + 1), "declares"},
+        {withBuffer(data.chopped(4) + "AA!=", mesh.size()), "outside"},
+        {withBuffer("data:text/html;base64," + mesh.toBase64(), mesh.size()), "outside"},
+        {glb(medal, {R"("buffers": [{)", R"("buffers": [{"byteLength": 4}, {)"}), "several"},
+    };
+    for (const auto& [bytes, reason] : refused) {
+        EXPECT_FALSE(Bundle::read(bytes, &error)) << reason;
+        EXPECT_THAT(error.toStdString(), testing::HasSubstr(reason));
+    }
+}
+
 TEST(Bundle, RefusesWhatIsUnsoundAndSaysWhy)
 {
     const QByteArray nested = QByteArray(100'000, '[') + QByteArray(100'000, ']');

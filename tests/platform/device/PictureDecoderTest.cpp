@@ -3,6 +3,8 @@
 #include "support/DataFolderTest.h"
 
 #include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 
 namespace velk {
 namespace {
@@ -158,6 +160,102 @@ TEST_F(Pictures, AreShrunkToTheLimitAndJunkIsRefused)
           test::madePng(madeUp(3, 16)).chopped(20), huge})
         EXPECT_TRUE(decodePicture(junk).isNull());
     EXPECT_TRUE(decodePictureFile(folder().root()).isNull());
+}
+
+/// A picture with detail at every scale and, when `clear`, opacity all over its range.
+QImage detailed(QSize size, bool clear)
+{
+    QImage picture(size, clear ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    quint32 state = 99;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1103515245 + 12345;
+            const int noise = int(state >> 26);
+            picture.setPixel(x, y,
+                             qRgba((x * 255 / size.width() + noise) & 255, (y * 7 + noise) & 255,
+                                   ((x / 13 + y / 9) % 2) * 200 + noise, clear ? (x + 3 * y) & 255 : 255));
+        }
+    }
+    return picture;
+}
+
+QByteArray saved(const QImage& picture, const char* format, bool interlaced = false,
+                 QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(90);
+    writer.setTransformation(turn);
+    if (interlaced)
+        writer.setOptimizedWrite(true);
+    writer.write(picture);
+    return buffer.data();
+}
+
+/// How far apart two pictures of the same size are, at most, over their premultiplied samples.
+int farthest(const QImage& one, const QImage& other)
+{
+    const QImage a = one.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = other.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return most;
+}
+
+// A picture larger than the limit is shrunk as its rows come, and looks as a smooth shrink of the whole
+// picture does.
+TEST_F(Pictures, ShrunkAsTheyComeTheyLookAsWhenShrunkWhole)
+{
+    const auto rgba = test::madePng(madeUp(4, 16));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int maxSide;
+    } cases[] = {
+        {"RGB PNG", saved(detailed({1000, 600}, false), "PNG"), 256},
+        {"RGBA PNG, to an uneven size", saved(detailed({900, 517}, true), "PNG"), 301},
+        {"16-bit RGBA PNG", rgba, 3},
+        {"tall PNG, a pixel wide once shrunk", saved(detailed({3, 2000}, false), "PNG"), 500},
+    };
+    for (const auto& [name, bytes, maxSide] : cases) {
+        QString refusal;
+        const QImage shrunk = decodePicture(bytes, maxSide, &refusal);
+        const QImage whole = decodePicture(bytes, 100'000);
+        const QSize kept = whole.size().scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo({1, 1});
+        ASSERT_EQ(shrunk.size(), kept) << name << ": " << refusal.toStdString();
+        EXPECT_EQ(shrunk.hasAlphaChannel(), whole.hasAlphaChannel()) << name;
+        EXPECT_LE(farthest(shrunk, whole.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 3)
+            << name;
+    }
+}
+
+// A large JPEG is scaled as its blocks are decoded, then shrunk as its rows come, and turned upright as
+// its file says, as one that fits is.
+TEST_F(Pictures, ALargeJpegLooksAsWhenShrunkWholeAndIsUpright)
+{
+    QImage picture(1200, 800, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / 1200, y * 255 / 800, x < 300 && y < 200 ? 255 : 40));
+    }
+    for (int turn = 0; turn < 8; ++turn) {
+        const QByteArray bytes = saved(picture, "JPEG", false, QImageIOHandler::Transformations(turn));
+        const QImage whole = decodePicture(bytes);
+        const QImage shrunk = decodePicture(bytes, 300);
+        const QSize kept = whole.size().scaled(300, 300, Qt::KeepAspectRatio);
+        ASSERT_EQ(shrunk.size(), kept) << turn;
+        // Scaled blocks ring a little at the square's sharp edges; a wrong turn would put it elsewhere.
+        EXPECT_LE(farthest(shrunk, whole.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 32)
+            << turn;
+    }
 }
 
 } // namespace

@@ -31,19 +31,53 @@ QByteArrayView descriptionOf(const QByteArray& bytes)
     return QByteArrayView(bytes).sliced(descriptionStart, word(12));
 }
 
-/// tinygltf would open the files that a description names, and recurse as deep as it nests.
+using Json = nlohmann::json;
+
+/// How many bytes the base64 data URI of one of those kinds holds, when it is one that tinygltf reads alike.
+std::optional<qint64> sizeOfData(const Json& uri, std::initializer_list<std::string_view> kinds)
+{
+    const std::string_view text = uri.is_string() ? std::string_view(uri.get_ref<const std::string&>()) : "";
+    const auto kind = std::ranges::find_if(kinds, [&](std::string_view known) {
+        return text.starts_with("data:") && text.substr(5).starts_with(known) &&
+               text.substr(5 + known.size()).starts_with(";base64,");
+    });
+    if (kind == kinds.end())
+        return {};
+    std::string_view data = text.substr(5 + kind->size() + 8);
+    const qint64 padding = data.ends_with("==") ? 2 : data.ends_with('=') ? 1 : 0;
+    data.remove_suffix(padding);
+    const bool base64 =
+        std::ranges::all_of(data, [](char c) { return std::isalnum(uchar(c)) || c == '+' || c == '/'; });
+    if (!base64 || (data.size() + padding) % 4 != 0)
+        return {};
+    return qint64(data.size() + padding) / 4 * 3 - padding;
+}
+
+/// tinygltf would open the files that a description names, and recurse as deep as it nests. Data inside
+/// the description, as base64 data URIs, is read by it, once its size is known to be the one declared.
 void screen(QByteArrayView description)
 {
-    using Json = nlohmann::json;
     const Json json = Json::parse(description.begin(), description.end(), [](int depth, auto, const Json&) {
         require(depth <= deepestJson, "the description nests too deeply");
         return true;
     });
-    for (const char* list : {"buffers", "images"}) {
-        for (const Json& item : json.value(list, Json::array()))
-            require(!item.contains("uri"), "the file links to data outside it");
+    int inChunk = 0;
+    for (const Json& buffer : json.value("buffers", Json::array())) {
+        inChunk += !buffer.contains("uri");
+        if (!buffer.contains("uri"))
+            continue;
+        const auto size = sizeOfData(buffer["uri"], {"application/octet-stream", "application/gltf-buffer"});
+        require(size.has_value(), "the file links to data outside it");
+        require(buffer.value("byteLength", Json()) == *size,
+                "a buffer holds other than the bytes it declares");
     }
-    require(json.value("buffers", Json::array()).size() <= 1, "the file has several buffers");
+    for (const Json& image : json.value("images", Json::array())) {
+        if (image.contains("uri"))
+            require(sizeOfData(image["uri"], {"image/png", "image/jpeg"}) > 0,
+                    "the file links to data outside it");
+    }
+    // tinygltf would give each buffer without a URI a copy of the binary chunk.
+    require(inChunk <= 1, "several buffers take the file's binary chunk");
     for (const Json& extension : json.value("extensionsRequired", Json::array()))
         require(extension == "KHR_materials_unlit", "the file requires an unknown extension");
 }
@@ -73,7 +107,15 @@ tinygltf::Model parse(const QByteArray& bytes)
     screen(descriptionOf(bytes));
 
     tinygltf::TinyGLTF parser;
-    parser.SetImageLoader([](auto...) { return true; }, nullptr);
+    // Only an image of a data URI keeps its bytes, which have nowhere else to be.
+    parser.SetImageLoader(
+        [](tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+           int size, void*) {
+            if (image->bufferView == -1)
+                image->image.assign(bytes, bytes + size);
+            return true;
+        },
+        nullptr);
     tinygltf::Model file;
     std::string error;
     std::string warning;
@@ -90,6 +132,12 @@ std::span<const unsigned char> bytesOfView(const tinygltf::Model& file, int view
     require(range.byteOffset <= buffer.size() && range.byteLength <= buffer.size() - range.byteOffset,
             "a buffer view leaves its buffer");
     return buffer.subspan(range.byteOffset, range.byteLength);
+}
+
+std::span<const unsigned char> bytesOfImage(const tinygltf::Model& file, int image)
+{
+    const tinygltf::Image& source = at(file.images, image);
+    return source.bufferView == -1 ? std::span(source.image) : bytesOfView(file, source.bufferView);
 }
 
 } // namespace velk::bundle::gltf

@@ -34,9 +34,11 @@ private:
     const char* m_whenSpent;
 };
 
-/// Images are left undecoded.
+/// Images are left undecoded; one that a data URI holds keeps its bytes in its `image`.
 tinygltf::Model parse(const QByteArray& bytes);
 
 std::span<const unsigned char> bytesOfView(const tinygltf::Model& file, int view);
+/// The PNG or JPEG that the image holds, in a buffer view or a data URI.
+std::span<const unsigned char> bytesOfImage(const tinygltf::Model& file, int image);
 
 } // namespace velk::bundle::gltf

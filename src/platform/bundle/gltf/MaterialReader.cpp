@@ -2,9 +2,6 @@
 
 #include "platform/device/PictureDecoder.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 namespace velk::bundle::gltf {
 
 namespace {
@@ -74,17 +71,15 @@ QImage MaterialReader::image(int index)
     QImage& decoded = m_images[index];
     if (!decoded.isNull())
         return decoded;
-    const std::span view = bytesOfView(m_file, at(m_file.images, index).bufferView);
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(view.data()), view.size());
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
+    const std::span data = bytesOfImage(m_file, index);
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), data.size());
+    const QSize size = pictureSize(bytes);
     require(!size.isEmpty(), "an image is neither PNG nor JPEG");
     require(size.width() <= longestSide && size.height() <= longestSide, "an image is too large");
     m_pixels.spend(size.width() * size.height());
-    decoded = readPicture(reader);
-    require(!decoded.isNull(), "an image is damaged");
+    QString refusal;
+    decoded = decodeStoredPicture(bytes, longestSide, &refusal);
+    require(!decoded.isNull(), qPrintable("an image cannot be read: " + refusal));
     return decoded;
 }
 
