@@ -8,6 +8,8 @@
 #include <QQmlComponent>
 #include <QQuick3DObject>
 #include <QQuickWindow>
+#include <QRunnable>
+#include <QThread>
 
 const bool velk::test::needsDisplay = true;
 
@@ -85,6 +87,30 @@ TEST(OffscreenView, MetalShinesAndTakesEngravingAndASticker)
     clear.fill(Qt::transparent);
     plate->editMaterials([&](Material& sticker) { sticker = {.texture = clear, .underlay = Qt::green}; });
     EXPECT_GT(pixel(50, 50).green(), pixel(50, 50).red() + 100);
+}
+
+TEST(OffscreenView, GivenUpWaitsForTheFrameBeingDrawnEvenOnceItsItemHasLeftTheWindow)
+{
+    World world;
+    const auto object = card(world);
+    const Easel easel;
+    auto view = std::make_unique<OffscreenView>(easel.item(), QSize(100, 100));
+    Easel::drawn(*view, world, Camera());
+    easel.item().setParentItem(nullptr);
+
+    // The render thread stays a while in a frame of the window.
+    std::atomic<bool> drawing = false;
+    std::atomic<bool> drawn = false;
+    easel.window->scheduleRenderJob(QRunnable::create([&] {
+                                        drawing = true;
+                                        QThread::msleep(300);
+                                        drawn = true;
+                                    }),
+                                    QQuickWindow::BeforeRenderingStage);
+    easel.window->update();
+    ASSERT_TRUE(test::eventually([&] { return drawing.load(); }));
+    view.reset();
+    EXPECT_TRUE(drawn);
 }
 
 /// Run again at other pixel ratios (see the build file).
