@@ -35,26 +35,25 @@ private:
     Stage m_stage;
 };
 
-/// A hidden item of the window and the stage that draws on it, which the window's render thread draws with the
-/// window's own context when asked for a grab. Tried: a context of its own, drawn on this thread, crashed llvmpipe
-/// about once in a hundred videos, whose texture uploads on the render thread read the other context's state as
-/// it changed. It lasts as long as the window, and off-screen views take turns with it: Quick 3D 6.4 keeps what a
-/// destroyed view uploaded, by the addresses of its meshes and textures, and hands it to whatever another view
-/// of the window later makes at those addresses.
+/// A hidden item of the window and the stage that draws on it, which the window's render thread draws with
+/// the window's own context when asked for a grab. Tried: a context of its own, drawn on this thread, crashed
+/// llvmpipe about once in a hundred videos, whose texture uploads on the render thread read the other
+/// context's state as it changed. It lasts as long as the window, and off-screen views take turns with it:
+/// Quick 3D 6.4 keeps what a destroyed view uploaded, by the addresses of its meshes and textures, and hands
+/// it to whatever another view of the window later makes at those addresses.
 class Canvas final : public QObject {
 public:
     /// One of the window's that no view holds, made if need be.
     static Canvas& lend(QQuickWindow& window, QQmlEngine& engine)
     {
+        Canvas* free = nullptr;
         for (QObject* child : window.children()) {
-            if (auto* canvas = dynamic_cast<Canvas*>(child); canvas && !canvas->m_lent) {
-                canvas->m_lent = true;
-                return *canvas;
-            }
+            if (auto* canvas = dynamic_cast<Canvas*>(child); canvas && !canvas->m_lent)
+                free = canvas;
         }
-        auto* canvas = new Canvas(window, engine);
-        canvas->m_lent = true;
-        return *canvas;
+        Canvas& lent = free ? *free : *new Canvas(window, engine);
+        lent.m_lent = true;
+        return lent;
     }
 
     /// Empty again, for the next view.
@@ -69,9 +68,8 @@ public:
 
 private:
     Canvas(QQuickWindow& window, QQmlEngine& engine)
-        : QObject(&window),
-          m_item(Resources(engine).create("OffscreenCanvas",
-                                          {{"parent", QVariant::fromValue(window.contentItem())}})),
+        : QObject(&window), m_item(Resources(engine).create(
+                                "OffscreenCanvas", {{"parent", QVariant::fromValue(window.contentItem())}})),
           m_stage(engine, item())
     {
     }
