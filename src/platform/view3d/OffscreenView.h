@@ -11,8 +11,9 @@ namespace velk::view3d {
 class Painter;
 
 /// Draws a world into images of its own size, unseen, in the window of an item made by QML: the window's
-/// render thread draws them as part of its next frame, so that no other thread draws beside it. Keep one for
-/// a whole video: its first frame is the slow one.
+/// render thread draws them as part of its next frame, so that no other thread draws beside it. The window
+/// lends it a canvas of its own, which it gives back when destroyed. Keep one for a whole video: its first
+/// frame is the slow one.
 class OffscreenView {
 public:
     OffscreenView(QQuickItem& beside, QSize pixels, const QColor& background = Qt::black);

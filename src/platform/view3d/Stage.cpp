@@ -113,6 +113,8 @@ void Stage::awaitFrameEnd() const
 {
     QQuickWindow* window = qobject_cast<QQuickItem*>(m_view.get())->window();
     if (!window)
+        window = m_window;
+    if (!window)
         return;
     // The job is deleted after it has run, or at once when it cannot be.
     struct Job : QRunnable {
@@ -133,6 +135,8 @@ void Stage::mirror(const world::World& world, const world::Camera& camera)
 void Stage::mirror(const std::vector<world::Node*>& roots, world::Lighting lighting,
                    const world::Camera& camera)
 {
+    if (QQuickWindow* window = qobject_cast<QQuickItem*>(m_view.get())->window())
+        m_window = window;
     frame(camera);
 
     for (world::Node* root : roots)
@@ -141,6 +145,11 @@ void Stage::mirror(const std::vector<world::Node*>& roots, world::Lighting light
     std::erase_if(m_roots, [&](const auto& root) {
         return !root.second->node || std::ranges::count(roots, root.first) == 0;
     });
+}
+
+void Stage::clear()
+{
+    m_roots.clear();
 }
 
 void Stage::frame(const world::Camera& camera) const

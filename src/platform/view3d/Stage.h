@@ -4,7 +4,10 @@
 #include "platform/world/Camera.h"
 #include "platform/world/World.h"
 
+#include <QPointer>
+
 QT_FORWARD_DECLARE_CLASS(QQuickItem)
+QT_FORWARD_DECLARE_CLASS(QQuickWindow)
 
 namespace velk::view3d {
 
@@ -22,8 +25,12 @@ public:
     void mirror(const std::vector<world::Node*>& roots, world::Lighting lighting,
                 const world::Camera& camera);
 
+    /// Lets go of every double, as if the world were empty.
+    void clear();
+
     /// Returns once the render thread, if there is one, has finished the frame that it is drawing. Qt 6.4
-    /// frees a view's nodes on this thread, even while the render thread is walking them.
+    /// frees a view's nodes on this thread, even while the render thread is walking them; so does it once
+    /// the view has left its window, which may still be drawing it.
     void awaitFrameEnd() const;
     void setShown(bool shown) const;
     /// Draws at `magnification` times the parent item's size, for a parent that the items above it enlarge.
@@ -60,6 +67,8 @@ private:
 
     Resources m_resources;
     std::unique_ptr<QObject> m_view;
+    /// The last window that the view was in.
+    QPointer<QQuickWindow> m_window;
     QQuick3DObject* m_scene;
     Doubles m_roots;
     size_t m_partsMade = 0;

@@ -129,6 +129,40 @@ TEST_F(Sharing, SharesAPhotoAndAVideoOfTheTrophyOnShow)
     EXPECT_EQ(viewer().exhibit.Obj->position(), QVector3D(0, 0, 1));
 }
 
+TEST_F(Sharing, FilmsMadeOneAfterAnotherAreTheSame)
+{
+    signIn();
+    view(bordeaux);
+    tap("Icone Partager");
+    const auto film = [&](int number) {
+        tap("takeGif");
+        awaitFilm();
+        expectRequest("POST", "/results/sharing", number);
+        Film made = decode(sharedFiles().value(number - 1));
+        if (const QString shots = qEnvironmentVariable("VELK_SHOTS"); !shots.isEmpty()) {
+            for (int still = 0; still < made.stills.size(); ++still)
+                made.stills[still].save(shots + QString("/film-%1-%2.png").arg(number).arg(still));
+        }
+        return made;
+    };
+    const Film first = film(1);
+    ASSERT_EQ(first.frameCount, 270);
+    // Again on the same card, then on a card opened anew.
+    const Film second = film(2);
+    tap("quitter");
+    tap("Icone Partager");
+    const Film third = film(3);
+    // Frames are made and encoded alike each time, so the stills are the same to the pixel.
+    for (const auto& [number, again] : {std::pair(2, &second), std::pair(3, &third)}) {
+        SCOPED_TRACE(testing::Message() << "film " << number);
+        EXPECT_EQ(again->frameCount, first.frameCount);
+        EXPECT_NEAR(again->seconds, first.seconds, 0.001);
+        ASSERT_EQ(again->stills.size(), first.stills.size());
+        for (int still = 0; still < first.stills.size(); ++still)
+            EXPECT_EQ(again->stills[still], first.stills[still]) << "second " << still;
+    }
+}
+
 TEST_F(Sharing, ClosingWhileRecordingRestoresTheViewerAndSharesNothing)
 {
     signIn();

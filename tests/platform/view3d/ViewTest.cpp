@@ -8,6 +8,8 @@
 #include <QQmlComponent>
 #include <QQuick3DObject>
 #include <QQuickWindow>
+#include <QRunnable>
+#include <QThread>
 
 const bool velk::test::needsDisplay = true;
 
@@ -85,6 +87,61 @@ TEST(OffscreenView, MetalShinesAndTakesEngravingAndASticker)
     clear.fill(Qt::transparent);
     plate->editMaterials([&](Material& sticker) { sticker = {.texture = clear, .underlay = Qt::green}; });
     EXPECT_GT(pixel(50, 50).green(), pixel(50, 50).red() + 100);
+}
+
+TEST(OffscreenView, GivenUpWaitsForTheFrameBeingDrawnEvenOnceItsItemHasLeftTheWindow)
+{
+    World world;
+    const auto object = card(world);
+    const Easel easel;
+    auto view = std::make_unique<OffscreenView>(easel.item(), QSize(100, 100));
+    Easel::drawn(*view, world, Camera());
+    easel.item().setParentItem(nullptr);
+
+    // The render thread stays a while in a frame of the window.
+    std::atomic<bool> drawing = false;
+    std::atomic<bool> drawn = false;
+    easel.window->scheduleRenderJob(QRunnable::create([&] {
+                                        drawing = true;
+                                        QThread::msleep(300);
+                                        drawn = true;
+                                    }),
+                                    QQuickWindow::BeforeRenderingStage);
+    easel.window->update();
+    ASSERT_TRUE(test::eventually([&] { return drawing.load(); }));
+    view.reset();
+    EXPECT_TRUE(drawn);
+}
+
+/// Run again at other pixel ratios (see the build file).
+TEST(OffscreenView, LaysItsPixelsOnThePicturesOneForOne)
+{
+    const QSize pixels(480, 640);
+    World world;
+    Camera camera;
+    camera.setPosition({});
+    camera.setAspect(float(pixels.width()) / pixels.height());
+    // A white rectangle whose edges fall between pixels, off the centre lines, from (60, 240) to (300, 560).
+    const QVector3D low = camera.pointAt({1 / 8.0, 1 / 8.0}, 1);
+    const QVector3D high = camera.pointAt({5 / 8.0, 5 / 8.0}, 1);
+    QImage white(4, 4, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const auto object = world.instantiate(Node());
+    object->addSurface({Mesh::quad({high.x() - low.x(), high.y() - low.y()}),
+                        Material::picture(white, Material::Alpha::Opaque)});
+    object->setPosition((low + high) / 2);
+
+    const Easel easel;
+    OffscreenView view(easel.item(), pixels);
+    const QImage image = Easel::drawn(view, world, camera);
+    ASSERT_EQ(image.size(), pixels);
+    const QRect lit(QPoint(60, 240), QPoint(299, 559));
+    int wrong = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x)
+            wrong += std::abs(qGray(image.pixel(x, y)) - (lit.contains(x, y) ? 255 : 0)) > 8;
+    }
+    EXPECT_EQ(wrong, 0) << "at " << easel.window->effectiveDevicePixelRatio() << " pixels a point";
 }
 
 TEST(WorldView, ViewsShareTheWorldAndFreeWhatLeavesIt)
