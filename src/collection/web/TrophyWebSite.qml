@@ -8,6 +8,9 @@ Scene {
 
     required property VelkUITrophyWebSite controller
 
+    // A backdrop may be light or dark where the texts are.
+    component StageHalo: Halo { visible: scene.controller.backdropBehind && source.visible }
+
     Surface.dark: true
 
     TrophyStage {}
@@ -17,10 +20,13 @@ Scene {
         y: scene.height * 0.587 - height - Theme.huge
         size: 130
     }
-    StageShades { visible: scene.controller.backdropBehind; caption: caption; error: error; foot: 72; footInk: Surface.muted }
+    StageHalo { source: caption }
+    StageHalo { source: error }
+    StageHalo { source: info }
     LoadingError { id: error; y: scene.height * 0.587 }
     ResultCaption { id: caption; y: Math.max(Theme.wide, (scene.height * 0.37 - height) / 2) }
     Tappable {
+        id: info
         objectName: "showInfo"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
