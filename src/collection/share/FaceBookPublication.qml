@@ -67,7 +67,7 @@ Scene {
     }
 
     // The app's logo at the top takes the ink that stands out from the photo there, and a halo to match.
-    Halo { visible: topBrand.visible; source: topBrand; Surface.dark: topBrand.Surface.dark }
+    Halo { source: topBrand; Surface.dark: topBrand.Surface.dark }
     Brand {
         id: topBrand
         objectName: "ImageLogoVelkcupHaut"

@@ -9,7 +9,7 @@ Scene {
     required property VelkUITrophyWebSite controller
 
     // A backdrop may be light or dark where the texts are.
-    component StageHalo: Halo { visible: scene.controller.backdropBehind && source.visible }
+    component StageHalo: Halo { needed: scene.controller.backdropBehind }
 
     Surface.dark: true
 

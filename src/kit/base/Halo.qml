@@ -9,6 +9,8 @@ Item {
     id: halo
 
     required property Item source
+    // Whether anything lies behind that the source needs setting off from.
+    property bool needed: true
     // The weakest ink of the source, by default the one of its captions.
     property color ink: Surface.muted
     property real ratio: 4.5
@@ -16,6 +18,9 @@ Item {
     property real reach: 10
     property real core: 4
 
+    // It shows and fades with the source, which it copies whatever their state.
+    visible: needed && source.visible
+    opacity: source.opacity
     x: source.x - reach
     y: source.y - reach
     width: source.width + 2 * reach

@@ -18,7 +18,7 @@ Scene {
     TrophyStage { id: stage }
     TouchSurface { objectName: "Touches"; anchors.fill: parent }
     // A backdrop may be light or dark where the texts and icons are, whatever their ink.
-    Halo { visible: scene.screen.backdropBehind; source: canvas; opacity: canvas.opacity }
+    Halo { needed: scene.screen.backdropBehind; source: canvas }
 
     Item {
         id: canvas
