@@ -8,9 +8,6 @@ Scene {
 
     required property VelkUITrophyWebSite controller
 
-    // A backdrop may be light or dark where the texts are.
-    component StageHalo: Halo { needed: scene.controller.backdropBehind }
-
     Surface.dark: true
 
     TrophyStage {}
@@ -20,9 +17,10 @@ Scene {
         y: scene.height * 0.587 - height - Theme.huge
         size: 130
     }
-    StageHalo { source: caption }
-    StageHalo { source: error }
-    StageHalo { source: info }
+    // A backdrop may be light or dark where the texts are.
+    Halo { source: caption; needed: scene.controller.backdropBehind }
+    Halo { source: error; needed: scene.controller.backdropBehind }
+    Halo { source: info; needed: scene.controller.backdropBehind }
     LoadingError { id: error; y: scene.height * 0.587 }
     ResultCaption { id: caption; y: Math.max(Theme.wide, (scene.height * 0.37 - height) / 2) }
     Tappable {
