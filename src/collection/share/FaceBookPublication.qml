@@ -35,39 +35,18 @@ Scene {
         anchors.top: header.bottom
         anchors.bottom: foot.top
         width: parent.width
-
-        Shade {
-            x: -feather
-            y: parent.height - 130 - feather
-            width: parent.width + 2 * feather
-            height: 130 + 2 * feather
-            feather: 72
-            ink: Surface.muted
-        }
     }
     TouchSurface { objectName: "ShareTouches"; anchors.fill: card }
 
+    // The photo may be light or dark where the texts and logos are.
+    Halo { source: face }
     Item {
+        id: face
         anchors.fill: card
         anchors.margins: Theme.large
 
         SponsorLogo { objectName: "ImageLogoSponsor1" }
         SponsorLogo { objectName: "ImageLogoSponsor2"; anchors.right: parent.right }
-        Shade {
-            visible: topBrand.visible
-            anchors.fill: topBrand
-            anchors.margins: -(Theme.small + feather)
-            feather: Theme.small
-            Surface.dark: topBrand.Surface.dark
-            ink: Surface.text
-        }
-        Brand {
-            id: topBrand
-            objectName: "ImageLogoVelkcupHaut"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: false
-            Surface.dark: !scene.controller.lightBackground
-        }
         RowLayout {
             anchors.bottom: parent.bottom
             width: parent.width
@@ -85,6 +64,17 @@ Scene {
             Brand { objectName: "ImageLogoVelkcup" }
             SponsorLogo { objectName: "ImageLogoSponsor3"; Layout.preferredWidth: width; Layout.preferredHeight: height }
         }
+    }
+
+    // The app's logo at the top takes the ink that stands out from the photo there, and a halo to match.
+    Halo { source: topBrand; Surface.dark: topBrand.Surface.dark }
+    Brand {
+        id: topBrand
+        objectName: "ImageLogoVelkcupHaut"
+        anchors.horizontalCenter: face.horizontalCenter
+        anchors.top: face.top
+        visible: false
+        Surface.dark: !scene.controller.lightBackground
     }
 
     Rectangle {

@@ -17,10 +17,14 @@ Scene {
         y: scene.height * 0.587 - height - Theme.huge
         size: 130
     }
-    StageShades { visible: scene.controller.backdropBehind; caption: caption; error: error; foot: 72; footInk: Surface.muted }
+    // A backdrop may be light or dark where the texts are.
+    Halo { source: caption; needed: scene.controller.backdropBehind }
+    Halo { source: error; needed: scene.controller.backdropBehind }
+    Halo { source: info; needed: scene.controller.backdropBehind }
     LoadingError { id: error; y: scene.height * 0.587 }
     ResultCaption { id: caption; y: Math.max(Theme.wide, (scene.height * 0.37 - height) / 2) }
     Tappable {
+        id: info
         objectName: "showInfo"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

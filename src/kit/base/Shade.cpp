@@ -26,7 +26,7 @@ Gradient fading(Gradient gradient, QColor colour)
 Shade::Shade(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     connect(this, &Shade::changed, this, [this] { update(); });
-    connect(&VelkStyleManager::Instance(), &VelkStyleManager::styled, this, [this] { update(); });
+    connect(&VelkStyleManager::Instance(), &VelkStyleManager::styled, this, &Shade::changed);
 }
 
 QColor Shade::colour() const

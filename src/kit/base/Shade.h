@@ -16,6 +16,7 @@ class Shade : public QQuickPaintedItem {
     Q_PROPERTY(QColor ink MEMBER m_ink NOTIFY changed)
     Q_PROPERTY(qreal ratio MEMBER m_ratio NOTIFY changed)
     Q_PROPERTY(qreal feather MEMBER m_feather NOTIFY changed)
+    Q_PROPERTY(QColor colour READ colour NOTIFY changed)
 
 public:
     explicit Shade(QQuickItem* parent = nullptr);

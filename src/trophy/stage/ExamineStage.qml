@@ -17,6 +17,8 @@ Scene {
 
     TrophyStage { id: stage }
     TouchSurface { objectName: "Touches"; anchors.fill: parent }
+    // A backdrop may be light or dark where the texts and icons are, whatever their ink.
+    Halo { needed: scene.screen.backdropBehind; source: canvas }
 
     Item {
         id: canvas
@@ -25,8 +27,6 @@ Scene {
         // Fading away, it still takes taps until it has all but gone.
         enabled: !scene.screen.hideCanvas || opacity > 0
 
-        // A backdrop may be light or dark where the texts and icons are, whatever their ink.
-        StageShades { visible: scene.screen.backdropBehind; caption: scene.caption; error: error }
         Fade { id: fade; target: canvas; fallPerFrame: 0.04; cutOff: 0.1 }
         Connections {
             target: scene.screen

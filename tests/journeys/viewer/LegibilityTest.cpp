@@ -42,6 +42,30 @@ protected:
              textContrasts(scenes().rootsFromTop().front(), [this] { return screenshot(); }))
             EXPECT_GE(text.measured, text.needed) << qPrintable(where + ": \"" + text.text + "\"");
     }
+
+    /// Over a plain photo, the rows of the caption and those of the controls at the foot show the photo
+    /// itself in most places: what sets their texts off hugs them, rather than veiling the photo in bands.
+    void expectPhotoShows(const QString& where)
+    {
+        const QImage shot = screenshot();
+        const QRgb photo = shot.pixel(1, shot.height() / 2);
+        const QQuickItem* caption = item("TextEvent")->parentItem();
+        const QRect rows[] = {caption->mapRectToScene(caption->boundingRect()).toAlignedRect() & shot.rect(),
+                              QRect(0, shot.height() - 100, shot.width(), 100)};
+        for (const QRect& area : rows) {
+            int kept = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QRgb pixel = shot.pixel(x, y);
+                    kept += std::max({std::abs(qRed(pixel) - qRed(photo)),
+                                      std::abs(qGreen(pixel) - qGreen(photo)),
+                                      std::abs(qBlue(pixel) - qBlue(photo))}) <= 12;
+                }
+            }
+            EXPECT_GE(kept, area.height() * shot.width() / 2)
+                << qPrintable(where) << " rows from " << area.top();
+        }
+    }
 };
 
 TEST_F(Legibility, TextsOverALightPhotoInThePreview)
@@ -62,6 +86,8 @@ TEST_F(Legibility, TextsOverALightPhotoInThePreview)
         expectHidden("loadingCircle");
         idle();
         expectLegible("preview-" + name);
+        if (name != "busy")
+            expectPhotoShows("preview-" + name);
         open("TrophyList");
         wait("TrophyList");
     }
@@ -78,6 +104,8 @@ TEST_F(Legibility, TextsOverALightPhotoInTheViewerAndOnItsShareCard)
         shown->firstTrophy()->BackGroundTexture = image;
         view(shown->eventName);
         expectLegible("viewer-" + name);
+        if (name != "busy")
+            expectPhotoShows("viewer-" + name);
         tap("Icone Partager");
         expectShown("ImageLogoVelkcupHaut");
         waitUntil("the camera", [] { return viewer().cam().position().y() < -0.05f; });
