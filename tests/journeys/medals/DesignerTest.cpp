@@ -1,5 +1,7 @@
 #include "journeys/medals/MedalJourney.h"
+#include "journeys/support/Contrast.h"
 #include "journeys/support/Pixels.h"
+#include "platform/scene/Scenes.h"
 
 #include "drive/PlayedDevices.h"
 #include "frame/core/VelkParameters.h"
@@ -62,12 +64,17 @@ TEST_F(Designer, APreviewShadesALightPhotoWhereItsTextsAre)
     frame("PhotoFond", peach);
     chooseModel("Soleil");
     tap("Bouton apercu");
+    expectScenes({"TrophyPreview"});
+    waitUntil("the trophy", [&] { return !shown("loadingCircle"); });
+    idle();
+    for (const TextContrast& text :
+         textContrasts(scenes().rootsFromTop().front(), [this] { return screenshot(); }))
+        EXPECT_GE(text.measured, text.needed)
+            << qPrintable("\"" + text.text + "\" stands out from the photo");
     previewThenReturnTo(designer, "designer-preview-light");
-    const auto lightness = [this](qreal x, qreal y) {
-        return lastPreview.pixelColor(QPoint(x * lastPreview.width(), y * lastPreview.height())).lightness();
-    };
-    EXPECT_GT(lightness(0.03, 0.6), peach.lightness() - 20) << "the photo shows beside the trophy";
-    EXPECT_LT(lightness(0.03, 0.08), peach.lightness() / 2) << "the header's texts stand on a shade";
+    const QColor beside =
+        lastPreview.pixelColor(QPoint(0.03 * lastPreview.width(), 0.6 * lastPreview.height()));
+    EXPECT_GT(beside.lightness(), peach.lightness() - 20) << "the photo shows beside the trophy";
 }
 
 TEST_F(Designer, MakesAMedalThatAppearsInTheCustomTab)
