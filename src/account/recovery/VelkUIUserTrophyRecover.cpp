@@ -39,31 +39,42 @@ void VelkUIUserTrophyRecover::Init(const VelkTrialsData& trial, bool fromStart)
         GetChildsTrials(trial.id);
 }
 
+namespace {
+
+/// The organiser's own label, or else the translation of `key`.
+QString labelOr(const QString& own, const QString& key)
+{
+    return own.isEmpty() ? translate(key) : own;
+}
+
+} // namespace
+
 void VelkUIUserTrophyRecover::askForTeam()
 {
-    QStringList DropTeamText{m_trial.team_label.isEmpty() ? translate("SelectYourTeam") : m_trial.team_label};
+    QStringList names;
     DropTeamNumber = {"#"};
     for (const VelkTeam& team : std::as_const(m_trial.teams)) {
-        DropTeamText << team.team_name;
+        names << team.team_name;
         DropTeamNumber << team.team_number;
     }
-    teamField.setOptions(DropTeamText);
-    renseignez.compose([=, this] { return DropTeamText.first() + " " + translate("UnderToRecover"); });
+    const QString label = m_trial.team_label;
+    teamField.composeOptions(
+        [label, names] { return QStringList{labelOr(label, "SelectYourTeam")} + names; });
+    renseignez.compose([label] { return translate("RecoverWithTeam", labelOr(label, "SelectYourTeam")); });
 }
 
 void VelkUIUserTrophyRecover::askForBib()
 {
     if (!m_trial.bib_number_requested) {
-        bibField.setLabel(translate("OptionalRegistrationNumber"));
-        renseignez.compose([] { return translate("IndicateText"); });
+        bibField.composeLabel(translation("OptionalRegistrationNumber"));
+        renseignez.compose(translation("IndicateText"));
         return;
     }
-    const QString bibLabel = m_trial.bib_label.isEmpty()
-                                 ? translate("PlaceholderDossard_VotreNumeroDeDossard")
-                                 : m_trial.bib_label;
-    bibField.setLabel(bibLabel);
-    renseignez.compose([=, this] {
-        return translate("Indicate") + " " + bibLabel.toLower() + " " + translate("UnderToRecover");
+    const QString label = m_trial.bib_label;
+    bibField.composeLabel([label] { return labelOr(label, "PlaceholderDossard_VotreNumeroDeDossard"); });
+    renseignez.compose([label] {
+        return translate("RecoverWithBib",
+                         labelOr(label, "PlaceholderDossard_VotreNumeroDeDossard").toLower());
     });
 }
 
@@ -77,20 +88,22 @@ void VelkUIUserTrophyRecover::GetChildsTrials(const QString& trialId)
                 if (!reply.hasData)
                     return;
                 DropTrial = reply.data;
-                showChildTrials(DropTrial.isEmpty() ? QStringList{translate("NoTrialChoice")}
-                                                    : VelkUIHelp::GetSubtrialsNamesToDisplay(DropTrial));
+                showChildTrials(DropTrial.isEmpty() ? "NoTrialChoice" : "");
             },
             [this, trialId](const Failure& error) {
                 reportFailure(error, this, "GetChildsTrials", [this, trialId] { GetChildsTrials(trialId); });
                 log::error("VelkUIUserTrophyRecover - GetChildsTrials | error : " + error.message());
                 DropTrial.clear();
-                showChildTrials({translate("NoConnexion...")});
+                showChildTrials("NoConnexion...");
             });
 }
 
-void VelkUIUserTrophyRecover::showChildTrials(const QStringList& labels)
+void VelkUIUserTrophyRecover::showChildTrials(const QString& whenNoneKey)
 {
-    trialfield.setOptions(QStringList{translate("Label_SelectionnezVotreEpreuve")} + labels);
+    trialfield.composeOptions([names = VelkUIHelp::GetSubtrialsNamesToDisplay(DropTrial), whenNoneKey] {
+        return QStringList{translate("Label_SelectionnezVotreEpreuve")} +
+               (whenNoneKey.isEmpty() ? names : QStringList{translate(whenNoneKey)});
+    });
 }
 
 void VelkUIUserTrophyRecover::onTrialChange(int index)
