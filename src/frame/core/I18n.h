@@ -63,6 +63,8 @@ enum class Ordinal { Plain, Place };
 
 /// What follows the number `rank` to make it an ordinal: "st", "nd", "th"; "er", "ère", "ème".
 QString ordinalSuffix(int rank, Ordinal kind = Ordinal::Plain);
+/// Every suffix that the current language may put after a number to make an ordinal.
+QStringList ordinalSuffixes();
 /// `rank` as an ordinal: "1st", "22nd"; "1er", "22ème".
 QString ordinal(int rank, Ordinal kind = Ordinal::Plain);
 /// A place in a ranking: "1st place", "1ère place".

@@ -1,6 +1,7 @@
 #include "account/state/RegistrationForm.h"
 #include "backend/trials/VelkTrialsAPIClient.h"
 #include "collection/carrousel/VelkUICarrousel.h"
+#include "collection/state/VelkPub.h"
 #include "drive/Reach.h"
 #include "frame/core/Resources.h"
 #include "frame/core/VelkLocalizationManager.h"
@@ -235,20 +236,24 @@ struct Walk : ViewerJourney, testing::WithParamInterface<Stop> {
         const QStringList data = backEndWords();
         QStringList found;
         for (const QString& text : texts) {
-            if (data.contains(text.section(": ", 1)))
-                continue;
-            if (const QString part = previous.ownPart(text.section(": ", 1)); !part.isEmpty())
+            QString shown = text.section(": ", 1);
+            for (const QString& word : data)
+                shown.remove(word);
+            if (const QString part = previous.ownPart(shown); !part.isEmpty())
                 found << text + "  <- " + part;
         }
         return found;
     }
 
-    /// Names that the back end gives in one language only, such as those of the result types.
+    /// Names that the back end gives in one language only: those of the result types and of the offers.
     QStringList backEndWords()
     {
         QStringList words;
         for (const QJsonValue type : server.data(demo::organiser.email, "GET", "/trials/types/2").toArray())
             words << type["name"].toString();
+        for (const QJsonValue entry : server.data(demo::organiser.email, "GET", "/items").toArray())
+            words << entry["item"]["full_designation"].toString();
+        words.removeAll("");
         return words;
     }
 
@@ -442,6 +447,20 @@ const Stop stops[] = {
          walk.expectShown("PanelNouveauParticipant");
      }},
     {"trophy recovery", demo::claimant, [](Walk& walk) { walk.wait("UserTrophyRecover"); }},
+    {"banner", demo::participant,
+     [](Walk& walk) {
+         // The one banner whose texts the app paints, kept on show.
+         QList<pubSprite>& banners = VelkPub::Instance().bannerPubSpriteList;
+         const auto organisers = [&banners] {
+             return std::ranges::find(banners, "banner-organisers", &pubSprite::filename);
+         };
+         walk.waitUntil("the organisers' banner",
+                        [&] { return organisers() != banners.end() && organisers()->pubBanner; });
+         banners = {*organisers()};
+         scenes().find<BannerSlot>()->SetPubTemplate(*banners.first().pubBanner);
+         walk.idle();
+         EXPECT_NE(walk.text("SponsorParent"), translate("ListBanner"));
+     }},
 };
 
 // After a switch from the menu, every text of every open screen is in the new language, those that the

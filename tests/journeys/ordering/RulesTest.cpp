@@ -45,14 +45,15 @@ TEST(Quote, PricesWhatItOrders)
     I18n::SetLocale("fr-FR");
     for (const auto& [basket, medals, extra, total, quantities] : cases) {
         const Quote quote = quoteFor(basket, prices);
-        EXPECT_EQ(quote.labelMedal, medals);
-        EXPECT_EQ(quote.labelMedalSuppl, extra);
+        EXPECT_EQ(quote.labelMedal(), medals);
+        EXPECT_EQ(quote.labelMedalSuppl(), extra);
         EXPECT_EQ(euros(quote.Total), total);
         EXPECT_TRUE(std::ranges::equal(quote.items, quantities, {}, &ItemWithCount::quantity)) << medals;
     }
+    // A quote made before a change of language is worded in the new one.
+    const Quote quote = quoteFor({Offer::Custom, false, false, 2501}, prices);
     I18n::SetLocale("en-US");
-    const Quote english = quoteFor({Offer::Custom, false, false, 2501}, prices);
-    EXPECT_EQ(english.labelMedal + ", " + english.labelMedalSuppl, "2 500 custom medals, 1 extra medal");
+    EXPECT_EQ(quote.labelMedal() + ", " + quote.labelMedalSuppl(), "2 500 custom medals, 1 extra medal");
 }
 
 TEST(RecapRules, EveryoneHasAMedalWhenNoPlaceIsLeftOut)
