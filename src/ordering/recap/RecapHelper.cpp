@@ -66,12 +66,16 @@ QString GetContentToDisplay(const VelkTrialsData& trial, const QString& panel)
 
 QString GetAddress(const VelkTrialsData& trial)
 {
-    if (QString(trial.address_number + trial.address_street + trial.address_zip_code + trial.city +
-                trial.country)
-            .isEmpty())
-        return "";
-    return trial.address_number + " " + trial.address_street + ", " + trial.address_zip_code + " " +
-           trial.city + ", " + trial.country;
+    // Only the parts that are filled in, so that a city alone reads without stray commas.
+    const auto joined = [](QStringList parts, const QString& separator) {
+        for (QString& part : parts)
+            part = part.trimmed();
+        parts.removeAll("");
+        return parts.join(separator);
+    };
+    return joined({joined({trial.address_number, trial.address_street}, " "),
+                   joined({trial.address_zip_code, trial.city}, " "), trial.country},
+                  ", ");
 }
 
 QString GetEmailInvitationsConfigText(const VelkTrialsData& trial)

@@ -89,5 +89,25 @@ TEST(RecapRules, WordsItsSentences)
     EXPECT_EQ(GetRankText(2, 2), "This medal will be awarded for 2nd place");
 }
 
+TEST(RecapRules, AnAddressShowsOnlyItsFilledParts)
+{
+    const struct {
+        VelkTrialsData trial;
+        const char* shown;
+    } cases[]{
+        {{.address_number = "3b",
+          .address_street = "quai Ernest",
+          .address_zip_code = "44000",
+          .city = "Nantes",
+          .country = "France"},
+         "3b quai Ernest, 44000 Nantes, France"},
+        {{.city = "Aix-les-Bains", .country = "France"}, "Aix-les-Bains, France"},
+        {{.address_street = " quai Ernest ", .address_zip_code = "44000"}, "quai Ernest, 44000"},
+        {{}, ""},
+    };
+    for (const auto& [trial, shown] : cases)
+        EXPECT_EQ(RecapHelper::GetAddress(trial), shown);
+}
+
 } // namespace
 } // namespace velk::test
