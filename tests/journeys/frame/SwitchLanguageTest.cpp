@@ -257,6 +257,20 @@ struct Walk : ViewerJourney, testing::WithParamInterface<Stop> {
         return words;
     }
 
+    /// The option chosen in each choice of the open screens.
+    static QStringList choices()
+    {
+        QStringList chosen;
+        const auto isChoice = [](const QQuickItem* item) {
+            return !item->objectName().isEmpty() && item->property("options").isValid();
+        };
+        for (const QQuickItem* root : scenes().rootsFromTop()) {
+            for (const QQuickItem* item : findItems(root, isChoice, Look::Shown))
+                chosen << item->objectName() + "=" + item->property("index").toString();
+        }
+        return chosen;
+    }
+
     static QStringList optionsOf(const QQuickItem* item)
     {
         const QVariant options = item->property("options");
@@ -445,6 +459,7 @@ const Stop stops[] = {
          form.teamOn = true;
          openRegistrationForm(&walk.window(), form);
          walk.expectShown("PanelNouveauParticipant");
+         walk.choose("teamfield", 1);
      }},
     {"trophy recovery", demo::claimant, [](Walk& walk) { walk.wait("UserTrophyRecover"); }},
     {"banner", demo::participant,
@@ -476,15 +491,18 @@ TEST_P(Walk, NoOpenScreenKeepsTheLanguageItWasSwitchedFrom)
     idle();
     const QString pictured = QString(GetParam().name).replace(' ', '-') + "-";
     picture(pictured + first);
+    const QStringList chosen = choices();
 
     switchTo(second == "en-US" ? english : french);
     EXPECT_THAT(leftOver(Vocabulary(first, second)), testing::IsEmpty())
         << "switched to " << second.toStdString();
+    EXPECT_EQ(choices(), chosen) << "switched to " << second.toStdString();
     picture(pictured + second);
 
     switchTo(first == "en-US" ? english : french);
     EXPECT_THAT(leftOver(Vocabulary(second, first)), testing::IsEmpty())
         << "switched back to " << first.toStdString();
+    EXPECT_EQ(choices(), chosen) << "switched back to " << first.toStdString();
     picture(pictured + first + "-again");
 }
 
