@@ -39,16 +39,6 @@ void VelkUIUserTrophyRecover::Init(const VelkTrialsData& trial, bool fromStart)
         GetChildsTrials(trial.id);
 }
 
-namespace {
-
-/// The organiser's own label, or else the translation of `key`.
-QString labelOr(const QString& own, const QString& key)
-{
-    return own.isEmpty() ? translate(key) : own;
-}
-
-} // namespace
-
 void VelkUIUserTrophyRecover::askForTeam()
 {
     QStringList names;
@@ -57,10 +47,9 @@ void VelkUIUserTrophyRecover::askForTeam()
         names << team.team_name;
         DropTeamNumber << team.team_number;
     }
-    const QString label = m_trial.team_label;
-    teamField.composeOptions(
-        [label, names] { return QStringList{labelOr(label, "SelectYourTeam")} + names; });
-    renseignez.compose([label] { return translate("RecoverWithTeam", labelOr(label, "SelectYourTeam")); });
+    const auto prompt = ownOr(m_trial.team_label, "SelectYourTeam");
+    teamField.composeOptions([prompt, names] { return QStringList{prompt()} + names; });
+    renseignez.compose([prompt] { return translate("RecoverWithTeam", prompt()); });
 }
 
 void VelkUIUserTrophyRecover::askForBib()
@@ -70,12 +59,9 @@ void VelkUIUserTrophyRecover::askForBib()
         renseignez.compose(translation("IndicateText"));
         return;
     }
-    const QString label = m_trial.bib_label;
-    bibField.composeLabel([label] { return labelOr(label, "PlaceholderDossard_VotreNumeroDeDossard"); });
-    renseignez.compose([label] {
-        return translate("RecoverWithBib",
-                         labelOr(label, "PlaceholderDossard_VotreNumeroDeDossard").toLower());
-    });
+    const auto label = ownOr(m_trial.bib_label, "PlaceholderDossard_VotreNumeroDeDossard");
+    bibField.composeLabel(label);
+    renseignez.compose([label] { return translate("RecoverWithBib", label().toLower()); });
 }
 
 void VelkUIUserTrophyRecover::GetChildsTrials(const QString& trialId)

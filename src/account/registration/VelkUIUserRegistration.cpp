@@ -24,12 +24,6 @@ constexpr int shortestName = 3;
 constexpr int shortestPassword = 7;
 constexpr int shortestPhone = 6;
 
-/// The organiser's own label, or else the translation of `key`.
-std::function<QString()> labelOr(const QString& own, const QString& key)
-{
-    return own.isEmpty() ? translation(key) : [own] { return own; };
-}
-
 void showRow(const ui::Field& field, bool on, bool required, std::function<QString()> label)
 {
     field.setShown(on);
@@ -104,9 +98,9 @@ void VelkUIUserRegistration::formatBlocUser()
     PanelPhone.setShown(form.phoneOn);
     showRow(m_phone.field, form.phoneOn, form.phoneRequired, translation("PhoneNumberLabel"));
     showTeams();
-    showRow(bibfield, form.bibOn, form.bibRequired, labelOr(form.bibLabel, "BibNumberFull"));
-    showRow(info1field, form.info1On, form.info1Required, labelOr(form.info1Label, "RegistrationExtra"));
-    showRow(info2field, form.info2On, form.info2Required, labelOr(form.info2Label, "RegistrationExtra"));
+    showRow(bibfield, form.bibOn, form.bibRequired, ownOr(form.bibLabel, "BibNumberFull"));
+    showRow(info1field, form.info1On, form.info1Required, ownOr(form.info1Label, "RegistrationExtra"));
+    showRow(info2field, form.info2On, form.info2Required, ownOr(form.info2Label, "RegistrationExtra"));
     showRow(rankfield, form.rankOn, form.rankRequired, translation("RegistrationRank"));
     showRow(ranktextfield, form.rankTextOn, form.rankTextRequired, translation("RegistrationRankText"));
     PanelGeneralConditions.setShown(form.generalConditionsOn);
@@ -124,7 +118,7 @@ void VelkUIUserRegistration::showTeams()
     QStringList names;
     for (const VelkTeam& team : std::as_const(m_form.teams))
         names << team.team_name;
-    teamfield.composeOptions([prompt = labelOr(m_form.teamLabel, "SelectYourTeam"), names] {
+    teamfield.composeOptions([prompt = ownOr(m_form.teamLabel, "SelectYourTeam"), names] {
         return QStringList{prompt()} + names;
     });
     teamfield.setShown(m_form.teamOn);

@@ -58,6 +58,14 @@ inline std::function<QString()> translation(QString key)
     return [key = std::move(key)] { return translate(key); };
 }
 
+/// `own` where there is one, such as an organiser's label, and else the translation of `key`, as a recipe.
+inline std::function<QString()> ownOr(QString own, QString key)
+{
+    if (own.isEmpty())
+        return translation(std::move(key));
+    return [own = std::move(own)] { return own; };
+}
+
 /// How an ordinal agrees with what it counts, where the language makes a difference.
 enum class Ordinal { Plain, Place };
 
