@@ -80,6 +80,10 @@ TEST(ResultFormat, StoredShownAndReadBack)
     EXPECT_EQ(distance.getTextPlace(22, "12.50"), "22nd / 12.50 km");
     EXPECT_EQ(distance.extractValuefromResult("22nd / 12.50 km"), "12.50");
     EXPECT_EQ(shownAfterTyping(formatOf("D3", "Rank"), "1"), "001st");
+    // The places are read as the language's table writes them.
+    I18n::SetLocale("es-ES");
+    EXPECT_EQ(distance.getTextPlace(3, "12.50"), "3º / 12.50 km");
+    EXPECT_EQ(distance.extractValuefromResult("3º / 12.50 km"), "12.50");
 }
 
 TEST(ResultFormat, PlaceholdersComeFromTheFormatAndNameAnUnknownOne)
@@ -137,7 +141,7 @@ TEST(ResultRows, ATeamHasOneRowAndItsResultOnlyForThoseWhoMaySeeIt)
 
         QStringList shown;
         for (const PanelUser& row : rows.rows())
-            shown << row.name + "=" + (row.withheld ? "(withheld)" : row.result);
+            shown << row.name + "=" + (row.withheld ? "(withheld)" : row.result());
         EXPECT_EQ(shown, expected) << resultsStatus;
     }
 }
@@ -184,7 +188,7 @@ TEST(ResultRows, ADistributionGivesEachRowItsPlaceAwardAndTeam)
     first.trophy.id = "gold";
     VelkUserResultsData third{.rank = 3};
     third.pre_user.id = "p1";
-    applyDistribution(rows, {first, third}, ResultFormat(trial.trial_type));
+    applyDistribution(rows, {first, third});
 
     const auto rowOf = [&rows](const QString& id) {
         return *std::ranges::find_if(
@@ -192,13 +196,17 @@ TEST(ResultRows, ADistributionGivesEachRowItsPlaceAwardAndTeam)
     };
     const PanelUser account = rowOf("u1");
     EXPECT_EQ(account.rank, 1);
-    EXPECT_EQ(account.result, "1er");
+    EXPECT_EQ(account.result(), "1er");
     EXPECT_TRUE(account.awarded);
     EXPECT_EQ(account.identity.team_number, "2");
     const PanelUser preUser = rowOf("p1");
     EXPECT_EQ(preUser.rank, 3);
-    EXPECT_EQ(preUser.result, "3ème");
+    EXPECT_EQ(preUser.result(), "3ème");
     EXPECT_FALSE(preUser.awarded);
+    // A row keeps its place, and words it in the language in force.
+    I18n::SetLocale("en-US");
+    EXPECT_EQ(account.result(), "1st");
+    EXPECT_EQ(preUser.result(), "3rd");
 }
 
 TEST(Histogram, StacksWhatIsLeftOfEachCount)

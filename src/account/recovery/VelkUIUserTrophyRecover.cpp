@@ -41,30 +41,27 @@ void VelkUIUserTrophyRecover::Init(const VelkTrialsData& trial, bool fromStart)
 
 void VelkUIUserTrophyRecover::askForTeam()
 {
-    QStringList DropTeamText{m_trial.team_label.isEmpty() ? translate("SelectYourTeam") : m_trial.team_label};
+    QStringList names;
     DropTeamNumber = {"#"};
     for (const VelkTeam& team : std::as_const(m_trial.teams)) {
-        DropTeamText << team.team_name;
+        names << team.team_name;
         DropTeamNumber << team.team_number;
     }
-    teamField.setOptions(DropTeamText);
-    renseignez.compose([=, this] { return DropTeamText.first() + " " + translate("UnderToRecover"); });
+    const auto prompt = ownOr(m_trial.team_label, "SelectYourTeam");
+    teamField.composeOptions([prompt, names] { return QStringList{prompt()} + names; });
+    renseignez.compose([prompt] { return translate("RecoverWithTeam", prompt()); });
 }
 
 void VelkUIUserTrophyRecover::askForBib()
 {
     if (!m_trial.bib_number_requested) {
-        bibField.setLabel(translate("OptionalRegistrationNumber"));
-        renseignez.compose([] { return translate("IndicateText"); });
+        bibField.composeLabel(translation("OptionalRegistrationNumber"));
+        renseignez.compose(translation("IndicateText"));
         return;
     }
-    const QString bibLabel = m_trial.bib_label.isEmpty()
-                                 ? translate("PlaceholderDossard_VotreNumeroDeDossard")
-                                 : m_trial.bib_label;
-    bibField.setLabel(bibLabel);
-    renseignez.compose([=, this] {
-        return translate("Indicate") + " " + bibLabel.toLower() + " " + translate("UnderToRecover");
-    });
+    const auto label = ownOr(m_trial.bib_label, "PlaceholderDossard_VotreNumeroDeDossard");
+    bibField.composeLabel(label);
+    renseignez.compose([label] { return translate("RecoverWithBib", label().toLower()); });
 }
 
 void VelkUIUserTrophyRecover::GetChildsTrials(const QString& trialId)
@@ -77,20 +74,22 @@ void VelkUIUserTrophyRecover::GetChildsTrials(const QString& trialId)
                 if (!reply.hasData)
                     return;
                 DropTrial = reply.data;
-                showChildTrials(DropTrial.isEmpty() ? QStringList{translate("NoTrialChoice")}
-                                                    : VelkUIHelp::GetSubtrialsNamesToDisplay(DropTrial));
+                showChildTrials(DropTrial.isEmpty() ? "NoTrialChoice" : "");
             },
             [this, trialId](const Failure& error) {
                 reportFailure(error, this, "GetChildsTrials", [this, trialId] { GetChildsTrials(trialId); });
                 log::error("VelkUIUserTrophyRecover - GetChildsTrials | error : " + error.message());
                 DropTrial.clear();
-                showChildTrials({translate("NoConnexion...")});
+                showChildTrials("NoConnexion...");
             });
 }
 
-void VelkUIUserTrophyRecover::showChildTrials(const QStringList& labels)
+void VelkUIUserTrophyRecover::showChildTrials(const QString& whenNoneKey)
 {
-    trialfield.setOptions(QStringList{translate("Label_SelectionnezVotreEpreuve")} + labels);
+    trialfield.composeOptions([names = VelkUIHelp::GetSubtrialsNamesToDisplay(DropTrial), whenNoneKey] {
+        return QStringList{translate("Label_SelectionnezVotreEpreuve")} +
+               (whenNoneKey.isEmpty() ? names : QStringList{translate(whenNoneKey)});
+    });
 }
 
 void VelkUIUserTrophyRecover::onTrialChange(int index)

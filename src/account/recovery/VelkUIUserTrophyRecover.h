@@ -26,7 +26,8 @@ private:
     void askForTeam();
     void askForBib();
     void GetChildsTrials(const QString& trialId);
-    void showChildTrials(const QStringList& labels);
+    /// The trials read so far to choose from; with a key, its translation says why there are none.
+    void showChildTrials(const QString& whenNoneKey);
     void UpdateTrialUserMe(const QString& trialId, const VelkTrialUserUpdateMeBody& body);
 
     VelkTrialsData m_trial;

@@ -24,15 +24,13 @@ constexpr int shortestName = 3;
 constexpr int shortestPassword = 7;
 constexpr int shortestPhone = 6;
 
-QString orDefault(const QString& label, const QString& fallback)
-{
-    return label.isEmpty() ? fallback : label;
-}
-
-void showRow(const ui::Field& field, bool on, bool required, const QString& label)
+void showRow(const ui::Field& field, bool on, bool required, std::function<QString()> label)
 {
     field.setShown(on);
-    field.setLabel(required && !label.endsWith('*') ? label + '*' : label);
+    field.composeLabel([required, label = std::move(label)] {
+        const QString text = label();
+        return required && !text.endsWith('*') ? text + '*' : text;
+    });
 }
 
 /// A hidden row passes, and so does an empty one that is not required.
@@ -70,7 +68,7 @@ void VelkUIUserRegistration::ShowPanelCreateParticipant(bool clear)
     PanelNouveauParticipant.show();
     if (clear)
         clearFields();
-    showPasswordLabel(translate("Password"));
+    showPasswordLabel("Password");
     formatBlocUser();
     if (m_form.trialOn)
         GetChildsTrials();
@@ -91,37 +89,38 @@ void VelkUIUserRegistration::clearFields()
 void VelkUIUserRegistration::formatBlocUser()
 {
     const RegistrationConfiguration& form = m_form;
-    const QString extra = translate("RegistrationExtra");
     trialfield.setShown(form.trialOn);
     genderfield.setShown(form.genderOn);
-    showRow(lastnamefield, form.lastnameOn, form.lastnameRequired, translate("SignUpLastName"));
-    showRow(firstnamefield, form.firstnameOn, form.firstnameRequired, translate("SignUpFirstName"));
-    showRow(birthdayfield, form.birthdayOn, form.birthdayRequired, translate("RegistrationBirthday"));
-    showRow(emailfield, form.emailOn, form.emailRequired, translate("SignInEmail"));
+    showRow(lastnamefield, form.lastnameOn, form.lastnameRequired, translation("SignUpLastName"));
+    showRow(firstnamefield, form.firstnameOn, form.firstnameRequired, translation("SignUpFirstName"));
+    showRow(birthdayfield, form.birthdayOn, form.birthdayRequired, translation("RegistrationBirthday"));
+    showRow(emailfield, form.emailOn, form.emailRequired, translation("SignInEmail"));
     PanelPhone.setShown(form.phoneOn);
-    showRow(m_phone.field, form.phoneOn, form.phoneRequired, translate("PhoneNumberLabel"));
+    showRow(m_phone.field, form.phoneOn, form.phoneRequired, translation("PhoneNumberLabel"));
     showTeams();
-    showRow(bibfield, form.bibOn, form.bibRequired, orDefault(form.bibLabel, translate("BibNumberFull")));
-    showRow(info1field, form.info1On, form.info1Required, orDefault(form.info1Label, extra));
-    showRow(info2field, form.info2On, form.info2Required, orDefault(form.info2Label, extra));
-    showRow(rankfield, form.rankOn, form.rankRequired, translate("RegistrationRank"));
-    showRow(ranktextfield, form.rankTextOn, form.rankTextRequired, translate("RegistrationRankText"));
+    showRow(bibfield, form.bibOn, form.bibRequired, ownOr(form.bibLabel, "BibNumberFull"));
+    showRow(info1field, form.info1On, form.info1Required, ownOr(form.info1Label, "RegistrationExtra"));
+    showRow(info2field, form.info2On, form.info2Required, ownOr(form.info2Label, "RegistrationExtra"));
+    showRow(rankfield, form.rankOn, form.rankRequired, translation("RegistrationRank"));
+    showRow(ranktextfield, form.rankTextOn, form.rankTextRequired, translation("RegistrationRankText"));
     PanelGeneralConditions.setShown(form.generalConditionsOn);
     if (form.mode == RegistrationMode::MeRegistration)
         fillFromUser();
 }
 
-void VelkUIUserRegistration::showPasswordLabel(const QString& label)
+void VelkUIUserRegistration::showPasswordLabel(const QString& key)
 {
-    showRow(passwordfield, m_form.passwordOn, m_form.passwordRequired, label);
+    showRow(passwordfield, m_form.passwordOn, m_form.passwordRequired, translation(key));
 }
 
 void VelkUIUserRegistration::showTeams()
 {
-    QStringList options{orDefault(m_form.teamLabel, translate("SelectYourTeam"))};
+    QStringList names;
     for (const VelkTeam& team : std::as_const(m_form.teams))
-        options << team.team_name;
-    teamfield.setOptions(options);
+        names << team.team_name;
+    teamfield.composeOptions([prompt = ownOr(m_form.teamLabel, "SelectYourTeam"), names] {
+        return QStringList{prompt()} + names;
+    });
     teamfield.setShown(m_form.teamOn);
 }
 
@@ -144,20 +143,22 @@ void VelkUIUserRegistration::GetChildsTrials()
             this,
             [this](const VelkTrialsResponse& reply) {
                 if (reply.hasData)
-                    showTrials(reply.data, translate("NoTrialChoice"));
+                    showTrials(reply.data, "NoTrialChoice");
             },
             [this](const Failure& error) {
                 reportFailure(error, this, "GetChildsTrials", [this] { GetChildsTrials(); });
-                showTrials({}, translate("OfflineChoice"));
+                showTrials({}, "OfflineChoice");
             });
 }
 
-void VelkUIUserRegistration::showTrials(const QList<VelkTrialsData>& trials, const QString& whenNone)
+void VelkUIUserRegistration::showTrials(const QList<VelkTrialsData>& trials, const QString& whenNoneKey)
 {
     DropTrial = trials;
-    trialfield.setOptions(
-        QStringList{translate("Label_SelectionnezVotreEpreuve")} +
-        (trials.isEmpty() ? QStringList{whenNone} : VelkUIHelp::GetSubtrialsNamesToDisplay(trials)));
+    trialfield.composeOptions([trials, whenNoneKey] {
+        return QStringList{translate("Label_SelectionnezVotreEpreuve")} +
+               (trials.isEmpty() ? QStringList{translate(whenNoneKey)}
+                                 : VelkUIHelp::GetSubtrialsNamesToDisplay(trials));
+    });
 }
 
 void VelkUIUserRegistration::onTrialChange(int value)
@@ -264,7 +265,7 @@ void VelkUIUserRegistration::emailAnalyse()
     if (!VelkUIHelp::IsValidEmail(emailfield.text()))
         return;
     const auto take = [this](bool exists) {
-        showPasswordLabel(exists ? translate("Password") : translate("NewPwd"));
+        showPasswordLabel(exists ? "Password" : "NewPwd");
         service<Preferences>().setText(VelkParameters::NewUser, exists ? "false" : "true");
     };
     accepted(VelkUserApiClient::Instance().GetEmailExist(emailfield.text()))

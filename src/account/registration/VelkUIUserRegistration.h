@@ -49,9 +49,10 @@ private:
     void formatBlocUser();
     void fillFromUser();
     void GetChildsTrials();
-    void showTrials(const QList<VelkTrialsData>& trials, const QString& whenNone);
+    /// The trials to choose from; when there are none, the translation of `whenNoneKey` says why.
+    void showTrials(const QList<VelkTrialsData>& trials, const QString& whenNoneKey);
     void showTeams();
-    void showPasswordLabel(const QString& label);
+    void showPasswordLabel(const QString& key);
     bool validate();
 
     QString GetCurrentTrialId() const;

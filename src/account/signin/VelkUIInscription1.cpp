@@ -77,7 +77,7 @@ void VelkUIInscription1::ButtonNext()
             if (!reply.data.exists)
                 return continueAsNewUser();
             RPasswordError.hide();
-            txtCircle.compose([] { return translate("LogingIn..."); });
+            txtCircle.compose(translation("LogingIn..."));
             // An account without a password must still be refused with the reason why.
             const QString password = RPassword.text().isEmpty() ? "p" : RPassword.text();
             signIn(address, password).then(this, {}, [this](const Failure& error) {

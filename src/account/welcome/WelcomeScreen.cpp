@@ -41,9 +41,8 @@ class VelkUIAccueil2 : public WelcomeScreen {
         WelcomeScreen::start();
         const auto& preferences = service<Preferences>();
         EventName.setText(preferences.text(VelkParameters::TrialEventName));
-        txtIntro.compose([back = preferences.text(VelkParameters::NewUser) == "false"] {
-            return translate(back ? "WelcomeBack" : "WelcomeRegistered");
-        });
+        txtIntro.compose(translation(
+            preferences.text(VelkParameters::NewUser) == "false" ? "WelcomeBack" : "WelcomeRegistered"));
     }
 
     ui::Label EventName{this, "EventName"};

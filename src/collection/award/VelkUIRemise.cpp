@@ -53,7 +53,7 @@ Routine VelkUIRemise::_DisplayScene()
         co_return;
     }
 
-    Tuasgagne.compose([] { return translate("AwardWon"); });
+    Tuasgagne.compose(translation("AwardWon"));
     eventName.setText(result->eventName);
     loadingCircle.show();
     co_await until([&trophy] { return trophy->spriteCarrouselloaded; });

@@ -76,7 +76,7 @@ Page {
             implicitWidth: Math.min(list.rowWidth, 382)
             implicitHeight: implicitWidth / 3.62
             visible: banners.count > 0
-            text: qsTrId("ListBanner")
+            text: page.controller.bannerWords || qsTrId("ListBanner")
             onClicked: page.controller.ClicPubBanner()
             contentItem: Item {
                 objectName: "ImageSponsor"

@@ -119,12 +119,23 @@ void VelkUITrophyList::SetPubTemplate(const bundle::Picture& banner)
     if (found != drawn.end() && found->language == language)
         return showBanner(*found);
     // Painting its texts takes several milliseconds, which the list's first frames need.
-    const bundle::Picture filled = banner.withTexts([](const QString& name) { return translate(name); });
+    QStringList words;
+    const bundle::Picture filled = banner.withTexts([&words](const QString& name) {
+        words << translate(name);
+        return words.last();
+    });
     offMainThread([filled] {
         return filled.flattened();
-    }).then(this, [this, source = &banner, language](const QImage& picture) {
-        showBanner(Banner{source, language, picture});
+    }).then(this, [this, source = &banner, language, words = words.join(" / ")](const QImage& picture) {
+        showBanner(Banner{source, language, picture, words});
     });
+}
+
+void VelkUITrophyList::retranslate()
+{
+    CollectionView::retranslate();
+    if (m_bannerWanted)
+        SetPubTemplate(*m_bannerWanted);
 }
 
 void VelkUITrophyList::showBanner(const Banner& banner)

@@ -17,6 +17,8 @@ class VelkUITrophyList : public CollectionView, public DeleteModeScreen, public 
     Q_PROPERTY(bool hiding MEMBER ShowHideText NOTIFY modeChanged)
     Q_PROPERTY(QAbstractItemModel* banners READ banners CONSTANT)
     Q_PROPERTY(int bannerShown MEMBER m_bannerShown NOTIFY bannerShownChanged)
+    /// What the banner on show says, for those who cannot see it.
+    Q_PROPERTY(QString bannerWords READ bannerWords NOTIFY bannerShownChanged)
 
 public:
     VelkUITrophyList();
@@ -28,6 +30,7 @@ public:
 
     void SetPubTemplate(const bundle::Picture& banner) override;
     QAbstractItemModel* banners() { return &m_banners; }
+    QString bannerWords() const { return m_banners.all().value(m_bannerShown).words; }
     Q_INVOKABLE void ClicPubBanner();
     void HideSuccessfulRegistrationPopup() override;
 
@@ -48,6 +51,8 @@ Q_SIGNALS:
 
 protected:
     void start() override;
+    /// The banner on show is painted again in the new language.
+    void retranslate() override;
 
 private:
     Routine buildTiles();
@@ -60,6 +65,7 @@ private:
         const bundle::Picture* source;
         QString language;
         QImage picture;
+        QString words; ///< Its texts, as painted.
     };
 
     RowModel<ImageTrophy> iTrophyList;

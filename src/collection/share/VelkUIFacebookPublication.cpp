@@ -69,8 +69,8 @@ void VelkUIFacebookPublication::writeCard()
     const VelkUITrophy::Caption caption = m_viewer->caption();
     m_user.setText(caption.user);
     m_team.setText(caption.team);
-    m_eventAndTrial.setText(caption.event + " / " + caption.trial);
-    m_place.setText(caption.place);
+    m_eventAndTrial.compose([caption] { return caption.event() + " / " + caption.trial(); });
+    m_place.compose(caption.place);
     setProperty("lightBackground", m_viewer->blackIcons);
 }
 

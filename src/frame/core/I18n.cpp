@@ -92,6 +92,13 @@ QString ordinalSuffix(int rank, Ordinal kind)
     return I18n::Instance().form(kind == Ordinal::Place ? "OrdinalPlace" : "Ordinal", forms);
 }
 
+QStringList ordinalSuffixes()
+{
+    QStringList suffixes = I18n::Instance().formsOf("Ordinal") + I18n::Instance().formsOf("OrdinalPlace");
+    suffixes.removeDuplicates();
+    return suffixes;
+}
+
 QString ordinal(int rank, Ordinal kind)
 {
     return QString::number(rank) + ordinalSuffix(rank, kind);

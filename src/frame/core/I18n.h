@@ -58,11 +58,21 @@ inline std::function<QString()> translation(QString key)
     return [key = std::move(key)] { return translate(key); };
 }
 
+/// `own` where there is one, such as an organiser's label, and else the translation of `key`, as a recipe.
+inline std::function<QString()> ownOr(QString own, QString key)
+{
+    if (own.isEmpty())
+        return translation(std::move(key));
+    return [own = std::move(own)] { return own; };
+}
+
 /// How an ordinal agrees with what it counts, where the language makes a difference.
 enum class Ordinal { Plain, Place };
 
 /// What follows the number `rank` to make it an ordinal: "st", "nd", "th"; "er", "ère", "ème".
 QString ordinalSuffix(int rank, Ordinal kind = Ordinal::Plain);
+/// Every suffix that the current language may put after a number to make an ordinal.
+QStringList ordinalSuffixes();
 /// `rank` as an ordinal: "1st", "22nd"; "1er", "22ème".
 QString ordinal(int rank, Ordinal kind = Ordinal::Plain);
 /// A place in a ranking: "1st place", "1ère place".

@@ -21,6 +21,8 @@ public:
     };
 
     QStringList keys();
+    /// The texts of every form that `key` has; none for a plain text or a missing key.
+    QStringList formsOf(const QString& key) const { return m_entries.value(key).forms.values(); }
     /// Changes whenever the table's content does.
     int revision() const { return m_revision; }
 

@@ -72,9 +72,7 @@ void VelkUITrialCatalogue::start()
 {
     TileScreen::start();
     m_pages.records().clear();
-    Title.compose([key = mode() == Browse ? "CatalogueEventsTitle" : "CatalogueTrophiesTitle"] {
-        return translate(key);
-    });
+    Title.compose(translation(mode() == Browse ? "CatalogueEventsTitle" : "CatalogueTrophiesTitle"));
     // Back from a preview, the filter is the one it left with. Offering hides the filter.
     categoryFilterId = std::exchange(VelkUser::Instance().catalogueCatId, {});
     if (offering())

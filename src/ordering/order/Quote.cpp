@@ -39,11 +39,13 @@ Quote quoteFor(const Basket& basket, const PriceList& prices)
     const int participants = std::max(basket.participants, 0);
     const int extra = std::max(participants - medalsInAnOffer, 0);
 
-    quote.labelMedal = translate("SummaryNoOffer");
+    quote.labelMedal = translation("SummaryNoOffer");
     if (const auto item = std::ranges::find(offers, basket.offer, &OfferItem::offer);
         item != std::end(offers)) {
         const QString count = extra > 0 ? "2 500" : QString::number(participants);
-        quote.labelMedal = translate(item->key, participants, count);
+        quote.labelMedal = [key = item->key, participants, count] {
+            return translate(key, participants, count);
+        };
         quote.medals = order(item->id, prices.*item->price, 1);
     }
     if (basket.serenity)
@@ -52,7 +54,7 @@ Quote quoteFor(const Basket& basket, const PriceList& prices)
         quote.engraving = order(engravingId, prices.engraving, participants);
     if (extra > 0)
         quote.extraMedals = order(extraMedalId, prices.extraMedal, extra);
-    quote.labelMedalSuppl = translate("SummaryExtra", extra);
+    quote.labelMedalSuppl = [extra] { return translate("SummaryExtra", extra); };
     quote.Total -= std::max(quote.discount, 0.0);
     return quote;
 }

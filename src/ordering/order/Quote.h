@@ -24,8 +24,9 @@ struct PriceList {
 
 /// What a basket costs before tax, and the order lines that these very amounts come from.
 struct Quote {
-    QString labelMedal;
-    QString labelMedalSuppl;
+    /// Made again in the language in force.
+    std::function<QString()> labelMedal;
+    std::function<QString()> labelMedalSuppl;
     double medals = 0;
     double extraMedals = 0;
     double engraving = 0;

@@ -82,15 +82,12 @@ void VelkUITrialCreateOffreRecap::showQuote()
     const auto* devis = scenes().find<VelkUITrialCreateOffresDevis>();
     const Quote& quote = devis->quote();
     const Basket& basket = devis->basket();
-    labelMedal.setText(quote.labelMedal);
-    labelMedalSuppl.setText(quote.labelMedalSuppl);
+    labelMedal.compose(quote.labelMedal);
+    labelMedalSuppl.compose(quote.labelMedalSuppl);
     labelParticipants.compose(
         [participants = basket.participants] { return translate("SummaryParticipants", participants); });
-    labelGravure.compose([key = basket.engraving ? "SummaryEngravingWithResult" : "SummaryEngraving"] {
-        return translate(key);
-    });
-    labelSerenite.compose(
-        [key = basket.serenity ? "SummarySerenity" : "SummaryNoSerenity"] { return translate(key); });
+    labelGravure.compose(translation(basket.engraving ? "SummaryEngravingWithResult" : "SummaryEngraving"));
+    labelSerenite.compose(translation(basket.serenity ? "SummarySerenity" : "SummaryNoSerenity"));
     tarifTotal.setText(euros(quote.Total));
     tarifAcompte.setText(euros(quote.Total * depositShare));
 }

@@ -83,9 +83,9 @@ void VelkUITrialCreateOffresDevis::showDevis()
     m_basket = offers->basket();
     m_quote = quoteFor(m_basket, {holder.standardPrice, holder.customPrice, holder.creationPrice,
                                   holder.serenitePrice, holder.gravurePrice, holder.supplPrice});
-    labelMedal.setText(m_quote.labelMedal);
+    labelMedal.compose(m_quote.labelMedal);
     tarifMedal.setText(euros(m_quote.medals));
-    labelMedalSuppl.setText(m_quote.labelMedalSuppl);
+    labelMedalSuppl.compose(m_quote.labelMedalSuppl);
     tarifMedalSuppl.setText(euros(m_quote.extraMedals));
     tarifGravure.setText(euros(m_quote.engraving));
     tarifSerenite.setText(euros(m_quote.serenity));

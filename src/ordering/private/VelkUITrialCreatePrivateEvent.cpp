@@ -47,8 +47,7 @@ void VelkUITrialCreatePrivateEvent::saveNameThen(std::function<void()> next)
     if (busy())
         return;
     const QString name = eventName.text();
-    nameError.compose(
-        [key = name.isEmpty() ? "DesignationNameMissing" : "EventNameTooShort"] { return translate(key); });
+    nameError.compose(translation(name.isEmpty() ? "DesignationNameMissing" : "EventNameTooShort"));
     if (!ui::markFaults({{nameError, name.size() >= 2}}))
         return;
     if (!ValueChanged)

@@ -27,9 +27,11 @@ QStringList those(std::initializer_list<std::pair<bool, const char*>> candidates
     return kept;
 }
 
-QString countText(int count, const char* key)
+Words countText(int count, const char* key)
 {
-    return count < 1 ? QString() : translate(key, count);
+    if (count < 1)
+        return {};
+    return [count, key] { return translate(key, count); };
 }
 
 } // namespace
@@ -64,12 +66,16 @@ QString GetContentToDisplay(const VelkTrialsData& trial, const QString& panel)
 
 QString GetAddress(const VelkTrialsData& trial)
 {
-    if (QString(trial.address_number + trial.address_street + trial.address_zip_code + trial.city +
-                trial.country)
-            .isEmpty())
-        return "";
-    return trial.address_number + " " + trial.address_street + ", " + trial.address_zip_code + " " +
-           trial.city + ", " + trial.country;
+    // Only the parts that are filled in, so that a city alone reads without stray commas.
+    const auto joined = [](QStringList parts, const QString& separator) {
+        for (QString& part : parts)
+            part = part.trimmed();
+        parts.removeAll("");
+        return parts.join(separator);
+    };
+    return joined({joined({trial.address_number, trial.address_street}, " "),
+                   joined({trial.address_zip_code, trial.city}, " "), trial.country},
+                  ", ");
 }
 
 QString GetEmailInvitationsConfigText(const VelkTrialsData& trial)
@@ -155,9 +161,25 @@ QString GetSceneToOpen(const QString& panel, bool privateEvent)
     return QUuid::fromString(panel).isNull() ? "" : Scene::TROPHY_PREVIEW;
 }
 
+QString said(const Words& words)
+{
+    return words ? words() : QString();
+}
+
+Words asIs(const QString& text)
+{
+    return [text] { return text; };
+}
+
+RecapPanel DisplayContent(const QString& name, Words text, RecapPanel::Need need)
+{
+    const bool empty = said(text).isEmpty();
+    return {name, translation("Recap" + name), std::move(text), empty ? need : RecapPanel::Free};
+}
+
 RecapPanel DisplayContent(const QString& name, const QString& text, RecapPanel::Need need)
 {
-    return {name, translate("Recap" + name), text, text.isEmpty() ? need : RecapPanel::Free};
+    return DisplayContent(name, asIs(text), need);
 }
 
 RecapPanel DisplayTeamCountContent(int count)
@@ -181,9 +203,10 @@ RecapPanel DisplaySenderEmail(const QString& email, bool notFound)
 {
     const bool usable = !email.isEmpty() && !notFound;
     RecapPanel panel = DisplayContent(
-        "PanelSenderEmail", usable ? translate("RecapSender", email) : QString(), RecapPanel::Required);
+        "PanelSenderEmail", usable ? Words([email] { return translate("RecapSender", email); }) : Words(),
+        RecapPanel::Required);
     if (notFound)
-        panel.text = translate("RecapUnknownEmail");
+        panel.text = translation("RecapUnknownEmail");
     return panel;
 }
 

@@ -50,8 +50,8 @@ void showCount(const ui::Label& panel, int count, const char* key)
 
 RecapLines::RecapLines(const QList<RecapPanel>& panels, bool privateEvent)
     : RowModel{{"name", &RecapPanel::name},
-               {"label", &RecapPanel::label},
-               {"value", &RecapPanel::text},
+               {"label", [](const RecapPanel& panel) { return said(panel.label); }},
+               {"value", [](const RecapPanel& panel) { return said(panel.text); }},
                {"glyph", &RecapPanel::glyph},
                {"picture", &RecapPanel::picture},
                {"hidden", &RecapPanel::hidden},
@@ -81,11 +81,12 @@ void RecapLines::showPicture(const QString& name, const QImage& picture)
 }
 
 RecapScreen::RecapScreen(const QString& name, bool privateEvent)
-    : Screen(name), m_private(privateEvent), m_sections{{"name", &Section::name},
-                                                        {"title", &Section::title},
-                                                        {"lines", [](const Section& section) -> QObject* {
-                                                             return section.lines.get();
-                                                         }}}
+    : Screen(name),
+      m_private(privateEvent), m_sections{{"name", &Section::name},
+                                          {"title", [](const Section& section) { return section.title(); }},
+                                          {"lines", [](const Section& section) -> QObject* {
+                                               return section.lines.get();
+                                           }}}
 {
 }
 
@@ -99,11 +100,20 @@ void RecapScreen::start()
     readThenCount();
 }
 
-RecapLines* RecapScreen::addSection(const QString& name, const QString& title, const Panels& panels,
-                                    int childNum)
+void RecapScreen::retranslate()
+{
+    m_sections.refresh();
+    for (const Section& section : m_sections.all())
+        section.lines->refresh();
+}
+
+RecapLines* RecapScreen::addSection(const QString& name, Words title, const Panels& panels, int childNum)
 {
     const auto lines = std::make_shared<RecapLines>(panels, m_private);
-    m_sections.append({name, QString::number(m_sections.rowCount() + 1) + "/ " + title, childNum, lines});
+    const int number = m_sections.rowCount() + 1;
+    m_sections.append(
+        {name, [number, title = std::move(title)] { return QString::number(number) + "/ " + title(); },
+         childNum, lines});
     return lines.get();
 }
 
@@ -141,9 +151,9 @@ void RecapScreen::checkSender(RecapLines* lines, const QString& email)
         const Promise<bool> done;
         // Not `always` with the reply inside: a reply that its own continuation holds outlives an app that
         // ends before it comes.
-        const auto show = [=](bool known, const QString& why = {}) {
+        const auto show = [=](bool known, const Words& why = {}) {
             RecapPanel panel = DisplaySenderEmail(email, !known);
-            if (!why.isEmpty())
+            if (why)
                 panel.text = why;
             lines->replace("PanelSenderEmail", {panel});
             done.resolve(true);
@@ -154,8 +164,8 @@ void RecapScreen::checkSender(RecapLines* lines, const QString& email)
                 this, [show](const auto&) { show(true); },
                 [show](const Failure& error) {
                     show(false, error.as<Refusal>()
-                                    ? QString()
-                                    : byCause(error, "RecapSenderLost", "RecapSenderNotChecked")());
+                                    ? Words()
+                                    : byCause(error, "RecapSenderLost", "RecapSenderNotChecked"));
                 });
         return done;
     };
@@ -181,8 +191,9 @@ void RecapScreen::GetParticipantsNumber(RecapLines* lines, const QString& panel,
             return VelkTrialUsersAPIClient::Instance().GetTrialUsers(accessToken(), id);
         },
         [lines, panel](const auto& users) {
-            lines->replace(panel,
-                           {{panel, translate("PrivateParticipants"), participantsText(int(users.size()))}});
+            const int count = int(users.size());
+            lines->replace(panel, {{panel, translation("PrivateParticipants"),
+                                    [count] { return participantsText(count); }}});
         });
 }
 
@@ -203,7 +214,8 @@ void RecapScreen::showMedals(RecapLines* lines, const QString& trialId, QList<Ve
     Panels rows;
     for (const VelkTrialTrophy& medal : std::as_const(medals)) {
         rows.append({.name = medal.id,
-                     .text = GetRankText(int(medal.lower_bound), int(medal.upper_bound)),
+                     .text = [lower = int(medal.lower_bound),
+                              upper = int(medal.upper_bound)] { return GetRankText(lower, upper); },
                      .alwaysOpens = true,
                      .glyph = "military_tech",
                      .hidden = true});

@@ -36,12 +36,12 @@ protected:
     using Panels = QList<RecapPanel>;
 
     void start() override;
+    void retranslate() override;
     /// Adds the sections and names the counted reads.
     virtual void SetupDisplay(const VelkTrialsData& event) = 0;
 
     /// The title gets its number. `childNum` is the trial that a tap in the section selects.
-    RecapLines* addSection(const QString& name, const QString& title, const Panels& panels,
-                           int childNum = -1);
+    RecapLines* addSection(const QString& name, Words title, const Panels& panels, int childNum = -1);
     /// Loads the line's picture unless `id` is empty.
     void loadPicture(RecapLines* lines, const QString& panel, const QString& id);
 
@@ -56,7 +56,7 @@ protected:
 private:
     struct Section {
         QString name;
-        QString title;
+        Words title;
         int childNum;
         std::shared_ptr<RecapLines> lines;
     };

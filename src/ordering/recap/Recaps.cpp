@@ -24,24 +24,30 @@ const SceneRegistration<VelkUITrialCreatePrivateRecap> privateScene(SceneNames::
 
 RecapPanel field(const VelkTrialsData& trial, const QString& name, RecapPanel::Need need)
 {
-    return DisplayContent(name, GetContentToDisplay(trial, name), need);
+    return DisplayContent(
+        name, [trial, name] { return GetContentToDisplay(trial, name); }, need);
 }
 
 /// A setting told by one of several fixed texts, whose name is also its key.
 RecapPanel statement(const QString& name)
 {
-    return {.name = name, .text = translate("Recap" + name)};
+    return {.name = name, .text = translation("Recap" + name)};
 }
 
 RecapPanel picture(const QString& name)
 {
-    return {.name = name, .text = translate("Recap" + name), .alwaysOpens = true, .glyph = "add_a_photo"};
+    return {.name = name, .text = translation("Recap" + name), .alwaysOpens = true, .glyph = "add_a_photo"};
 }
 
 RecapPanel moment(const QString& name, const QString& stored)
 {
-    const QString date = VelkUIHelp::GetShownDate(stored);
-    return DisplayContent(name, date.isEmpty() ? date : date + " " + VelkUIHelp::GetTime(stored), Optional);
+    return DisplayContent(
+        name,
+        [stored] {
+            const QString date = VelkUIHelp::GetShownDate(stored);
+            return date.isEmpty() ? date : date + " " + VelkUIHelp::GetTime(stored);
+        },
+        Optional);
 }
 
 RecapPanel audience(const QString& name, const QString& labelKey, int status)
@@ -50,7 +56,7 @@ RecapPanel audience(const QString& name, const QString& labelKey, int status)
     const char* who = status == 1   ? "VisibilityParticipants"
                       : status == 2 ? "VisibilityEverybody"
                                     : "VisibilityOrganisers";
-    return {name + suffix, translate(labelKey), translate(who)};
+    return {name + suffix, translation(labelKey), translation(who)};
 }
 
 Panels generalities(const VelkTrialsData& event)
@@ -59,8 +65,10 @@ Panels generalities(const VelkTrialsData& event)
             field(event, "PanelEventName", Required),
             field(event, "PanelDescription", Optional),
             field(event, "PanelAddress", Optional),
-            DisplayContent("PanelDate", VelkUIHelp::GetShownDate(event.date), Required),
-            DisplayContent("PanelTime", VelkUIHelp::GetTime(event.date), Optional)};
+            DisplayContent(
+                "PanelDate", [date = event.date] { return VelkUIHelp::GetShownDate(date); }, Required),
+            DisplayContent(
+                "PanelTime", [date = event.date] { return VelkUIHelp::GetTime(date); }, Optional)};
 }
 
 Panels designation(const VelkTrialsData& trial)
@@ -88,8 +96,8 @@ Panels teams(const VelkTrialsData& trial)
 Panels invitations(const VelkTrialsData& trial)
 {
     return {DisplaySenderEmail(trial.control_email, false),
-            {.name = "PanelMailInvitation", .text = GetEmailInvitationsConfigText(trial)},
-            {.name = "PanelMailResultat", .text = GetEmailResultsConfigText(trial)},
+            {.name = "PanelMailInvitation", .text = [trial] { return GetEmailInvitationsConfigText(trial); }},
+            {.name = "PanelMailResultat", .text = [trial] { return GetEmailResultsConfigText(trial); }},
             RecapLines::awaited("PanelInvitesCount")};
 }
 
@@ -104,9 +112,9 @@ Panels visibility(const VelkTrialsData& event)
             field(event, "PanelCG", Optional)};
 }
 
-RecapPanel organisersLine(const QString& text)
+RecapPanel organisersLine(Words text = {})
 {
-    RecapPanel panel = DisplayContent("PanelOrganizers", text);
+    RecapPanel panel = DisplayContent("PanelOrganizers", std::move(text));
     panel.alwaysOpens = true;
     return panel;
 }
@@ -115,17 +123,17 @@ RecapPanel organisersLine(const QString& text)
 
 void VelkUITrialCreateRecap::SetupDisplay(const VelkTrialsData& event)
 {
-    RecapLines* general = addSection("PanelInfosGenerales", translate("RecapGeneral"),
-                                     generalities(event) << organisersLine(""));
+    RecapLines* general = addSection("PanelInfosGenerales", translation("RecapGeneral"),
+                                     generalities(event) << organisersLine());
     loadPicture(general, "PanelTrialPicture", event.id);
-    GetThenDisplayTrialOrganizers(general, event.id, translate("RecapNoOrganiser"));
+    GetThenDisplayTrialOrganizers(general, event.id, "RecapNoOrganiser");
     DisplayTrials(event);
     RecapLines* sponsor =
-        addSection("Sponsor", translate("RecapSponsorSection"),
+        addSection("Sponsor", translation("RecapSponsorSection"),
                    {picture("PanelSponsorPicture"), field(event, "PanelSponsorName", Optional),
                     field(event, "PanelSponsorSite", Optional)});
     loadPicture(sponsor, "PanelSponsorPicture", event.sponsor.id);
-    addSection("Visibilite", translate("RecapVisibilitySection"), visibility(event));
+    addSection("Visibilite", translation("RecapVisibilitySection"), visibility(event));
 }
 
 void VelkUITrialCreateRecap::DisplayTrials(VelkTrialsData event)
@@ -148,36 +156,42 @@ void VelkUITrialCreateRecap::DisplayTrial(const VelkTrialsData& trial, const QSt
     panels << statement(trial.use_teams ? "TxtEpreuveEquipe" : "TxtEpreuvePasEquipe");
     if (trial.use_teams)
         panels << teams(trial);
-    panels << organisersLine("") << invitations(trial) << RecapLines::awaited("PanelNbreInvite")
+    panels << organisersLine() << invitations(trial) << RecapLines::awaited("PanelNbreInvite")
            << RecapLines::awaited(medalsPlace);
-    RecapLines* lines =
-        addSection(QString::number(trial.order), translate("RecapTrialSection", name), panels, childNum);
-    GetThenDisplayTrialOrganizers(lines, trial.id, translate("RecapNoTrialOrganiser"));
+    RecapLines* lines = addSection(
+        QString::number(trial.order), [name] { return translate("RecapTrialSection", name); }, panels,
+        childNum);
+    GetThenDisplayTrialOrganizers(lines, trial.id, "RecapNoTrialOrganiser");
     GetInvitesNumber(lines, trial.id);
     GetParticipantsNumber(lines, "PanelNbreInvite", trial.id);
     GetTrialTrophies(lines, trial.id);
 }
 
 void VelkUITrialCreateRecap::GetThenDisplayTrialOrganizers(RecapLines* lines, const QString& trialId,
-                                                           const QString& nobody)
+                                                           const QString& nobodyKey)
 {
     if (trialId.isEmpty())
         return;
-    const auto show = [lines, nobody](const VelkUserTrialResponse& reply) {
-        QStringList others;
-        for (const VelkUserTrial& rights : reply.data) {
-            if (rights.user_id != VelkUser::Instance().userId)
-                others << rights.user.first_name + " " + rights.user.last_name + ", " +
-                              GetOrganizerRightsText(rights);
-        }
-        lines->replace("PanelOrganizers", {organisersLine(others.isEmpty() ? nobody : others.join('\n'))});
+    const auto show = [lines, nobodyKey](const VelkUserTrialResponse& reply) {
+        QList<VelkUserTrial> others;
+        std::ranges::copy_if(reply.data, std::back_inserter(others), [](const VelkUserTrial& rights) {
+            return rights.user_id != VelkUser::Instance().userId;
+        });
+        lines->replace("PanelOrganizers",
+                       {organisersLine(others.isEmpty() ? translation(nobodyKey) : [others] {
+                           QStringList texts;
+                           for (const VelkUserTrial& rights : others)
+                               texts << rights.user.first_name + " " + rights.user.last_name + ", " +
+                                            GetOrganizerRightsText(rights);
+                           return texts.join('\n');
+                       })});
     };
     accepted(VelkTrialCreateAPIClient::Instance().GetOrganizers(accessToken(), trialId))
         .then(this, show, [lines](const Failure& error) {
             log::error("VelkUITrialCreateRecap | error : " + error.message());
             // An empty line would pass for an event without other organisers.
-            lines->replace("PanelOrganizers", {organisersLine(byCause(error, "RecapOrganisersLost",
-                                                                      "RecapOrganisersNotRead")())});
+            lines->replace("PanelOrganizers",
+                           {organisersLine(byCause(error, "RecapOrganisersLost", "RecapOrganisersNotRead"))});
         });
 }
 
@@ -188,16 +202,17 @@ void VelkUITrialCreatePrivateRecap::SetupDisplay(const VelkTrialsData& event)
             << field(event, "PanelCode", Required);
     if (!event.use_teams)
         general << statement("TxtEpreuvePasEquipe");
-    loadPicture(addSection("PanelInfosGenerales", translate("RecapGeneral"), general), "PanelTrialPicture",
+    loadPicture(addSection("PanelInfosGenerales", translation("RecapGeneral"), general), "PanelTrialPicture",
                 event.id);
     if (event.use_teams)
-        addSection("PanelEquipes", translate("TrialTeams"), teams(event));
+        addSection("PanelEquipes", translation("TrialTeams"), teams(event));
 
-    RecapLines* guests = addSection("Invitations", translate("RecapInvitationsSection"), invitations(event));
+    RecapLines* guests =
+        addSection("Invitations", translation("RecapInvitationsSection"), invitations(event));
     checkSender(guests, event.control_email);
     GetInvitesNumber(guests, event.id);
     RecapLines* participants =
-        addSection("PanelParticipants", translate("RecapParticipantsSection"),
+        addSection("PanelParticipants", translation("RecapParticipantsSection"),
                    {RecapLines::awaited("PanelParticipantsCount"), RecapLines::awaited(medalsPlace)});
     GetParticipantsNumber(participants, "PanelParticipantsCount", event.id);
     GetTrialTrophies(participants, event.id);

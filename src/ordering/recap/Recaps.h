@@ -16,7 +16,8 @@ protected:
 private:
     void DisplayTrials(VelkTrialsData event);
     void DisplayTrial(const VelkTrialsData& trial, const QString& name, int childNum);
-    void GetThenDisplayTrialOrganizers(RecapLines* lines, const QString& trialId, const QString& nobody);
+    /// `nobodyKey` says that the trial has no other organisers.
+    void GetThenDisplayTrialOrganizers(RecapLines* lines, const QString& trialId, const QString& nobodyKey);
 };
 
 /// A private event: generalities, teams, invitations, and participants with their medals.

@@ -57,29 +57,36 @@ void Object::call(const char* function) const
         QMetaObject::invokeMethod(m_item, function);
 }
 
-void Label::setText(const QString& text) const
+void Object::followLanguage(const char* what, std::function<void()> again) const
 {
-    followLanguage({});
-    set("text", text);
+    if (again)
+        m_again.insert_or_assign(what, std::move(again));
+    else
+        m_again.erase(what);
 }
 
-void Label::compose(std::function<QString()> make) const
+void Object::retranslate() const
 {
-    const auto show = [this, make = std::move(make)] { set("text", make()); };
-    show();
-    followLanguage(show);
+    for (const auto& [what, again] : m_again)
+        again();
 }
 
 void Choice::setOptions(const QStringList& options) const
 {
-    set("options", options);
+    setFixed("options", options);
+    setIndex(0);
+}
+
+void Choice::composeOptions(std::function<QStringList()> make) const
+{
+    compose("options", std::move(make));
     setIndex(0);
 }
 
 void List::setModel(QAbstractItemModel* model) const
 {
     set("model", QVariant::fromValue<QObject*>(model));
-    followLanguage([model = QPointer(model)] {
+    followLanguage("model", [model = QPointer(model)] {
         if (model && model->rowCount() > 0)
             Q_EMIT model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, 0));
     });

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include <functional>
+#include <map>
 
 class QAbstractItemModel;
 
@@ -41,22 +42,33 @@ public:
 
 protected:
     void call(const char* function) const;
-    /// Runs `again` whenever the screen's texts change language; empty, forgets the last one.
-    void followLanguage(std::function<void()> again) const { m_again = std::move(again); }
+    /// Runs `again` whenever the screen's texts change language, in place of what it ran before for
+    /// `what`; empty, forgets it.
+    void followLanguage(const char* what, std::function<void()> again) const;
+    /// Sets `property` to what `make` makes, and again after each change of language.
+    template <class Value>
+    void compose(const char* property, std::function<Value()> make) const
+    {
+        const auto show = [this, property, make = std::move(make)] { set(property, QVariant(make())); };
+        show();
+        followLanguage(property, show);
+    }
+    /// Sets `property` to a value that stays as it is, such as a name.
+    void setFixed(const char* property, const QVariant& value) const
+    {
+        followLanguage(property, {});
+        set(property, value);
+    }
 
 private:
     friend class velk::Screen;
 
-    void retranslate() const
-    {
-        if (m_again)
-            m_again();
-    }
+    void retranslate() const;
 
     QPointer<Screen> m_screen;
     QString m_path;
     QPointer<QQuickItem> m_item;
-    mutable std::function<void()> m_again;
+    mutable std::map<QByteArray, std::function<void()>> m_again;
 };
 
 /// Anything with a `text`: a label, a button, a popup's message.
@@ -65,9 +77,9 @@ public:
     using Object::Object;
     QString text() const { return get("text").toString(); }
     /// A text that stays as it is, such as a name.
-    void setText(const QString& text) const;
+    void setText(const QString& text) const { setFixed("text", text); }
     /// A text made from translations, dates or counts: `make` makes it again after a change of language.
-    void compose(std::function<QString()> make) const;
+    void compose(std::function<QString()> make) const { Object::compose("text", std::move(make)); }
 };
 
 class Field : public Label {
@@ -76,8 +88,13 @@ public:
     /// The text as the field's filter displays it; `text` is the raw one.
     QString shownText() const { return get("shownText").toString(); }
     QString placeholder() const { return get("placeholder").toString(); }
-    void setPlaceholder(const QString& text) const { set("placeholder", text); }
-    void setLabel(const QString& text) const { set("label", text); }
+    void setPlaceholder(const QString& text) const { setFixed("placeholder", text); }
+    void composePlaceholder(std::function<QString()> make) const
+    {
+        Object::compose("placeholder", std::move(make));
+    }
+    void setLabel(const QString& text) const { setFixed("label", text); }
+    void composeLabel(std::function<QString()> make) const { Object::compose("label", std::move(make)); }
     void clear() const { setText(""); }
     void focus() const { call("startEditing"); }
 };
@@ -86,12 +103,16 @@ class Choice : public Object {
 public:
     using Object::Object;
     QStringList options() const { return get("options").toStringList(); }
-    /// Also selects the first option.
+    /// Options that stay as they are, such as names. Also selects the first option.
     void setOptions(const QStringList& options) const;
+    /// Options made from translations: `make` makes them again after a change of language, which keeps
+    /// the option chosen. Also selects the first option.
+    void composeOptions(std::function<QStringList()> make) const;
     int index() const { return get("index").toInt(); }
     void setIndex(int index) const { set("index", index); }
     QString text() const { return options().value(index()); }
-    void setLabel(const QString& text) const { set("label", text); }
+    void setLabel(const QString& text) const { setFixed("label", text); }
+    void composeLabel(std::function<QString()> make) const { Object::compose("label", std::move(make)); }
 };
 
 class Toggle : public Label {

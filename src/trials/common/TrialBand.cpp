@@ -73,7 +73,7 @@ void TrialBand::enableArrows(bool enabled) const
 
 void TrialBand::showTranslatedLabel(const char* key) const
 {
-    TrialChilds.compose([key] { return translate(key); });
+    TrialChilds.compose(translation(key));
 }
 
 void TrialBand::showDate(const QString& stored) const

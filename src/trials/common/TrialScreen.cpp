@@ -89,14 +89,13 @@ void TrialScreen::showCounts(int listed, int total)
     setReadFailed(false);
     ParticipantsCount.setText(QString::number(total));
     PanelNbreParticipants.setShown(listed != total);
-    NoParticipant.compose(
-        [key = total == 0 ? "TrialsNobodyYet" : "TrialsListIsPrivate"] { return translate(key); });
+    NoParticipant.compose(translation(total == 0 ? "TrialsNobodyYet" : "TrialsListIsPrivate"));
     NoParticipant.setShown(listed == 0);
 }
 
 void TrialScreen::showReadFailure(const char* key)
 {
-    NoParticipant.compose([key] { return translate(key); });
+    NoParticipant.compose(translation(key));
     NoParticipant.show();
     setReadFailed(true);
 }

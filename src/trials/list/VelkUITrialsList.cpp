@@ -52,9 +52,8 @@ void VelkUITrialsList::start()
 {
     scrollViewObject.setModel(&iTrialList);
     if (m_ownMode) {
-        TitleText.compose([key = wizard().DisplayPrivateEvents ? "OwnPrivateEvents" : "OwnPublicEvents"] {
-            return translate(key);
-        });
+        TitleText.compose(
+            translation(wizard().DisplayPrivateEvents ? "OwnPrivateEvents" : "OwnPublicEvents"));
         createImages(addRows(wizard().UserOwnTrials));
         return;
     }

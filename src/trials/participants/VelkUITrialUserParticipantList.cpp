@@ -47,7 +47,7 @@ void VelkUITrialUserParticipantList::showTrial()
 {
     iUserList.reset();
     participantsAvertis = false;
-    TextButtonAvertir.compose([] { return translate("ParticipantsNotify"); });
+    TextButtonAvertir.compose(translation("ParticipantsNotify"));
     TextButtonAvertir.setEnabled(true);
     Q_EMIT trialChanged();
     GetUsers();
@@ -100,7 +100,7 @@ void VelkUITrialUserParticipantList::showUsers(const QList<VelkTrialUsersData2>&
 
     showCounts(int(listed.size()), int(participants.size()));
     if (participants.isEmpty() && privateFlow())
-        NoParticipant.compose([] { return translate("NoInvitationConfirmed"); });
+        NoParticipant.compose(translation("NoInvitationConfirmed"));
     showRowCount();
 }
 
@@ -119,9 +119,8 @@ QString VelkUITrialUserParticipantList::infoOf(const VelkTrialUsersData3& regist
 
 void VelkUITrialUserParticipantList::showRowCount() const
 {
-    ButtonParticipants.compose([count = iUserList.all().size()] {
-        return translate("TrialsParticipants") + QString(" (%1)").arg(count);
-    });
+    ButtonParticipants.compose(
+        [count = iUserList.all().size()] { return translate("TrialsParticipantsCount", count); });
 }
 
 void VelkUITrialUserParticipantList::showMatching(const QString& key)
@@ -262,7 +261,7 @@ void VelkUITrialUserParticipantList::showNotified(int count)
     if (count <= 0)
         return PanelEchecAvertissement.show();
     participantsAvertis = true;
-    TextButtonAvertir.compose([] { return translate("ParticipantsBack"); });
+    TextButtonAvertir.compose(translation("ParticipantsBack"));
     AvertissementReussi.compose([=, this] { return translate("ParticipantsWarned", count); });
     AvertissementReussi.show();
 }

@@ -81,23 +81,27 @@ std::optional<QString> ResultFormat::printed(const QString& value) const
 
 namespace {
 
-/// The suffixes of a place that a shown result may begin with, in either language.
-constexpr auto placeSuffix = "(?:er|ème|st|nd|rd|th)";
+/// The place that a shown result may begin with, as the current language writes it.
+const QRegularExpression& leadingPlace()
+{
+    static int revision = -1;
+    static QRegularExpression place;
+    if (const int current = I18n::Instance().revision(); current != revision) {
+        revision = current;
+        QStringList suffixes = ordinalSuffixes();
+        for (QString& suffix : suffixes)
+            suffix = QRegularExpression::escape(suffix);
+        place.setPattern(QString("^\\d+(?:%1)( / |$)").arg(suffixes.join('|')));
+    }
+    return place;
+}
 
 } // namespace
 
-QString ResultFormat::inCurrentLanguage(const QString& shown)
-{
-    static const QRegularExpression leadingPlace(QString("^(\\d+)%1(?= / |$)").arg(placeSuffix));
-    const QRegularExpressionMatch place = leadingPlace.match(shown);
-    return place.hasMatch() ? ordinal(place.captured(1).toInt()) + shown.mid(place.capturedEnd()) : shown;
-}
-
 QString ResultFormat::extractValuefromResult(const QString& instr) const
 {
-    static const QRegularExpression leadingPlace(QString("^\\d+%1( / |$)").arg(placeSuffix));
     static const QRegularExpression leadingDigits("^\\d*");
-    QString value = ranksByPlace() ? instr : QString(instr).remove(leadingPlace);
+    QString value = ranksByPlace() ? instr : QString(instr).remove(leadingPlace());
     if (value.startsWith(m_type.prefix))
         value.remove(0, m_type.prefix.size());
     if (ranksByPlace())

@@ -20,9 +20,7 @@ public:
     QString getFormatResult(bool withPrefixAndSuffix) const;
     /// What a stored result shows, such as "3ème / 12.50 km".
     QString getTextPlace(int rank, const QString& original_score) const;
-    /// A shown result with the place that it begins with, if any, written in the current language.
-    static QString inCurrentLanguage(const QString& shown);
-    /// The bare value in a shown text; empty when there is none or it does not read.
+    /// The bare value in a text shown in the language in force; empty when there is none or it does not read.
     QString extractValuefromResult(const QString& instr) const;
     /// What a field shows for a bare value. One that does not read stays as it is.
     QString shownValue(const QString& value) const;

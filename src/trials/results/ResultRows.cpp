@@ -67,10 +67,31 @@ QString PanelUser::shownName() const
     return isTeam && name.isEmpty() ? translate("Number") + " : " + number : name;
 }
 
-void PanelUser::setResult(const QString& text)
+QString PanelUser::result() const
 {
-    result = text;
-    resultKey = searchKey(text);
+    if (!format)
+        return {};
+    return typed ? format->shownValue(value) : format->getTextPlace(rank, value);
+}
+
+void PanelUser::setStored(const QString& storedValue)
+{
+    value = storedValue;
+    typed = false;
+    reword();
+}
+
+void PanelUser::setTyped(const QString& typedValue)
+{
+    value = typedValue;
+    typed = true;
+    reword();
+}
+
+void PanelUser::reword()
+{
+    nameKey = searchKey(shownName()) + '\n' + searchKey(bibText(number));
+    resultKey = searchKey(result());
 }
 
 bool PanelUser::matches(const QString& key) const
@@ -80,8 +101,9 @@ bool PanelUser::matches(const QString& key) const
 
 ResultRows::ResultRows(const VelkTrialsData& trial, const QString& viewerId)
     : teamExist(trial.use_teams && !trial.teams.isEmpty()), m_trial(trial), m_viewerId(viewerId),
-      m_format(trial.trial_type), m_seesAll(trial.user_trial.input_results_permitted ||
-                                            isOpenTo(trial.results_status, trial.participating))
+      m_format(std::make_shared<const ResultFormat>(trial.trial_type)),
+      m_seesAll(trial.user_trial.input_results_permitted ||
+                isOpenTo(trial.results_status, trial.participating))
 {
 }
 
@@ -165,10 +187,10 @@ void ResultRows::add(PanelUser row, const VelkTrialUsersData4& result)
 {
     row.key = int(m_rows.size());
     row.rank = result.rank;
-    row.setResult(m_format.getTextPlace(result.rank, result.rank_text));
+    row.format = m_format;
+    row.setStored(result.rank_text);
     row.awarded =
-        m_trial.user_trial.input_results_permitted && !row.result.isEmpty() && !result.trophy_id.isEmpty();
-    row.nameKey = searchKey(row.shownName()) + '\n' + searchKey(bibText(row.number));
+        m_trial.user_trial.input_results_permitted && !row.result().isEmpty() && !result.trophy_id.isEmpty();
     m_rows << std::move(row);
 }
 
@@ -190,14 +212,13 @@ QList<PanelUser> ResultRows::rows() const
     return rows;
 }
 
-void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>& results,
-                       const ResultFormat& format)
+void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>& results)
 {
     QHash<QString, PanelUser*> byId;
     QHash<QString, PanelUser*> byTeam;
     for (PanelUser& row : rows) {
         row.awarded = false;
-        if (row.result.isEmpty())
+        if (row.result().isEmpty())
             row.rank = 0;
         byId.insert(row.id + row.identity.pre_user_id, &row);
         if (row.isTeam)
@@ -212,8 +233,9 @@ void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>&
         row->awarded |= !result.trophy.id.isEmpty();
         row->rank = result.rank;
         row->identity.team_number = result.team_number;
-        if (const QString text = format.getTextPlace(result.rank, result.rank_text); !text.isEmpty())
-            row->setResult(text);
+        // A distribution that gives neither place nor value leaves the row's own.
+        if (row->format && !row->format->getTextPlace(result.rank, result.rank_text).isEmpty())
+            row->setStored(result.rank_text);
     }
 }
 

@@ -6,11 +6,20 @@
 
 #include <QSet>
 
+#include <memory>
+
 namespace velk {
 
 /// A row of the results: a participant, with or without an account, or a team.
 struct PanelUser {
-    void setResult(const QString& text);
+    /// The result as shown, made from its place and value in the language in force.
+    QString result() const;
+    /// A value as the back end stores it, shown after the place.
+    void setStored(const QString& storedValue);
+    /// A value typed here, which shows no place.
+    void setTyped(const QString& typedValue);
+    /// Makes the search keys again, as after a change of language.
+    void reword();
     bool matches(const QString& key) const;
     /// The name, or for a team without one its number, in the language in force.
     QString shownName() const;
@@ -23,7 +32,8 @@ struct PanelUser {
     bool isTeam = false;
 
     int rank = 0;
-    QString result; ///< As shown.
+    QString value; ///< Stored or typed, without the place.
+    bool typed = false;
     bool awarded = false;
     bool withheld = false; ///< The viewer may not see this result.
     bool mistyped = false;
@@ -33,6 +43,7 @@ struct PanelUser {
     QString resultKey;
     int nameOrder = 0;
     int numberOrder = 0;
+    std::shared_ptr<const ResultFormat> format;
 };
 
 /// Turns the back end's lists into the rows that one viewer may see.
@@ -59,14 +70,13 @@ private:
 
     VelkTrialsData m_trial;
     QString m_viewerId;
-    ResultFormat m_format;
+    std::shared_ptr<const ResultFormat> m_format;
     bool m_seesAll;
     QList<PanelUser> m_rows;
     QSet<QString> m_teamsWithRow;
 };
 
 /// Shows the places and awards that a distribution returned.
-void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>& results,
-                       const ResultFormat& format);
+void applyDistribution(QList<PanelUser>& rows, const QList<VelkUserResultsData>& results);
 
 } // namespace velk

@@ -25,7 +25,7 @@ VelkUITrialUsersList::VelkUITrialUsersList()
           {"name", [](const PanelUser& row) { return row.shownName(); }},
           {"bib", [](const PanelUser& row) { return bibText(row.number); }},
           {"isTeam", &PanelUser::isTeam},
-          {"result", &PanelUser::result},
+          {"result", [](const PanelUser& row) { return row.result(); }},
           {"awarded", &PanelUser::awarded},
           {"withheld", &PanelUser::withheld},
           {"mistyped", &PanelUser::mistyped},
@@ -155,12 +155,10 @@ void VelkUITrialUsersList::createImagesByUser(const QList<VelkTrialUsersData2bis
 {
     const auto rows = std::make_shared<ResultRows>(CurrentTrial, VelkUser::Instance().userId);
     rows->addParticipants(entries);
-    countLabel.compose([key = rows->teamExist ? "NumberOfTeams" : "participants_NombreDeParticipants:"] {
-        return translate(key);
-    });
+    countLabel.compose(translation(rows->teamExist ? "NumberOfTeams" : "participants_NombreDeParticipants:"));
     showCounts(rows->shownLines, rows->lineCount);
     if (entries.isEmpty() && privateFlow())
-        NoParticipant.compose([] { return translate("NoParticipantsYet"); });
+        NoParticipant.compose(translation("NoParticipantsYet"));
     if (rows->teamExist)
         createImagesByTeam(rows);
     else
@@ -179,7 +177,7 @@ void VelkUITrialUsersList::createImagesByTeam(const std::shared_ptr<ResultRows>&
                     log::warning("VelkUITrialUsersList - GetTrialTeams | the trial has no team");
                     // Unless the participants could not be read, which it must not hide.
                     if (privateFlow() && !readFailed())
-                        NoParticipant.compose([] { return translate("NoParticipantsYet"); });
+                        NoParticipant.compose(translation("NoParticipantsYet"));
                 }
                 rows->addTeams(reply.data);
             },
@@ -192,7 +190,7 @@ void VelkUITrialUsersList::createImagesByTeam(const std::shared_ptr<ResultRows>&
         .always(m_load.get(), [this, rows] {
             const QList<PanelUser> teams = rows->rows();
             const bool placesExist =
-                std::ranges::any_of(teams, [](const PanelUser& row) { return !row.result.isEmpty(); });
+                std::ranges::any_of(teams, [](const PanelUser& row) { return !row.result().isEmpty(); });
             loadingCircle.hide();
             if (!teams.isEmpty())
                 showCounts(int(teams.size()), std::max(rows->lineCount, int(teams.size())));
@@ -202,8 +200,7 @@ void VelkUITrialUsersList::createImagesByTeam(const std::shared_ptr<ResultRows>&
 
 void VelkUITrialUsersList::retranslate()
 {
-    iUserList.update([](const PanelUser&) { return true; },
-                     [](PanelUser& row) { row.setResult(ResultFormat::inCurrentLanguage(row.result)); });
+    iUserList.update([](const PanelUser&) { return true; }, [](PanelUser& row) { row.reword(); });
     // The placeholders are worded too.
     Q_EMIT trialChanged();
 }
@@ -211,9 +208,7 @@ void VelkUITrialUsersList::retranslate()
 void VelkUITrialUsersList::showRows(const QList<PanelUser>& rows, SortKey order)
 {
     iUserList.reset(rows);
-    ButtonResultats.compose([count = rows.size()] {
-        return translate("BoutonResultats_Resultats") + QString(" (%1)").arg(count);
-    });
+    ButtonResultats.compose([count = rows.size()] { return translate("ResultsCount", count); });
     ShowPanelsUser(order);
 }
 
@@ -244,7 +239,7 @@ QString VelkUITrialUsersList::onSelectSaisieResultat(int key)
     const PanelUser* row = iUserList.find([key](const PanelUser& row) { return row.key == key; });
     if (!row)
         return {};
-    m_edit = {key, m_format.extractValuefromResult(row->result)};
+    m_edit = {key, m_format.extractValuefromResult(row->result())};
     return m_format.kind() == ResultFormat::Kind::Time ? m_filter->rawAfterEdit({}, m_edit->value)
                                                        : m_edit->value;
 }
@@ -279,7 +274,7 @@ void VelkUITrialUsersList::finishEdit()
                          if (keepsText)
                              return;
                          row.mistyped = !value;
-                         row.setResult(m_format.shownValue(value.value_or("")));
+                         row.setTyped(value.value_or(""));
                      });
 }
 

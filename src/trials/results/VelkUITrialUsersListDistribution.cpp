@@ -67,7 +67,7 @@ VelkTrialUserScoreBody VelkUITrialUsersList::scoresBody(bool confirmed)
         UserScore score = row.identity;
         if ((score.bib_number + score.team_number + score.trial_user_id + score.pre_user_id).isEmpty())
             continue;
-        score.results = {m_format.extractValuefromResult(row.result)};
+        score.results = {m_format.extractValuefromResult(row.result())};
         body.scores << score;
     }
     return body;
@@ -123,7 +123,7 @@ void VelkUITrialUsersList::showDistributed(const VelkUserResultsData2& distribut
 {
     valueChanged = false;
     QList<PanelUser> rows = iUserList.all();
-    applyDistribution(rows, distribution.results, m_format);
+    applyDistribution(rows, distribution.results);
     iUserList.reset(std::move(rows));
     if (std::ranges::any_of(distribution.results,
                             [](const VelkUserResultsData& result) { return result.rank != 0; }))

@@ -25,7 +25,7 @@ void VelkUICommunicate::start()
     const auto& trial = VelkTrialsManager::Instance().CurrentTrial;
     const char* audience = trial && trial->private_event ? "StatsGuests" : "StatsRegistered";
     preinscritsTxt.compose([audience] { return translate("StatsColon", translate(audience)); });
-    preinscritsHisto.compose([audience] { return translate(audience); });
+    preinscritsHisto.compose(translation(audience));
 
     const QString trialId = service<Preferences>().text(PreferenceKeys::TrialId);
     if (m_band.showCurrentTrial()) {

@@ -23,16 +23,14 @@ void VelkUIDocuments::start()
         return;
     const VelkUITrophy::Caption caption = viewer->caption();
     UserName.setText(caption.user);
-    EventName.setText(caption.event);
-    TrialName.setText(caption.trial);
-    Results.setText(caption.place);
+    EventName.compose(caption.event);
+    TrialName.compose(caption.trial);
+    Results.compose(caption.place);
 
     const VelkEvent& event = *viewer->currentEvent();
     OfficialLogo.setShown(event.certified);
-    Title.compose(
-        [key = event.certified ? "OfficialDiploma" : "BoutonOfficiel_Diplome"] { return translate(key); });
-    DeliveredBy.compose(
-        [key = event.certified ? "OfficialDoc" : "officiel_DocumentDelivrePar"] { return translate(key); });
+    Title.compose(translation(event.certified ? "OfficialDiploma" : "BoutonOfficiel_Diplome"));
+    DeliveredBy.compose(translation(event.certified ? "OfficialDoc" : "officiel_DocumentDelivrePar"));
     Date.compose([day = event.date.date()] { return longDate(day, currentDateRules()); });
     Localization.setText(event.ville);
 }

@@ -49,7 +49,9 @@ int VelkUITrophy::eventNum() const
 
 VelkUITrophy::Caption VelkUITrophy::caption() const
 {
-    return {txtEvent.text(), txtEpreuve.text(), txtUser.text(), txtTeam.text(), txtPlace.text()};
+    return {[event = m_event] { return event ? event->eventName : QString(); },
+            [event = m_event] { return event ? event->epreuve : QString(); }, m_placeLine, txtUser.text(),
+            txtTeam.text()};
 }
 
 void VelkUITrophy::setModeExaminer()

@@ -23,8 +23,10 @@ public:
     /// Its position in the collection.
     int eventNum() const;
 
+    /// What is written under the trophy; what a change of language may reword comes as a recipe.
     struct Caption {
-        QString event, trial, user, team, place;
+        std::function<QString()> event, trial, place;
+        QString user, team;
     };
     Caption caption() const;
 
@@ -112,6 +114,8 @@ private:
     ui::Object m_sending{this, "Sending"};
 
     VelkEventPtr m_event;
+    /// The place and result under the trophy, as a recipe for the screens that show them too.
+    std::function<QString()> m_placeLine = [] { return QString(); };
     bool createBackgroundFinished = false;
     bool m_preloadsStarted = false;
     bool fromRemise = false; ///< Opened from the award screen, which allows no swipe.

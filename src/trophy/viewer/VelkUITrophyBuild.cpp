@@ -71,7 +71,8 @@ void VelkUITrophy::writeCaption()
     txtEpreuve.compose([event = m_event] { return event->epreuve; });
     txtUser.setText(fullName(*m_event));
     txtTeam.setText(m_event->teamName);
-    txtPlace.compose([event = m_event] { return placeLine(*event); });
+    m_placeLine = [event = m_event] { return placeLine(*event); };
+    txtPlace.compose(m_placeLine);
     logoOfficiel.setShown(m_event->certified);
     PanelModifyResult.setShown(m_event->isResultEditable);
     // Once told how to correct a result, the user keeps the explanation for the next ones.
@@ -88,7 +89,8 @@ void VelkUITrophy::GraveTrophy(world::Node& object) const
 
 void VelkUITrophy::showChangedResult(const VelkEvent&)
 {
-    txtPlace.compose([event = m_event] { return changedPlaceLine(*event); });
+    m_placeLine = [event = m_event] { return changedPlaceLine(*event); };
+    txtPlace.compose(m_placeLine);
     engraveAgain();
 }
 

@@ -37,8 +37,7 @@ void VelkUITrialCreateDesignation::fill()
 
 bool VelkUITrialCreateDesignation::ValidateEventName(const QString& text) const
 {
-    nameError.compose(
-        [key = text.isEmpty() ? "DesignationNameMissing" : "EventNameTooShort"] { return translate(key); });
+    nameError.compose(translation(text.isEmpty() ? "DesignationNameMissing" : "EventNameTooShort"));
     return ui::markFaults({{nameError, text.size() >= 2}});
 }
 

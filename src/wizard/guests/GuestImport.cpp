@@ -12,8 +12,8 @@ namespace velk {
 
 void GuestImport::useRegistrantWording()
 {
-    TxtPopup1.compose([] { return translate("GuestImportIntro"); });
-    option2.compose([] { return translate("GuestImportService"); });
+    TxtPopup1.compose(translation("GuestImportIntro"));
+    option2.compose(translation("GuestImportService"));
 }
 
 void GuestImport::setTrial(const QString& trialId, bool offer)

@@ -52,8 +52,7 @@ VelkUITrialCreateCommuinication::VelkUITrialCreateCommuinication()
 void VelkUITrialCreateCommuinication::fill()
 {
     setMailsSending(false);
-    Email1.compose(
-        [key = privateFlow() ? "MailInvitationPrivate" : "MailInvitationPublic"] { return translate(key); });
+    Email1.compose(translation(privateFlow() ? "MailInvitationPrivate" : "MailInvitationPublic"));
     PanelTextInfo.setShown(!privateFlow());
     PanelSenderName.setShown(privateFlow());
     trialToShow = m_choice.open();
@@ -123,7 +122,7 @@ bool VelkUITrialCreateCommuinication::checkForm(const QString& mail)
 {
     if (VelkUIHelp::IsValidEmail(mail))
         return true;
-    OrganizerMailError.compose([] { return translate("MailAddressInvalid"); });
+    OrganizerMailError.compose(translation("MailAddressInvalid"));
     OrganizerMailError.show();
     return false;
 }
@@ -236,7 +235,7 @@ void VelkUITrialCreateCommuinication::SendTestMails()
 void VelkUITrialCreateCommuinication::setMailsSending(bool sending)
 {
     MailsSending = sending;
-    TxtSendButton.compose([key = sending ? "MailsSending" : "MailsSendToMe"] { return translate(key); });
+    TxtSendButton.compose(translation(sending ? "MailsSending" : "MailsSendToMe"));
 }
 
 } // namespace velk

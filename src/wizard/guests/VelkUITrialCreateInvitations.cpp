@@ -61,9 +61,9 @@ void VelkUITrialCreateInvitations::start()
 
 void VelkUITrialCreateInvitations::useRegistrantWording()
 {
-    TxtTitre.compose([] { return translate("RegistrantsList"); });
-    TxtButton.compose([] { return translate("RegistrantAdd"); });
-    TxtAstuce.compose([] { return translate("RegistrantsTip"); });
+    TxtTitre.compose(translation("RegistrantsList"));
+    TxtButton.compose(translation("RegistrantAdd"));
+    TxtAstuce.compose(translation("RegistrantsTip"));
     m_import.useRegistrantWording();
 }
 
@@ -194,9 +194,8 @@ void VelkUITrialCreateInvitations::deleteParticipantConfirmed()
 void VelkUITrialCreateInvitations::removeRow(const QString& id)
 {
     iPreUserList.removeIf([&id](const PreUserPanel& row) { return row.id == id; });
-    NbreInvitations.compose([count = iPreUserList.all().size()] {
-        return translate("TrialsParticipants") + QString(" (%1)").arg(count);
-    });
+    NbreInvitations.compose(
+        [count = iPreUserList.all().size()] { return translate("TrialsParticipantsCount", count); });
     scrollContent.scrollToTop();
     hidePanelBloc();
 }

@@ -26,8 +26,7 @@ void logFailure(const Failure& error)
 void VelkUITrialCreate::start()
 {
     HubScreen::start();
-    formTitle.compose(
-        [key = wizard().creation ? "HubCreateTitle" : "HubEditTitle"] { return translate(key); });
+    formTitle.compose(translation(wizard().creation ? "HubCreateTitle" : "HubEditTitle"));
     showSummary(*wizard().currentTrial);
 }
 
@@ -48,10 +47,9 @@ void VelkUITrialCreate::showSummary(const VelkTrialsData& event)
     txtSponsor.setText(event.sponsor.name);
     txtAdress.setText(event.city);
     showOrganiserCount(this, txtOrganizers, event.id);
-    txtVisibility.compose([key = event.is_public ? "HubPublic" : "HubWithCode"] { return translate(key); });
-    txtCG.compose([key = event.terms_and_conditions_url.isEmpty() ? "HubTermsAbsent" : "HubTermsPresent"] {
-        return translate(key);
-    });
+    txtVisibility.compose(translation(event.is_public ? "HubPublic" : "HubWithCode"));
+    txtCG.compose(
+        translation(event.terms_and_conditions_url.isEmpty() ? "HubTermsAbsent" : "HubTermsPresent"));
 }
 
 void VelkUITrialCreate::GetPreUsersCount(const QString& trialId)

@@ -46,11 +46,13 @@ void TrialTypePicker::show(QList<TrialTypeItem> types, const TrialTypeItem& own)
     if (hasType && position == types.size())
         types << own;
 
-    QStringList options{translate("TrialTypeChoose"), translate("TrialTypeAdd")};
+    QStringList names;
     for (const TrialTypeItem& type : std::as_const(types))
-        options << type.name;
+        names << type.name;
     m_types = types;
-    dropdownTrialType.setOptions(options);
+    dropdownTrialType.composeOptions([names] {
+        return QStringList{translate("TrialTypeChoose"), translate("TrialTypeAdd")} + names;
+    });
     dropdownTrialType.setIndex(hasType ? FirstType + int(position) : Prompt);
 }
 

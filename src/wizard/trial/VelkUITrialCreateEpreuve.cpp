@@ -26,9 +26,9 @@ void VelkUITrialCreateEpreuve::fill()
     trialNbTeams.compose([teams = trial.use_teams ? QString::number(trial.teams.size()) : QString()] {
         return teams.isEmpty() ? translate("TrialNoTeams") : teams;
     });
-    trialInscriptions.compose([key = trial.use_bib_number    ? "TrialByBib"
-                                     : trial.teams.isEmpty() ? "TrialAutomaticNumber"
-                                                             : "TrialByTeam"] { return translate(key); });
+    trialInscriptions.compose(translation(trial.use_bib_number    ? "TrialByBib"
+                                          : trial.teams.isEmpty() ? "TrialAutomaticNumber"
+                                                                  : "TrialByTeam"));
     m_type.load(trial);
     showOrganiserCount(this, trialNbOganizers, trial.id);
 }

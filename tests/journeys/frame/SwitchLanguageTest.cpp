@@ -1,11 +1,19 @@
+#include "account/state/RegistrationForm.h"
+#include "backend/trials/VelkTrialsAPIClient.h"
 #include "collection/carrousel/VelkUICarrousel.h"
+#include "collection/state/VelkPub.h"
+#include "drive/Reach.h"
 #include "frame/core/Resources.h"
 #include "frame/core/VelkLocalizationManager.h"
 #include "frame/core/VelkParameters.h"
 #include "frame/state/VelkUser.h"
 #include "journeys/support/ViewerJourney.h"
+#include "platform/scene/ItemSearch.h"
 #include "trophy/preview/VelkUITrophyPreview.h"
+#include "wizard/state/VelkTrialCreateManager.h"
 
+#include <QFont>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -57,6 +65,8 @@ public:
             if (!otherTexts.contains(text) &&
                 QString(text).remove(QRegularExpression(R"(\{\d+\}|\W|\d)")).size() > 2)
                 m_texts << patternOf(text);
+            if (!otherTexts.contains(text) && isPhrase(text))
+                m_phrases << phraseIn(text);
         }
         for (const QString& text : otherTexts)
             m_otherTexts << patternOf(text);
@@ -100,11 +110,32 @@ public:
             };
             if (std::ranges::any_of(m_texts, matches) && std::ranges::none_of(m_otherTexts, matches))
                 return part;
+            // Words of this language put together with another's, as a concatenation would.
+            if (std::ranges::none_of(m_otherTexts, matches)) {
+                for (const QRegularExpression& phrase : m_phrases) {
+                    if (const auto inside = phrase.match(part); inside.hasMatch())
+                        return inside.captured();
+                }
+            }
         }
         return {};
     }
 
 private:
+    /// Several words, without arguments: a part of a sentence that no other language would show.
+    static bool isPhrase(const QString& text)
+    {
+        static const QRegularExpression words(R"(^\w[\w'’]*( \w[\w'’]*)+$)",
+                                              QRegularExpression::UseUnicodePropertiesOption);
+        return words.match(text).hasMatch() && text.size() >= 12;
+    }
+    static QRegularExpression phraseIn(const QString& text)
+    {
+        return QRegularExpression(R"((?<!\w))" + QRegularExpression::escape(text) + R"((?!\w))",
+                                  QRegularExpression::CaseInsensitiveOption |
+                                      QRegularExpression::UseUnicodePropertiesOption);
+    }
+
     static QStringList ordinalSuffixes(const QString& locale)
     {
         QStringList suffixes;
@@ -121,6 +152,7 @@ private:
 
     QList<QRegularExpression> m_texts;
     QList<QRegularExpression> m_otherTexts;
+    QList<QRegularExpression> m_phrases;
     QRegularExpression m_words;
     QRegularExpression m_ordinals;
 };
@@ -163,39 +195,87 @@ struct Walk : ViewerJourney, testing::WithParamInterface<Stop> {
     /// From the menu, as the user would: through the screen's own menu icon where it has one.
     void switchTo(int language)
     {
-        // The top scene's: the tree lists the scenes from the top down.
-        QString menuIcon;
-        for (const QJsonValue object : tree()) {
-            if (menuIcon.isEmpty() && object["name"].toString().startsWith("ImageMenu"))
-                menuIcon = object["name"].toString();
-        }
-        if (menuIcon.isEmpty())
+        // The top scene's: those under it take no taps.
+        idle();
+        const auto isMenuIcon = [](const QQuickItem* item) {
+            return item->objectName().startsWith("ImageMenu");
+        };
+        const QList<QQuickItem*> icons = findItems(scenes().rootsFromTop().first(), isMenuIcon, Look::Shown);
+        if (icons.isEmpty())
             add("Menu");
         else
-            tap(menuIcon);
+            tap(icons.first()->objectName());
         tap("MenuSettings");
         choose("DropDownLanguageSelect", language);
         tap("Confirm");
         idle();
     }
 
-    /// What the open screens show in a language other than the one they were switched to, on their
-    /// controls and engraved in their 3-D scenes.
+    /// What the open screens show in a language other than the one they were switched to: every text of
+    /// their items, named or not, the options of their choices, and what their 3-D scenes engrave.
     QStringList leftOver(const Vocabulary& previous)
     {
+        idle();
         QStringList texts;
-        for (const QJsonValue object : tree()) {
-            if (object["text"].isString())
-                texts << object["name"].toString() + ": " + object["text"].toString();
+        const auto any = [](const QQuickItem*) { return true; };
+        for (const QQuickItem* root : scenes().rootsFromTop()) {
+            for (const QQuickItem* item : findItems(root, any, Look::Shown)) {
+                // An icon's text is the name of its glyph.
+                if (item->property("font").value<QFont>().family() == "Material Icons")
+                    continue;
+                const QString name =
+                    item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName();
+                if (const QString text = drive::ownText(item); !text.isEmpty())
+                    texts << name + ": " + text;
+                for (const QString& option : optionsOf(item))
+                    texts << name + " option: " + option;
+            }
         }
         for (const QString& text : engraved())
             texts << "engraved: " + text;
+        const QStringList data = backEndWords();
         QStringList found;
         for (const QString& text : texts) {
-            if (const QString part = previous.ownPart(text.section(": ", 1)); !part.isEmpty())
+            QString shown = text.section(": ", 1);
+            for (const QString& word : data)
+                shown.remove(word);
+            if (const QString part = previous.ownPart(shown); !part.isEmpty())
                 found << text + "  <- " + part;
         }
         return found;
+    }
+
+    /// Names that the back end gives in one language only: those of the result types and of the offers.
+    QStringList backEndWords()
+    {
+        QStringList words;
+        for (const QJsonValue type : server.data(demo::organiser.email, "GET", "/trials/types/2").toArray())
+            words << type["name"].toString();
+        for (const QJsonValue entry : server.data(demo::organiser.email, "GET", "/items").toArray())
+            words << entry["item"]["full_designation"].toString();
+        words.removeAll("");
+        return words;
+    }
+
+    /// The option chosen in each choice of the open screens.
+    static QStringList choices()
+    {
+        QStringList chosen;
+        const auto isChoice = [](const QQuickItem* item) {
+            return !item->objectName().isEmpty() && item->property("options").isValid();
+        };
+        for (const QQuickItem* root : scenes().rootsFromTop()) {
+            for (const QQuickItem* item : findItems(root, isChoice, Look::Shown))
+                chosen << item->objectName() + "=" + item->property("index").toString();
+        }
+        return chosen;
+    }
+
+    static QStringList optionsOf(const QQuickItem* item)
+    {
+        const QVariant options = item->property("options");
+        return options.canConvert<QJSValue>() ? options.value<QJSValue>().toVariant().toStringList()
+                                              : options.toStringList();
     }
 
     static QStringList engraved()
@@ -323,6 +403,79 @@ const Stop stops[] = {
     {"attribution", demo::organiser, [](Walk& walk) { walk.inHub("PanelAttribution"); }},
     {"designer", demo::organiser, [](Walk& walk) { walk.inHub("PanelCreation"); }},
     {"service plus", demo::organiser, [](Walk& walk) { walk.inHub("PanelServicePlus"); }},
+    {"race form", demo::organiser,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuCreate", "PublicEvent",
+                    Walk::ofEvent(demo::draftEvent, "ButtonModifier"), "PanelEpreuves"});
+         walk.expectShown("dropdownTrialType");
+     }},
+    {"recap", demo::organiser,
+     [](Walk& walk) {
+         walk.taps({"ImageMenu", "MenuCreate", "PublicEvent",
+                    Walk::ofEvent(demo::twoRaceDraft, "ButtonModifier"), "PanelConsultation"});
+         walk.expectShown("Sponsor/Titre");
+     }},
+    {"private recap", demo::organiser,
+     [](Walk& walk) {
+         walk.taps(
+             {"ImageMenu", "MenuCreate", "PublicEvent", Walk::ofEvent(demo::draftEvent, "ButtonModifier")});
+         walk.idle();
+         wizard().findOwnEvents(true);
+         walk.idle();
+         wizard().SetCurrentTrial(wizard().UserOwnTrials.first());
+         wizard().FromCreatePrivateTrial = true;
+         wizard().PreviousScenes << "TrialCreate";
+         walk.open("TrialCreatePrivateEvent");
+         walk.tap("PanelRecap");
+         walk.expectShown("PanelInvitesCount");
+     }},
+    {"quote", demo::organiser,
+     [](Walk& walk) {
+         walk.taps(
+             {"ImageMenu", "MenuCreate", "PublicEvent", "CreateTrialButton", "PanelCustom", "Continue"});
+         walk.type("nbParticipants", "2600");
+         walk.expectShown("tarifTotal");
+     }},
+    {"diploma", demo::participant,
+     [](Walk& walk) {
+         walk.tapTile("Semi-marathon de Bordeaux");
+         walk.tap("Icone Documents");
+         walk.expectShown("Results");
+     }},
+    {"share", demo::participant,
+     [](Walk& walk) {
+         walk.tapTile("Semi-marathon de Bordeaux");
+         walk.tap("Icone Partager");
+         walk.expectShown("TextEventEpreuveFB");
+     }},
+    {"registration form", demo::participant,
+     [](Walk& walk) {
+         const TrialsParameters filter{
+             .open_trials = true, .participated = true, .code = demo::teamEvent.code};
+         const auto found = VelkTrialsAPIClient::Instance().GetTrials("", filter, false);
+         walk.waitUntil("the event", [&] { return found.settled(); });
+         RegistrationConfiguration form = registrationFor(
+             found.value().data.value(0), RegistrationMode::MeRegistration, [](const auto&) {});
+         form.teamOn = true;
+         openRegistrationForm(&walk.window(), form);
+         walk.expectShown("PanelNouveauParticipant");
+         walk.choose("teamfield", 1);
+     }},
+    {"trophy recovery", demo::claimant, [](Walk& walk) { walk.wait("UserTrophyRecover"); }},
+    {"banner", demo::participant,
+     [](Walk& walk) {
+         // The one banner whose texts the app paints, kept on show.
+         QList<pubSprite>& banners = VelkPub::Instance().bannerPubSpriteList;
+         const auto organisers = [&banners] {
+             return std::ranges::find(banners, "banner-organisers", &pubSprite::filename);
+         };
+         walk.waitUntil("the organisers' banner",
+                        [&] { return organisers() != banners.end() && organisers()->pubBanner; });
+         banners = {*organisers()};
+         scenes().find<BannerSlot>()->SetPubTemplate(*banners.first().pubBanner);
+         walk.idle();
+         EXPECT_NE(walk.text("SponsorParent"), translate("ListBanner"));
+     }},
 };
 
 // After a switch from the menu, every text of every open screen is in the new language, those that the
@@ -338,15 +491,18 @@ TEST_P(Walk, NoOpenScreenKeepsTheLanguageItWasSwitchedFrom)
     idle();
     const QString pictured = QString(GetParam().name).replace(' ', '-') + "-";
     picture(pictured + first);
+    const QStringList chosen = choices();
 
     switchTo(second == "en-US" ? english : french);
     EXPECT_THAT(leftOver(Vocabulary(first, second)), testing::IsEmpty())
         << "switched to " << second.toStdString();
+    EXPECT_EQ(choices(), chosen) << "switched to " << second.toStdString();
     picture(pictured + second);
 
     switchTo(first == "en-US" ? english : french);
     EXPECT_THAT(leftOver(Vocabulary(second, first)), testing::IsEmpty())
         << "switched back to " << first.toStdString();
+    EXPECT_EQ(choices(), chosen) << "switched back to " << first.toStdString();
     picture(pictured + first + "-again");
 }
 

@@ -45,14 +45,15 @@ TEST(Quote, PricesWhatItOrders)
     I18n::SetLocale("fr-FR");
     for (const auto& [basket, medals, extra, total, quantities] : cases) {
         const Quote quote = quoteFor(basket, prices);
-        EXPECT_EQ(quote.labelMedal, medals);
-        EXPECT_EQ(quote.labelMedalSuppl, extra);
+        EXPECT_EQ(quote.labelMedal(), medals);
+        EXPECT_EQ(quote.labelMedalSuppl(), extra);
         EXPECT_EQ(euros(quote.Total), total);
         EXPECT_TRUE(std::ranges::equal(quote.items, quantities, {}, &ItemWithCount::quantity)) << medals;
     }
+    // A quote made before a change of language is worded in the new one.
+    const Quote quote = quoteFor({Offer::Custom, false, false, 2501}, prices);
     I18n::SetLocale("en-US");
-    const Quote english = quoteFor({Offer::Custom, false, false, 2501}, prices);
-    EXPECT_EQ(english.labelMedal + ", " + english.labelMedalSuppl, "2 500 custom medals, 1 extra medal");
+    EXPECT_EQ(quote.labelMedal() + ", " + quote.labelMedalSuppl(), "2 500 custom medals, 1 extra medal");
 }
 
 TEST(RecapRules, EveryoneHasAMedalWhenNoPlaceIsLeftOut)
@@ -86,6 +87,26 @@ TEST(RecapRules, WordsItsSentences)
     I18n::SetLocale("en-US");
     EXPECT_EQ(GetRankText(1, 3), "This medal will be awarded from 1st place to 3rd place");
     EXPECT_EQ(GetRankText(2, 2), "This medal will be awarded for 2nd place");
+}
+
+TEST(RecapRules, AnAddressShowsOnlyItsFilledParts)
+{
+    const struct {
+        VelkTrialsData trial;
+        const char* shown;
+    } cases[]{
+        {{.address_number = "3b",
+          .address_street = "quai Ernest",
+          .address_zip_code = "44000",
+          .city = "Nantes",
+          .country = "France"},
+         "3b quai Ernest, 44000 Nantes, France"},
+        {{.city = "Aix-les-Bains", .country = "France"}, "Aix-les-Bains, France"},
+        {{.address_street = " quai Ernest ", .address_zip_code = "44000"}, "quai Ernest, 44000"},
+        {{}, ""},
+    };
+    for (const auto& [trial, shown] : cases)
+        EXPECT_EQ(RecapHelper::GetAddress(trial), shown);
 }
 
 } // namespace

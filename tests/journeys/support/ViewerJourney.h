@@ -47,7 +47,7 @@ protected:
     void awaitTrophy(const QString& name)
     {
         waitUntil("the trophy of " + name, [&] {
-            return VelkUITrophy::find() && viewer().caption().event == name && !viewer().isLoading();
+            return VelkUITrophy::find() && viewer().caption().event() == name && !viewer().isLoading();
         });
         idle();
     }

@@ -63,7 +63,7 @@ TEST_F(Viewer, FollowsTheFingersAndTeachesThemOnce)
     exhibit.resetToRest();
     drag(at(0.4, 0.6), at(0.65, 0.6));
     EXPECT_GT(-exhibit.Obj->forward().x(), 0.3f) << "the near side follows the finger";
-    EXPECT_EQ(viewer().caption().event, biarritz);
+    EXPECT_EQ(viewer().caption().event(), biarritz);
     expectHidden("TutoAnim");
     expectShown("TutoAnim2");
 
@@ -156,7 +156,7 @@ TEST_F(Viewer, SwipesThroughTheFilterAndKeepsOneTrophyAlive)
     service<Preferences>().setText("TrophySceneOrigin", "Remise");
     view(bordeaux);
     swipeToNext();
-    EXPECT_EQ(viewer().caption().event, bordeaux);
+    EXPECT_EQ(viewer().caption().event(), bordeaux);
     EXPECT_EQ(service<Preferences>().text("TrophySceneOrigin"), "");
 }
 
