@@ -6,6 +6,7 @@
 #include "platform/http/Client.h"
 #include "platform/json/Json.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <QElapsedTimer>
@@ -51,18 +52,35 @@ TEST_F(User, LoadsThePreferredPicturesFirstAndOpensItsViewEarly)
     EXPECT_EQ(bundles.removeDuplicates(), 0);
 }
 
+/// Holds a lane, so that what comes to it waits behind.
+class LaneHeld {
+public:
+    explicit LaneHeld(detail::Lane lane)
+    {
+        offMainThread(
+            [this] {
+                m_lane.acquire();
+                return true;
+            },
+            lane);
+    }
+    ~LaneHeld() { release(); }
+    Q_DISABLE_COPY_MOVE(LaneHeld)
+
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_lane.release();
+    }
+
+private:
+    std::binary_semaphore m_lane{0};
+    bool m_released = false;
+};
+
 /// Keeps the worker busy, so that the first picture to come waits there to be decoded.
 class Decoding : public StateTest {
 protected:
-    Decoding()
-    {
-        offMainThread([this] {
-            m_worker.acquire();
-            return true;
-        });
-    }
-    ~Decoding() override { release(); }
-
     /// Signs in until the first picture has come and waits for the worker.
     [[nodiscard]] bool firstPictureWaits()
     {
@@ -76,15 +94,10 @@ protected:
         return server.requests("GET", "/Trophies/").size() + server.requests("GET", "/png/").size();
     }
 
-    void release()
-    {
-        if (!std::exchange(m_released, true))
-            m_worker.release();
-    }
+    void release() { m_worker.release(); }
 
 private:
-    std::binary_semaphore m_worker{0};
-    bool m_released = false;
+    LaneHeld m_worker{detail::Lane::Heavy};
 };
 
 TEST_F(Decoding, APictureStillDecodingKeepsTheDownloadTurnAndItsPlace)
@@ -181,6 +194,47 @@ TEST_F(User, TheCollectionIsReadInTheRepliesOrderOnceEach)
     EXPECT_TRUE(user().eventOfResult(VelkEvent::welcomeResultId));
     EXPECT_TRUE(std::ranges::is_sorted(user().EventList, std::greater(), &VelkEvent::date));
     EXPECT_EQ(user().nbTrophyToBeLoaded, trophyCount);
+}
+
+// The newest result and a new place of it come while the collection reads that result beside the main
+// thread: it enters once, is the one awarded, and keeps the new place.
+TEST_F(User, AResultThatComesWhileItIsReadEntersOnceWithItsLatestPlace)
+{
+    startSignIn(demo::participant);
+    ASSERT_TRUE(collectionLoads());
+    QJsonObject editable;
+    for (const QJsonValue result : server.data(demo::participant.email, "GET", "/users/me/results").toArray())
+        if (result["trial"]["is_result_editable"].toBool())
+            editable = result.toObject();
+    ASSERT_FALSE(editable.isEmpty());
+    const QString id = editable["id"].toString();
+    const int place = editable["rank"].toInt() + 1;
+    // Published by the organiser since the collection was read.
+    server.data(demo::participant.email, "PATCH", "/users/me/results/" + id,
+                QJsonObject{{"discovered", false}});
+    user().removeEvent(id);
+
+    const auto answered = [this](const QString& path, qsizetype count) {
+        return eventually([&] {
+            return server.requests("GET", path).size() == count && service<http::Client>().inFlight() == 0;
+        });
+    };
+    server.clearRequests();
+    LaneHeld replies(detail::Lane::Replies);
+    user().GetUserResults("TrophyList");
+    ASSERT_TRUE(answered("/users/me/results", 1));
+    server.data(demo::participant.email, "PATCH", "/users/me/results/" + id + "/ranktext",
+                QJsonObject{{"rank", place}, {"rank_text", editable["rank_text"]}});
+    user().CheckForNewTrophy();
+    user().CheckUpadteUserResults();
+    ASSERT_TRUE(answered("/users/me/results", 3));
+    replies.release();
+
+    ASSERT_TRUE(opens("Remise"));
+    ASSERT_TRUE(eventually([] { return workOffMainThread() == 0; }));
+    EXPECT_EQ(std::ranges::count(user().EventList, id, &VelkEvent::userResultId), 1);
+    EXPECT_EQ(user().LatestTrophy, user().eventOfResult(id));
+    EXPECT_EQ(user().eventOfResult(id)->resultNumber, place);
 }
 
 TEST_F(User, SigningOutMidDownloadLeavesNothingBehind)
