@@ -196,12 +196,14 @@ TEST_F(User, TheCollectionIsReadInTheRepliesOrderOnceEach)
     EXPECT_EQ(user().nbTrophyToBeLoaded, trophyCount);
 }
 
-// The newest result and a new place of it come while the collection reads that result beside the main
-// thread: it enters once, is the one awarded, and keeps the new place.
-TEST_F(User, AResultThatComesWhileItIsReadEntersOnceWithItsLatestPlace)
+// While the collection reads a result beside the main thread, it comes as the newest, with a new place, and
+// its category is deleted: it enters once, is the one awarded, takes the place and leaves the category.
+TEST_F(User, AResultThatComesWhileItIsReadEntersOnceAndUpToDate)
 {
     startSignIn(demo::participant);
     ASSERT_TRUE(collectionLoads());
+    ASSERT_TRUE(eventually([] { return !user().UserCategories.isEmpty() && workOffMainThread() == 0; }));
+    const QString category = user().UserCategories.first().id;
     QJsonObject editable;
     for (const QJsonValue result : server.data(demo::participant.email, "GET", "/users/me/results").toArray())
         if (result["trial"]["is_result_editable"].toBool())
@@ -211,30 +213,35 @@ TEST_F(User, AResultThatComesWhileItIsReadEntersOnceWithItsLatestPlace)
     const int place = editable["rank"].toInt() + 1;
     // Published by the organiser since the collection was read.
     server.data(demo::participant.email, "PATCH", "/users/me/results/" + id,
-                QJsonObject{{"discovered", false}});
+                QJsonObject{{"discovered", false}, {"categories_id", QJsonArray{category}}});
     user().removeEvent(id);
 
-    const auto answered = [this](const QString& path, qsizetype count) {
-        return eventually([&] {
-            return server.requests("GET", path).size() == count && service<http::Client>().inFlight() == 0;
-        });
-    };
-    server.clearRequests();
+    // The lane holds the replies in the order they came.
     LaneHeld replies(detail::Lane::Replies);
+    const auto waiting = [](int count) {
+        return eventually([count] { return workOffMainThread() == 1 + count; });
+    };
     user().GetUserResults("TrophyList");
-    ASSERT_TRUE(answered("/users/me/results", 1));
+    ASSERT_TRUE(waiting(1));
     server.data(demo::participant.email, "PATCH", "/users/me/results/" + id + "/ranktext",
                 QJsonObject{{"rank", place}, {"rank_text", editable["rank_text"]}});
     user().CheckForNewTrophy();
     user().CheckUpadteUserResults();
-    ASSERT_TRUE(answered("/users/me/results", 3));
+    ASSERT_TRUE(waiting(3));
+    // As the reply to its deletion would.
+    offMainThread([] { return true; }, detail::Lane::Replies).then(nullptr, [category](bool) {
+        user().RemoveEventsFromDeletedCategory(category);
+    });
     replies.release();
 
     ASSERT_TRUE(opens("Remise"));
-    ASSERT_TRUE(eventually([] { return workOffMainThread() == 0; }));
+    ASSERT_TRUE(
+        eventually([] { return workOffMainThread() == 0 && service<http::Client>().inFlight() == 0; }));
     EXPECT_EQ(std::ranges::count(user().EventList, id, &VelkEvent::userResultId), 1);
-    EXPECT_EQ(user().LatestTrophy, user().eventOfResult(id));
-    EXPECT_EQ(user().eventOfResult(id)->resultNumber, place);
+    const VelkEventPtr event = user().eventOfResult(id);
+    EXPECT_EQ(user().LatestTrophy, event);
+    EXPECT_EQ(event->resultNumber, place);
+    EXPECT_FALSE(event->isInCategory(category));
 }
 
 TEST_F(User, SigningOutMidDownloadLeavesNothingBehind)
