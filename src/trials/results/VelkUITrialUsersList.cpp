@@ -96,10 +96,11 @@ void VelkUITrialUsersList::setPayment(Payment payment)
     Q_EMIT paymentChanged();
 }
 
-/// An event's races wait for its payment, as each is distributed on its own: unpaid or unknown, none is read.
+/// An unpaid event shows its races as anyone's, its distribution shut. One whose payment is not known yet
+/// waits for it beside its notice, which reads it again.
 void VelkUITrialUsersList::loadRaces()
 {
-    if (m_payment != Payment::Unpaid && m_payment != Payment::Unknown)
+    if (m_payment != Payment::Unknown)
         GetChildsTrials({"NoTrialFound", "NoConnexion..."});
 }
 

@@ -272,6 +272,48 @@ TEST_F(Trials, AnUnpaidEventDistributesNothingWhicheverWayItsResultsAreOpened)
     }
 }
 
+// The races of an unpaid event show their participants as anyone's do; only the distribution stays shut.
+TEST_F(Trials, AnUnpaidEventShowsItsRacesAndTheirParticipantsWhicheverWayItIsOpened)
+{
+    const demo::Event& unpaid = demo::unpaidRaceEvent;
+    const struct {
+        const char* way;
+        std::function<void()> open;
+    } ways[]{
+        {"own events", [&] { openOwn(unpaid, "PanelResultats"); }},
+        {"events list", [&] { openByCode(demo::organiser, unpaid, "PanelResultats"); }},
+        {"participants tab",
+         [&] {
+             openByCode(demo::organiser, unpaid, "PanelParticipants");
+             tap("ButtonResultats");
+         }},
+        {"medals tab",
+         [&] {
+             openByCode(demo::organiser, unpaid, "PanelMedailles");
+             tap("ButtonResultats");
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        open();
+        expectShown("PanelNoPayment");
+        expectText("TrialChilds", "Découverte");
+        expectText("ButtonResultats", "Résultats (3)");
+        expectRaceArrows(true);
+        idle();
+        picture(QString("results-unpaid-races-") + QString(way).replace(' ', '-'));
+        EXPECT_FALSE(shown("Panel3Choix") || (shown("ButtonValider") && item("ButtonValider")->isEnabled()));
+        tap("NextRace");
+        expectText("TrialChilds", "Élite");
+        expectText("ButtonResultats", "Résultats (3)");
+        expectShown("PanelNoPayment");
+        EXPECT_FALSE(shown("Panel3Choix") || (shown("ButtonValider") && item("ButtonValider")->isEnabled()));
+        server.clearRequests();
+        distributeAnyway();
+        expectNothingDistributed();
+    }
+}
+
 TEST_F(Trials, AStatusLostWithTheParticipantsIsReadAgainByTheRetry)
 {
     server.fault("GET", "/results/status", "drop", Standin::always);
