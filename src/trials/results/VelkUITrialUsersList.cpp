@@ -87,7 +87,7 @@ void VelkUITrialUsersList::checkPaymentAgain()
     if (!raceKnown())
         loadRaces();
     else
-        m_prompt.offer();
+        offerPrompt();
 }
 
 void VelkUITrialUsersList::setPayment(Payment payment)
@@ -121,10 +121,16 @@ void VelkUITrialUsersList::showTrial()
     // A race may give rights that the event did not.
     knowPayment();
     Q_EMIT paymentChanged();
-    // The prompt leads to a distribution, and would hide that it is not paid for.
-    if (m_payment == Payment::Paid)
-        m_prompt.offer();
+    offerPrompt();
     GetUsers();
+}
+
+/// The prompt belongs to the opening: over results already typed it is only in the way. It leads to a
+/// distribution, and would hide that it is not paid for.
+void VelkUITrialUsersList::offerPrompt()
+{
+    if (m_payment == Payment::Paid && !valueChanged)
+        m_prompt.offer();
 }
 
 void VelkUITrialUsersList::GetUsers()

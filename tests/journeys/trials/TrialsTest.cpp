@@ -429,6 +429,33 @@ TEST_F(Trials, APaymentThatCouldNotBeCheckedSaysSoAndIsCheckedAgainInPlace)
     }
 }
 
+// Once the payment is known, the ways to provide results are offered over an untouched list only.
+TEST_F(Trials, APaymentCheckedAgainOffersTheWaysToProvideResultsUntilOneIsTyped)
+{
+    openOwn(demo::raceDay, "PanelResultats");
+    tap("Panel3Choix/Close");
+    VelkTrialsManager::Instance().CurrentTrial->result_distribution_enabled = false;
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "untouched");
+        server.fault("GET", "/results/status", "refuse");
+        open("TrialUserList_NEW");
+        expectShown("PaymentNotChecked");
+        EXPECT_FALSE(shown("Panel3Choix"));
+        if (typed)
+            type("InputFieldScore1", "0035");
+        tap("CheckAgain");
+        expectHidden("PaymentNotChecked");
+        idle();
+        EXPECT_EQ(shown("Panel3Choix"), !typed);
+        if (typed) {
+            picture("results-checked-again-typed");
+            expectText("InputFieldScore1", "00:35:00");
+        } else {
+            tap("Panel3Choix/Close");
+        }
+    }
+}
+
 /// The stand-in marks every paid event so; a back end may leave the mark to the status alone.
 TEST_F(Trials, AnEventWhosePaymentIsCheckedAgainReadsItsRacesThen)
 {
