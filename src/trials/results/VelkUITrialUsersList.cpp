@@ -82,7 +82,7 @@ void VelkUITrialUsersList::checkPaymentAgain()
     if (m_payment != Payment::Unknown)
         return;
     readPayment();
-    if (m_payment != Payment::Paid)
+    if (m_payment == Payment::Unknown)
         return;
     if (!raceKnown())
         loadRaces();

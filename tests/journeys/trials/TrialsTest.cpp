@@ -292,6 +292,12 @@ TEST_F(Trials, AnUnpaidEventShowsItsRacesAndTheirParticipantsWhicheverWayItIsOpe
              openByCode(demo::organiser, unpaid, "PanelMedailles");
              tap("ButtonResultats");
          }},
+        {"payment checked again",
+         [&] {
+             server.fault("GET", "/results/status", "refuse");
+             openOwn(unpaid, "PanelResultats");
+             tap("CheckAgain");
+         }},
     };
     for (const auto& [way, open] : ways) {
         SCOPED_TRACE(way);
