@@ -6,6 +6,7 @@
 #include "platform/http/Client.h"
 #include "platform/json/Json.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <QElapsedTimer>
@@ -51,18 +52,35 @@ TEST_F(User, LoadsThePreferredPicturesFirstAndOpensItsViewEarly)
     EXPECT_EQ(bundles.removeDuplicates(), 0);
 }
 
+/// Holds a lane, so that what comes to it waits behind.
+class LaneHeld {
+public:
+    explicit LaneHeld(detail::Lane lane)
+    {
+        offMainThread(
+            [this] {
+                m_lane.acquire();
+                return true;
+            },
+            lane);
+    }
+    ~LaneHeld() { release(); }
+    Q_DISABLE_COPY_MOVE(LaneHeld)
+
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_lane.release();
+    }
+
+private:
+    std::binary_semaphore m_lane{0};
+    bool m_released = false;
+};
+
 /// Keeps the worker busy, so that the first picture to come waits there to be decoded.
 class Decoding : public StateTest {
 protected:
-    Decoding()
-    {
-        offMainThread([this] {
-            m_worker.acquire();
-            return true;
-        });
-    }
-    ~Decoding() override { release(); }
-
     /// Signs in until the first picture has come and waits for the worker.
     [[nodiscard]] bool firstPictureWaits()
     {
@@ -76,15 +94,10 @@ protected:
         return server.requests("GET", "/Trophies/").size() + server.requests("GET", "/png/").size();
     }
 
-    void release()
-    {
-        if (!std::exchange(m_released, true))
-            m_worker.release();
-    }
+    void release() { m_worker.release(); }
 
 private:
-    std::binary_semaphore m_worker{0};
-    bool m_released = false;
+    LaneHeld m_worker{detail::Lane::Heavy};
 };
 
 TEST_F(Decoding, APictureStillDecodingKeepsTheDownloadTurnAndItsPlace)
@@ -181,6 +194,54 @@ TEST_F(User, TheCollectionIsReadInTheRepliesOrderOnceEach)
     EXPECT_TRUE(user().eventOfResult(VelkEvent::welcomeResultId));
     EXPECT_TRUE(std::ranges::is_sorted(user().EventList, std::greater(), &VelkEvent::date));
     EXPECT_EQ(user().nbTrophyToBeLoaded, trophyCount);
+}
+
+// While the collection reads a result beside the main thread, it comes as the newest, with a new place, and
+// its category is deleted: it enters once, is the one awarded, takes the place and leaves the category.
+TEST_F(User, AResultThatComesWhileItIsReadEntersOnceAndUpToDate)
+{
+    startSignIn(demo::participant);
+    ASSERT_TRUE(collectionLoads());
+    ASSERT_TRUE(eventually([] { return !user().UserCategories.isEmpty() && workOffMainThread() == 0; }));
+    const QString category = user().UserCategories.first().id;
+    QJsonObject editable;
+    for (const QJsonValue result : server.data(demo::participant.email, "GET", "/users/me/results").toArray())
+        if (result["trial"]["is_result_editable"].toBool())
+            editable = result.toObject();
+    ASSERT_FALSE(editable.isEmpty());
+    const QString id = editable["id"].toString();
+    const int place = editable["rank"].toInt() + 1;
+    // Published by the organiser since the collection was read.
+    server.data(demo::participant.email, "PATCH", "/users/me/results/" + id,
+                QJsonObject{{"discovered", false}, {"categories_id", QJsonArray{category}}});
+    user().removeEvent(id);
+
+    // The lane holds the replies in the order they came.
+    LaneHeld replies(detail::Lane::Replies);
+    const auto waiting = [](int count) {
+        return eventually([count] { return workOffMainThread() == 1 + count; });
+    };
+    user().GetUserResults("TrophyList");
+    ASSERT_TRUE(waiting(1));
+    server.data(demo::participant.email, "PATCH", "/users/me/results/" + id + "/ranktext",
+                QJsonObject{{"rank", place}, {"rank_text", editable["rank_text"]}});
+    user().CheckForNewTrophy();
+    user().CheckUpadteUserResults();
+    ASSERT_TRUE(waiting(3));
+    // As the reply to its deletion would.
+    offMainThread([] { return true; }, detail::Lane::Replies).then(nullptr, [category](bool) {
+        user().RemoveEventsFromDeletedCategory(category);
+    });
+    replies.release();
+
+    ASSERT_TRUE(opens("Remise"));
+    ASSERT_TRUE(
+        eventually([] { return workOffMainThread() == 0 && service<http::Client>().inFlight() == 0; }));
+    EXPECT_EQ(std::ranges::count(user().EventList, id, &VelkEvent::userResultId), 1);
+    const VelkEventPtr event = user().eventOfResult(id);
+    EXPECT_EQ(user().LatestTrophy, event);
+    EXPECT_EQ(event->resultNumber, place);
+    EXPECT_FALSE(event->isInCategory(category));
 }
 
 TEST_F(User, SigningOutMidDownloadLeavesNothingBehind)

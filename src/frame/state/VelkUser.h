@@ -190,9 +190,14 @@ private:
     void loadProfilePhoto(const QString& sceneToOpen);
     /// Reads the results that are not in the collection yet, nor on their way, beside the main thread.
     Promise<QList<VelkEventPtr>> readResults(const QList<VelkUserResultsData>& results);
-    /// Adds what `readResults` read, counts its trophies, adds the welcome entry and sorts.
+    /// Adds what `readResults` read and the list lacks, counts its trophies, adds the welcome entry and
+    /// sorts.
     void takeEvents(const QList<VelkEventPtr>& events);
+    /// Runs `action` at once, or else once the results being read have been added.
+    void afterResultsComing(std::function<void()> action);
     void takeChangedResults(const QList<VelkUserResultsData>& results);
+    /// Makes the newest result the one to award, adding it unless the collection has it.
+    void award(const VelkUserResultsData& result);
     void _GetCatalogCategories(bool eagerly);
     int unusedEventNumber();
     void forEachTrophy(const std::function<void(Velkcup&)>& action) const;

@@ -94,6 +94,9 @@ bool VelkUser::passesFilter(const VelkEvent& event) const
 
 void VelkUser::RemoveEventsFromDeletedCategory(const QString& deletedCategoryId)
 {
+    // Results still being read may be in that category too.
+    if (!m_resultsComing.isEmpty())
+        return afterResultsComing([=, this] { RemoveEventsFromDeletedCategory(deletedCategoryId); });
     const auto report = reporting("RemoveEventsFromDeletedCategory",
                                   [=, this] { RemoveEventsFromDeletedCategory(deletedCategoryId); });
     for (const VelkEventPtr& event : QList(EventList)) {

@@ -27,18 +27,24 @@ void VelkUser::CheckForNewTrophy()
     const auto take = [this](const VelkUpdateUserResultsResponse& reply) {
         if (!canBeAwarded(reply.data))
             return CheckForTrialsWithoutResults();
-        LatestTrophy = eventOfResult(reply.data.id);
-        if (!LatestTrophy) {
-            LatestTrophy = addEvent(reply.data);
-            sortEvents();
-        }
-        LoadImagesLatestTrophy();
+        // A result read with the collection meanwhile is awarded once it is in, never added beside it.
+        afterResultsComing([this, result = reply.data] { award(result); });
     };
     const auto fail = [this](const Failure& failure) {
         reporting("CheckForNewTrophy", [this] { CheckForNewTrophy(); })(failure);
         CheckForTrialsWithoutResults();
     };
     accepted(VelkUserResultsAPIClient::Instance().GetLatestUserResult(*token)).then(session(), take, fail);
+}
+
+void VelkUser::award(const VelkUserResultsData& result)
+{
+    LatestTrophy = eventOfResult(result.id);
+    if (!LatestTrophy) {
+        LatestTrophy = addEvent(result);
+        sortEvents();
+    }
+    LoadImagesLatestTrophy();
 }
 
 void VelkUser::LoadImagesLatestTrophy()
@@ -63,7 +69,11 @@ void VelkUser::CheckUpadteUserResults()
         return;
     accepted(VelkUserResultsAPIClient::Instance().GetUserResults(*token))
         .then(
-            session(), [this](const VelkUserResultsResponse& reply) { takeChangedResults(reply.data); },
+            session(),
+            [this](const VelkUserResultsResponse& reply) {
+                // A result still being read would be skipped, and its new place lost.
+                afterResultsComing([this, results = reply.data] { takeChangedResults(results); });
+            },
             [](const Failure& failure) {
                 log::warning("VelkUser CheckUpadteUserResults / " + failure.message());
             });

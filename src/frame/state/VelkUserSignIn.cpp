@@ -156,8 +156,13 @@ Promise<QList<VelkEventPtr>> VelkUser::readResults(const QList<VelkUserResultsDa
 
 void VelkUser::takeEvents(const QList<VelkEventPtr>& events)
 {
+    QSet<QString> known;
+    for (const VelkEventPtr& event : std::as_const(EventList))
+        known.insert(event->userResultId);
     for (const VelkEventPtr& event : events) {
         m_resultsComing.remove(event->userResultId);
+        if (known.contains(event->userResultId))
+            continue;
         event->logReading();
         if (event->firstTrophy())
             ++nbTrophyToBeLoaded;
@@ -166,6 +171,14 @@ void VelkUser::takeEvents(const QList<VelkEventPtr>& events)
     if (showWelcomeMedal && !eventOfResult(VelkEvent::welcomeResultId))
         EventList << VelkEvent::welcomeEventVersion10(unusedEventNumber());
     sortEvents();
+}
+
+void VelkUser::afterResultsComing(std::function<void()> action)
+{
+    if (m_resultsComing.isEmpty())
+        return action();
+    // The lane settles in order, so this settles once the results on their way are in the list.
+    offMainThread([] { return true; }, detail::Lane::Replies).then(session(), [action](bool) { action(); });
 }
 
 void VelkUser::LoadImagesTrophy(const QString& sceneToOpen)

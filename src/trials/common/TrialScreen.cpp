@@ -33,7 +33,7 @@ bool TrialScreen::readContext()
     CurrentTrial.trial_type.suffix = preferences.text(Keys::Suffix);
     CurrentTrial.trial_type.format = preferences.text(Keys::ResultFormat);
     m_severalRaces = m_band.showCurrentTrial();
-    // Until the races are in (an unpaid event never reads them), the arrows have nothing to move to.
+    // Until the races are in, the arrows have nothing to move to.
     m_band.enableArrows(false);
     return m_severalRaces;
 }

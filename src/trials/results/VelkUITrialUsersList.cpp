@@ -82,12 +82,12 @@ void VelkUITrialUsersList::checkPaymentAgain()
     if (m_payment != Payment::Unknown)
         return;
     readPayment();
-    if (m_payment != Payment::Paid)
+    if (m_payment == Payment::Unknown)
         return;
     if (!raceKnown())
         loadRaces();
     else
-        m_prompt.offer();
+        offerPrompt();
 }
 
 void VelkUITrialUsersList::setPayment(Payment payment)
@@ -96,10 +96,11 @@ void VelkUITrialUsersList::setPayment(Payment payment)
     Q_EMIT paymentChanged();
 }
 
-/// An event's races wait for its payment, as each is distributed on its own: unpaid or unknown, none is read.
+/// An unpaid event shows its races as anyone's, its distribution shut. One whose payment is not known yet
+/// waits for it beside its notice, which reads it again.
 void VelkUITrialUsersList::loadRaces()
 {
-    if (m_payment != Payment::Unpaid && m_payment != Payment::Unknown)
+    if (m_payment != Payment::Unknown)
         GetChildsTrials({"NoTrialFound", "NoConnexion..."});
 }
 
@@ -120,10 +121,16 @@ void VelkUITrialUsersList::showTrial()
     // A race may give rights that the event did not.
     knowPayment();
     Q_EMIT paymentChanged();
-    // The prompt leads to a distribution, and would hide that it is not paid for.
-    if (m_payment == Payment::Paid)
-        m_prompt.offer();
+    offerPrompt();
     GetUsers();
+}
+
+/// The prompt belongs to the opening: over results already typed it is only in the way. It leads to a
+/// distribution, and would hide that it is not paid for.
+void VelkUITrialUsersList::offerPrompt()
+{
+    if (m_payment == Payment::Paid && !valueChanged)
+        m_prompt.offer();
 }
 
 void VelkUITrialUsersList::GetUsers()

@@ -97,6 +97,7 @@ private:
     void readPayment();
     void setPayment(Payment payment);
     void loadRaces();
+    void offerPrompt();
     void GetUsers();
     void createImagesByUser(const QList<VelkTrialUsersData2bis>& entries);
     void createImagesByTeam(const std::shared_ptr<ResultRows>& rows);

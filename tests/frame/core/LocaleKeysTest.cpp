@@ -50,5 +50,21 @@ TEST(LocaleKeys, EveryKeyIsDefinedOnceInEveryLocale)
         EXPECT_EQ((needed - keys).values().join(", "), "") << "missing from " << qPrintable(locale);
 }
 
+// French sets "?" and "!" apart from what they end with a no-break space, in a name's question too.
+TEST(LocaleKeys, FrenchQuestionsAndExclamationsStandAfterANoBreakSpace)
+{
+    const QRegularExpression unspaced(QString::fromUtf8("[^\u00a0\u202f][?!]|^[?!]"));
+    const auto groups = QJsonDocument::fromJson(readResource("Locales/fr-FR.json").value()).object();
+    for (const QJsonValue group : groups) {
+        for (const auto& [key, value] : group.toObject().toVariantMap().asKeyValueRange()) {
+            const QStringList texts = value.typeId() == QMetaType::QVariantMap
+                                          ? QVariant(value.toMap().values()).toStringList()
+                                          : QStringList{value.toString()};
+            for (const QString& text : texts)
+                EXPECT_FALSE(unspaced.match(text).hasMatch()) << qPrintable(key + ": " + text);
+        }
+    }
+}
+
 } // namespace
 } // namespace velk

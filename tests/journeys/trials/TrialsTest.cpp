@@ -272,6 +272,54 @@ TEST_F(Trials, AnUnpaidEventDistributesNothingWhicheverWayItsResultsAreOpened)
     }
 }
 
+// The races of an unpaid event show their participants as anyone's do; only the distribution stays shut.
+TEST_F(Trials, AnUnpaidEventShowsItsRacesAndTheirParticipantsWhicheverWayItIsOpened)
+{
+    const demo::Event& unpaid = demo::unpaidRaceEvent;
+    const struct {
+        const char* way;
+        std::function<void()> open;
+    } ways[]{
+        {"own events", [&] { openOwn(unpaid, "PanelResultats"); }},
+        {"events list", [&] { openByCode(demo::organiser, unpaid, "PanelResultats"); }},
+        {"participants tab",
+         [&] {
+             openByCode(demo::organiser, unpaid, "PanelParticipants");
+             tap("ButtonResultats");
+         }},
+        {"medals tab",
+         [&] {
+             openByCode(demo::organiser, unpaid, "PanelMedailles");
+             tap("ButtonResultats");
+         }},
+        {"payment checked again",
+         [&] {
+             server.fault("GET", "/results/status", "refuse");
+             openOwn(unpaid, "PanelResultats");
+             tap("CheckAgain");
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        open();
+        expectShown("PanelNoPayment");
+        expectText("TrialChilds", "Découverte");
+        expectText("ButtonResultats", "Résultats (3)");
+        expectRaceArrows(true);
+        idle();
+        picture(QString("results-unpaid-races-") + QString(way).replace(' ', '-'));
+        EXPECT_FALSE(shown("Panel3Choix") || (shown("ButtonValider") && item("ButtonValider")->isEnabled()));
+        tap("NextRace");
+        expectText("TrialChilds", "Élite");
+        expectText("ButtonResultats", "Résultats (3)");
+        expectShown("PanelNoPayment");
+        EXPECT_FALSE(shown("Panel3Choix") || (shown("ButtonValider") && item("ButtonValider")->isEnabled()));
+        server.clearRequests();
+        distributeAnyway();
+        expectNothingDistributed();
+    }
+}
+
 TEST_F(Trials, AStatusLostWithTheParticipantsIsReadAgainByTheRetry)
 {
     server.fault("GET", "/results/status", "drop", Standin::always);
@@ -384,6 +432,33 @@ TEST_F(Trials, APaymentThatCouldNotBeCheckedSaysSoAndIsCheckedAgainInPlace)
         expectShown("PanelNoPayment");
         expectHidden("PaymentNotChecked");
         EXPECT_FALSE(item("ButtonValider")->isEnabled());
+    }
+}
+
+// Once the payment is known, the ways to provide results are offered over an untouched list only.
+TEST_F(Trials, APaymentCheckedAgainOffersTheWaysToProvideResultsUntilOneIsTyped)
+{
+    openOwn(demo::raceDay, "PanelResultats");
+    tap("Panel3Choix/Close");
+    VelkTrialsManager::Instance().CurrentTrial->result_distribution_enabled = false;
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "untouched");
+        server.fault("GET", "/results/status", "refuse");
+        open("TrialUserList_NEW");
+        expectShown("PaymentNotChecked");
+        EXPECT_FALSE(shown("Panel3Choix"));
+        if (typed)
+            type("InputFieldScore1", "0035");
+        tap("CheckAgain");
+        expectHidden("PaymentNotChecked");
+        idle();
+        EXPECT_EQ(shown("Panel3Choix"), !typed);
+        if (typed) {
+            picture("results-checked-again-typed");
+            expectText("InputFieldScore1", "00:35:00");
+        } else {
+            tap("Panel3Choix/Close");
+        }
     }
 }
 

@@ -79,6 +79,9 @@ inline constexpr Event twoRaceDraft{"e0000000-0000-4000-a000-000000000009", "Tri
 inline constexpr Event typelessEvent{"e0000000-0000-4000-a000-00000000000a", "Rando des Étangs", "ETANGS"};
 /// Its results may not be distributed, as nothing was ordered.
 inline constexpr Event unpaidEvent{"e0000000-0000-4000-a000-00000000000b", "Cross du Bocage", "BOCAGE"};
+/// The same, with two races of three participants.
+inline constexpr Event unpaidRaceEvent{"e0000000-0000-4000-a000-00000000000f", "Duathlon du Marais",
+                                       "MARAIS"};
 /// Private, scored in points, ready to launch.
 inline constexpr Event privateEvent{"e0000000-0000-4000-a000-00000000000c", "Pétanque entre amis", "BOULES"};
 /// The five races of the registration desk. `codeUser` wears `deskBib` in the first; two people share

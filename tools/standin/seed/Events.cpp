@@ -151,6 +151,14 @@ void addDrafts(Seeder& seeder)
     seeder.addPodium(unpaid);
     seeder.addCrowd(unpaid, 1, 2);
 
+    const Json& unpaidRaces =
+        addDraft(demo::unpaidRaceEvent, {"Duathlon", "Luçon", 35}, {{"ordered", false}});
+    for (int hundreds = 1; const char* name : {"Découverte", "Élite"}) {
+        const Json& race = seeder.addRace(unpaidRaces, name);
+        seeder.addPodium(race);
+        seeder.addCrowd(race, 100 * hundreds++ + 1, 3);
+    }
+
     const Json& friends = addDraft(demo::privateEvent, {"Doublette", "Cassis", 14, "Points", "event-coast"},
                                    {{"private_event", true},
                                     {"is_public", false},
