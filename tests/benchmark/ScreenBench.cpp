@@ -2,6 +2,7 @@
 #include "benchmark/Openings.h"
 #include "frame/core/VelkParameters.h"
 #include "journeys/support/Journey.h"
+#include "kit/gallery/KitGallery.h"
 #include "platform/device/DataFolder.h"
 #include "platform/scene/Scenes.h"
 
@@ -25,7 +26,8 @@ struct ScreenBench : test::Journey {
 };
 
 // Each 2-D scene but the two that the start opens, first in a new process. The five slowest are opened twice
-// more, in turns with the bare window's page, also in new processes; the figure is the highest median.
+// more, in turns with the bare window's page, also in new processes; the figure is the highest median. The
+// kit's gallery, which no user reaches, is opened as often beside them and has a figure of its own.
 TEST_F(ScreenBench, FirstOpenings)
 {
     launchSignedIn(demo::organiser.email);
@@ -35,7 +37,7 @@ TEST_F(ScreenBench, FirstOpenings)
 
     std::multimap<double, QString, std::greater<>> firsts;
     for (const QString& scene : Scenes::defined()) {
-        if (started.contains(scene))
+        if (started.contains(scene) || scene == KitGallery::sceneName)
             continue;
         if (const std::optional<double> milliseconds = coldOpening(scene))
             firsts.emplace(*milliseconds, scene);
@@ -44,7 +46,9 @@ TEST_F(ScreenBench, FirstOpenings)
     for (const auto& [milliseconds, scene] : firsts | std::views::take(5))
         slowest[scene] << milliseconds;
 
+    const auto galleryOpening = [this] { return coldOpening(KitGallery::sceneName).value(); };
     QList<double> bare{valueOf(firstLineOf("velkcup-bench-screen", {"bare"}))};
+    QList<double> gallery{galleryOpening()};
     for (int round = 0; round < 2; ++round) {
         // One that led elsewhere this time has no figure, and a zero would pull the median down.
         for (auto& [scene, openings] : slowest) {
@@ -52,6 +56,7 @@ TEST_F(ScreenBench, FirstOpenings)
                 openings << *milliseconds;
         }
         bare << valueOf(firstLineOf("velkcup-bench-screen", {"bare"}));
+        gallery << galleryOpening();
     }
     double highest = 0;
     QString slowestScene;
@@ -61,6 +66,7 @@ TEST_F(ScreenBench, FirstOpenings)
             std::tie(highest, slowestScene) = std::pair(median(openings), scene);
     }
     report("screen_ms", highest, "ms", slowestScene.toStdString());
+    report("screen_gallery_ms", median(gallery), "ms");
     report("screen_bare_ms", median(bare), "ms");
 }
 

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <iostream>
+
 namespace velk::test {
 
 extern const bool needsDisplay = true;
@@ -23,7 +25,12 @@ public:
     {
         m_process.setProgram(QCoreApplication::applicationDirPath() + "/velkcup-drive");
         m_process.setArguments({"--api", server.apiUrl(), "--data", folder, "--locale", locale});
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Passed on as it comes, and its end kept, to tell why the app failed at exit.
+        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
+            const QByteArray said = m_process.readAllStandardError();
+            std::cerr << said.toStdString();
+            m_saidLast = (m_saidLast + said).right(4096);
+        });
         m_process.start();
     }
     ~App()
@@ -55,11 +62,21 @@ public:
     {
         m_process.closeWriteChannel();
         EXPECT_TRUE(m_process.waitForFinished(60'000));
+        // Under the address checks, the leak check's own tracer sometimes falls over at exit: that says
+        // nothing of leaks, nor of the app.
+        static const QRegularExpression tracerFellOver(
+            "Tracer caught signal [0-9]+.*LeakSanitizer has encountered a fatal error",
+            QRegularExpression::DotMatchesEverythingOption);
+        if (m_process.exitCode() != 0 && tracerFellOver.match(QString::fromUtf8(m_saidLast)).hasMatch()) {
+            std::cerr << "the app's leak check could not run at exit\n";
+            return;
+        }
         EXPECT_EQ(m_process.exitCode(), 0) << "the app's own checks at exit failed";
     }
 
 private:
     QProcess m_process;
+    QByteArray m_saidLast;
 };
 
 QByteArray hashOf(const QByteArray& bytes)

@@ -61,7 +61,8 @@ void Driver::hold(const QString& name, double seconds)
     acting();
     QTest::mousePress(&window(), Qt::LeftButton, {}, point);
     sleep(seconds);
-    QTest::mouseRelease(&window(), Qt::LeftButton, {}, point);
+    // Stamped as held, for what judges a press by its events' times.
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, point, int(seconds * 1000));
     settle();
 }
 

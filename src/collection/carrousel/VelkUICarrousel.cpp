@@ -36,9 +36,9 @@ QString userLine(const VelkEvent& result)
     return name + " / " + placeText(result.resultNumber);
 }
 
-Stroke strokeOf(QPointF travel, const QElapsedTimer& sinceStart)
+Stroke strokeOf(QPointF travel, quint64 milliseconds)
 {
-    return {QVector2D(travel) * TouchSurface::pixelsPerPoint, sinceStart.elapsed() / 1000.0};
+    return {QVector2D(travel) * TouchSurface::pixelsPerPoint, double(milliseconds) / 1000.0};
 }
 
 } // namespace
@@ -61,6 +61,7 @@ world::Camera& VelkUICarrousel::cam() const
 
 void VelkUICarrousel::start()
 {
+    m_stage.item()->installEventFilter(this);
     auto* view = qobject_cast<view3d::WorldView*>(m_view.item());
     view->setWorld(m_world);
     const auto fit = [this, view] {
@@ -252,11 +253,18 @@ void VelkUICarrousel::openCurrentTrophy()
     VelkClickImageTrophy::openViewer(result.number, result.firstTrophy()->Id, VelkParameters::CARROUSEL);
 }
 
+bool VelkUICarrousel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->isPointerEvent())
+        m_eventTime = static_cast<const QPointerEvent*>(event)->timestamp();
+    return CollectionView::eventFilter(watched, event);
+}
+
 void VelkUICarrousel::touchBegan(QPointF position)
 {
     beganDefilPos = lastDefilPos = position;
     m_drift = 0;
-    beganDefilTime.start();
+    m_beganAt = m_eventTime;
     holdStill(holdMilliseconds);
 }
 
@@ -285,7 +293,7 @@ void VelkUICarrousel::touchMoved(QPointF position)
     // going away from there is moving, however far apart its moves come in: when frames are late, a drag's
     // moves can come in slower than a held finger turns the carrousel.
     const QPointF away = position - lastDefilPos;
-    const bool trembles = strokeOf(away, beganDefilTime).isTap();
+    const bool trembles = strokeOf(away, m_eventTime - m_beganAt).isTap();
     const qreal drift = QVector2D(away).length();
     if (trembles && drift <= m_drift + creep)
         return;
@@ -301,7 +309,7 @@ void VelkUICarrousel::touchMoved(QPointF position)
 void VelkUICarrousel::touchEnded(QPointF position)
 {
     m_heldStill.stop();
-    const Stroke stroke = strokeOf(position - beganDefilPos, beganDefilTime);
+    const Stroke stroke = strokeOf(position - beganDefilPos, m_eventTime - m_beganAt);
     if (stroke.isSwipe())
         turn(stroke.travel.x() < 0 ? +1 : -1);
     else if (stroke.isTap() && stroke.duration <= longestTap)

@@ -47,6 +47,8 @@ Q_SIGNALS:
 
 protected:
     void start() override;
+    /// Notes the time of each event that the stage gets, before its handlers run.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslate() override;
     Wording wording() const override;
 
@@ -87,10 +89,14 @@ private:
     QPointF beganDefilPos;
     QPointF lastDefilPos; ///< Where the finger last came to rest.
     qreal m_drift = 0;    ///< How far it has trembled from there, in points.
-    QElapsedTimer beganDefilTime;
+    /// A gesture is judged by its events' own times, which a long frame that holds them up leaves as they
+    /// were.
+    quint64 m_eventTime = 0;
+    quint64 m_beganAt = 0;
     QTimer m_heldStill;
     QElapsedTimer m_heldStillFor;
 
+    ui::Object m_stage{this, "Stage"};
     ui::Object m_view{this, "cam"};
     ui::Object caption{this, "Caption"};
     ui::Label txtEvent{this, "txtEvent"};

@@ -68,7 +68,11 @@ TappableCard {
 
             Label { objectName: "TextEventModel"; text: row.title; role: Label.Heading; font.pixelSize: 16; lines: 2 }
             Label { objectName: "TextEventModel2"; visible: text !== ""; text: row.detail; role: Label.Caption; lines: 1 }
-            Badge { objectName: "Officiel"; visible: row.certified; glyph: "verified"; text: qsTrId("ListOfficial") }
+            Loader {
+                active: row.certified
+                visible: active
+                sourceComponent: Badge { objectName: "Officiel"; glyph: "verified"; text: qsTrId("ListOfficial") }
+            }
         }
         ColumnLayout {
             Layout.fillWidth: false

@@ -15,7 +15,6 @@ InputFrame {
     property InputFilter filter
     property string placeholder
     property string glyph
-    property string suffix
     property bool concealed: kind === Field.Password
     property color textColor: readOnly ? Surface.muted : Surface.text
     property color placeholderColor: Surface.muted
@@ -65,7 +64,14 @@ InputFrame {
         anchors.rightMargin: trailing.visibleChildren.length > 0 ? Theme.tiny : Theme.large
         spacing: Theme.small
 
-        Icon { visible: field.glyph !== ""; glyph: field.glyph; size: 20; color: Surface.muted }
+        // Most fields have neither a glyph nor a placeholder, and a scene holds many fields that it seldom
+        // shows, in popups: made only where they show, these open it sooner.
+        // qmllint disable unqualified
+        Loader {
+            active: field.glyph !== ""
+            visible: active
+            sourceComponent: Icon { glyph: field.glyph; size: 20; color: Surface.muted }
+        }
         TextInput {
             id: input
             Layout.fillWidth: true
@@ -91,21 +97,24 @@ InputFrame {
             onAccepted: field.accepted()
 
             RegularExpressionValidator { id: digits; regularExpression: /[0-9]*/ }
-            Label {
+            Loader {
                 anchors.fill: parent
+                active: field.placeholder !== ""
                 visible: input.text === "" && input.preeditText === ""
-                text: field.placeholder
-                // Follows the box's size, so that a longer hint can be set smaller.
-                font.pixelSize: input.font.pixelSize
-                color: field.placeholderColor
-                opacity: 0.8
-                lines: 1
-                horizontalAlignment: input.horizontalAlignment
-                verticalAlignment: Text.AlignVCenter
-                Accessible.ignored: true
+                sourceComponent: Label {
+                    text: field.placeholder
+                    // Follows the box's size, so that a longer hint can be set smaller.
+                    font.pixelSize: input.font.pixelSize
+                    color: field.placeholderColor
+                    opacity: 0.8
+                    lines: 1
+                    horizontalAlignment: input.horizontalAlignment
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.ignored: true
+                }
             }
+            // qmllint enable unqualified
         }
-        Label { Layout.fillWidth: false; visible: text !== ""; text: field.suffix; color: Surface.muted }
         Row { id: trailing; Layout.preferredWidth: visibleChildren.length > 0 ? implicitWidth : 0 }
     }
 }

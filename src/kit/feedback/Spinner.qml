@@ -21,7 +21,8 @@ Item {
         sourceSize.width: spinner.size * 2
         sourceSize.height: spinner.size * 2
 
-        // 200 degrees a second.
-        NumberAnimation on rotation { from: 0; to: 360; duration: 1800; loops: Animation.Infinite; running: spinner.visible }
+        // 200 degrees a second, turned by the thread that draws: an animation of the main thread would have it
+        // wait for each frame to be drawn, for as long as anything loads.
+        RotationAnimator on rotation { from: 0; to: 360; duration: 1800; loops: Animation.Infinite; running: spinner.visible }
     }
 }

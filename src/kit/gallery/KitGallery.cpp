@@ -4,7 +4,7 @@
 
 namespace velk {
 
-const SceneRegistration<KitGallery> scene("Gallery", "kit/gallery/Gallery.qml");
+const SceneRegistration<KitGallery> scene(KitGallery::sceneName, "kit/gallery/Gallery.qml");
 
 void KitGallery::start()
 {

@@ -12,6 +12,8 @@ class KitGallery : public Screen {
     QML_UNCREATABLE("Made by its scene")
 
 public:
+    static constexpr char sceneName[] = "Gallery";
+
     Q_INVOKABLE void search(const QString& text);
 
 protected:

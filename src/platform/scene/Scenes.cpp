@@ -185,9 +185,11 @@ void Scenes::unload(const QString& name)
 
 void Scenes::closeAll()
 {
-    // A scene being made goes too, and so does the change that asked for it.
-    if (std::exchange(m_making, {})) {
-        m_pacer->release();
+    // A scene being compiled or made goes too, and so does the change that asked for it.
+    const bool compiling = disconnect(std::exchange(m_compiled, {}));
+    if (compiling || m_making) {
+        if (std::exchange(m_making, {}))
+            m_pacer->release();
         m_changes.pop_front();
         if (!m_changes.empty())
             QMetaObject::invokeMethod(this, &Scenes::applyChanges, Qt::QueuedConnection);
@@ -276,16 +278,24 @@ bool Scenes::apply(const Change& change)
 
 bool Scenes::open(const Change& change)
 {
-    Open scene{change.name, m_stage ? definitions().value(change.name).factory() : nullptr};
     if (!m_stage) {
-        show(std::move(scene), change.kind);
+        show({change.name, nullptr}, change.kind);
         return true;
     }
     QQmlComponent* component = componentOf(definitions().value(change.name).qmlFile);
+    if (component->isLoading()) {
+        // Compiled beside the main thread, which goes on meanwhile; the change is applied again once it is.
+        m_compiled = connect(component, &QQmlComponent::statusChanged, this, [this] {
+            disconnect(std::exchange(m_compiled, {}));
+            QMetaObject::invokeMethod(this, &Scenes::applyChanges, Qt::QueuedConnection);
+        });
+        return false;
+    }
     if (!component->isReady()) {
         qCritical("Cannot open %s: %s", qPrintable(change.name), qPrintable(component->errorString()));
         return true;
     }
+    Open scene{change.name, definitions().value(change.name).factory()};
     QQmlEngine* engine = qmlEngine(m_stage);
     if (!m_pacer)
         m_pacer = std::make_unique<Pacer>();
@@ -346,9 +356,8 @@ void Scenes::show(Open scene, Change::Kind kind)
 QQmlComponent* Scenes::componentOf(const QString& qmlFile)
 {
     QPointer<QQmlComponent>& component = m_components[qmlFile];
-    // A new component of a file that is still compiling waits for it.
-    if (QQmlEngine* engine = qmlEngine(m_stage); !component || component->isLoading())
-        delete std::exchange(component, new QQmlComponent(engine, urlOf(qmlFile), engine));
+    if (QQmlEngine* engine = qmlEngine(m_stage); !component)
+        component = new QQmlComponent(engine, urlOf(qmlFile), QQmlComponent::Asynchronous, engine);
     return component;
 }
 

@@ -95,6 +95,8 @@ private:
     QPointer<QQuickItem> m_stage;
     std::vector<Open> m_open;
     std::deque<Change> m_changes;
+    /// Set while the file of the first change's scene compiles.
+    QMetaObject::Connection m_compiled;
     std::unique_ptr<Making> m_making;
     std::unique_ptr<Pacer> m_pacer;
     /// Holds a scene out of sight while it is made; the stage owns it.

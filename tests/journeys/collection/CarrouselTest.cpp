@@ -65,11 +65,12 @@ TEST_F(Carrousel, TurnsByGesturesAndArrowsAndOpensFirstAfterARestart)
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, {190, 300});
     expectScenes({"Carrousel"});
     // A held finger creeps a little, and is still held: a point at each moment, slower than a turn comes.
+    // Events carry the time they were made at, which is what the app judges a gesture by.
     idle();
     QTest::mousePress(&window(), Qt::LeftButton, {}, {100, 300});
     for (int creep = 1; creep <= 8 && text("txtEvent") == result(0)->eventName; ++creep) {
         sleep(0.3);
-        QTest::mouseMove(&window(), {100 + creep, 300});
+        QTest::mouseMove(&window(), {100 + creep, 300}, 300);
     }
     EXPECT_EQ(text("txtEvent"), result(1)->eventName) << "a creeping finger";
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, {108, 300});
@@ -107,12 +108,14 @@ TEST_F(Carrousel, CountsEachGestureOnceWhenFramesComeLate)
     EXPECT_EQ(text("txtEvent"), result(first + 1)->eventName) << "a swipe";
     // A finger held still on the right half still turns, and turns again while the cards glide slowly.
     QTest::mousePress(&window(), Qt::LeftButton, {}, {300, 300});
+    QElapsedTimer held;
+    held.start();
     const int count = int(user().EventList.size());
     for (const int shown : {first, (first - 1 + count) % count}) {
         const QString event = result(shown)->eventName;
         waitUntil("a turn of a held finger", [&] { return text("txtEvent") == event; });
     }
-    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {300, 300});
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {300, 300}, int(held.elapsed()));
     QObject::disconnect(slow);
 
     // A frame that holds the app up while a finger lifts: the app hears its timers again before the finger.
@@ -121,8 +124,19 @@ TEST_F(Carrousel, CountsEachGestureOnceWhenFramesComeLate)
     QTest::mousePress(&window(), Qt::LeftButton, {}, {300, 300});
     QThread::msleep(600);
     QCoreApplication::processEvents();
-    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {300, 300});
-    EXPECT_EQ(text("txtEvent"), current) << "a tap that the app heard late";
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {300, 300}, 600);
+    EXPECT_EQ(text("txtEvent"), current) << "a press that the app heard late";
+    expectScenes({"Carrousel"});
+
+    // A quick tap whose lifting waited behind a long frame is a tap still, and opens the trophy.
+    idle();
+    QTest::mousePress(&window(), Qt::LeftButton, {}, {300, 300});
+    QThread::msleep(600);
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, {300, 300}, 100);
+    wait("Trophy");
+    const auto opened = std::ranges::find(user().EventList, current, &VelkEvent::eventName);
+    ASSERT_NE(opened, user().EventList.end());
+    EXPECT_EQ(user().eventNumtoDisplay, (*opened)->number);
 }
 
 // A card whose picture failed stands as the others do, with both texts under it and clear of what the screen

@@ -194,7 +194,8 @@ TEST(SceneClosing, DropsTheSceneBeingMadeBeforeItsController)
 
         rowsMade() = 0;
         open.load("Listed");
-        QCoreApplication::processEvents();
+        // Its file compiles first, beside the main thread.
+        ASSERT_TRUE(eventually([&] { return pace.incubatingObjectCount() > 0; })) << moment;
         while (rowsMade() < rows && pace.incubatingObjectCount() > 0)
             pace.incubateFor(0);
         ASSERT_TRUE(open.changesPending()) << moment;
