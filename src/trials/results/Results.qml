@@ -80,7 +80,8 @@ TrialPage {
 
         BusyButton {
             buttonName: "ButtonValider"
-            buttonEnabled: page.controller.paymentAllows && page.controller.raceKnown && !page.busy
+            // It sends the list, so not one that is unread or being read.
+            buttonEnabled: page.controller.paymentAllows && page.controller.read.ready
             spinnerName: "loadingCircle3"
             glyph: "emoji_events"
             text: qsTrId("ResultsDistribute")
