@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import velkcup.frame
 import velkcup.kit
 import velkcup.wizard

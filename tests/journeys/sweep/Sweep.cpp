@@ -289,13 +289,14 @@ void Sweep::tapWhatIsOffered()
             break;
         const QString name = (*untapped)->objectName();
         tapped << name;
+        const qsizetype before = server.requests().size();
         try {
             tap(name);
             idle();
         } catch (const drive::DriveError&) {
             break;
         }
-        expectNoListSentEmpty(server.requests());
+        expectNoListSentEmpty(server.requests().mid(before));
     }
 }
 

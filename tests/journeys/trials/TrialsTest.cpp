@@ -540,6 +540,24 @@ TEST_F(Trials, ListsThatCouldNotBeReadSaySoAndAreReadAgainInPlace)
     }
 }
 
+/// A covered scene takes no taps, yet its controls keep the look of what they would do.
+TEST_F(Trials, UnderTheConnectionOverlayAControlOutOfPlayStillLooksIt)
+{
+    server.fault("GET", "/users/forResults", "drop", Standin::always);
+    openOwn(demo::raceDay, "PanelResultats");
+    wait("NoConnexion");
+    picture("results-not-read-overlay");
+    EXPECT_FALSE(item("ButtonValider")->isEnabled());
+    EXPECT_LT(item("ButtonValider")->opacity(), 1);
+    EXPECT_EQ(item("BoutonAide")->opacity(), 1);
+    server.clearFaults();
+    tap("ButtonRetry");
+    tap("noDemand");
+    tap("Panel3Choix/Close");
+    expectText("ButtonResultats", "Résultats (10)");
+    EXPECT_EQ(item("ButtonValider")->opacity(), 1);
+}
+
 TEST_F(Trials, LeavingWhileThePreviewIsOnItsWayLeavesItBehind)
 {
     openResults(demo::raceDay);
