@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import velkcup.account
+import velkcup.frame
 import velkcup.kit
 
 Page {
@@ -51,9 +52,14 @@ Page {
         anchors.centerIn: parent
         width: list.rowWidth - 2 * Theme.wide
         visible: false
-        glyph: page.controller.readFailed ? "cloud_off" : "search_off"
-
-        ReadAgainButton { visible: page.controller.readFailed; onClicked: page.controller.readAgain() }
+        glyph: "search_off"
+    }
+    NotRead {
+        objectName: "ResultsNotRead"
+        anchors.centerIn: parent
+        width: list.rowWidth - 2 * Theme.wide
+        read: page.controller.read
+        text: qsTrId("RecoverResultsNotRead")
     }
     ClaimPopup { onConfirmed: page.controller.OnClickConfirm(); onCancelled: page.controller.OnClickCancel() }
 }

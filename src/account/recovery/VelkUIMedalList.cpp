@@ -44,26 +44,22 @@ VelkUIMedalList::VelkUIMedalList()
 
 void VelkUIMedalList::Setup(const QString& trialId)
 {
-    m_trialId = trialId;
-    setReadFailed(false);
+    m_read.start();
     NoResultsText.hide();
     loadingCircle.show();
     // A refusal is no list: it would pass for an event without results.
     accepted(VelkUserResultsAPIClientGeneric::Instance().GetTrialResults(trialId))
         .always(this, [this] { loadingCircle.hide(); })
         .then(
-            this, [this](const VelkUserResultsResponse& reply) { DisplayResults(reply.data); },
-            [this](const Failure& error) {
+            this,
+            [this](const VelkUserResultsResponse& reply) {
+                m_read.succeed();
+                DisplayResults(reply.data);
+            },
+            [this, trialId](const Failure& error) {
                 log::error("VelkUIMedalList | GetTrialResults error : " + error.message());
-                setReadFailed(true);
-                DisplayNoResult([] { return translate("RecoverResultsNotRead"); });
+                m_read.fail([this, trialId] { Setup(trialId); });
             });
-}
-
-void VelkUIMedalList::setReadFailed(bool failed)
-{
-    if (std::exchange(m_readFailed, failed) != failed)
-        Q_EMIT readFailedChanged();
 }
 
 void VelkUIMedalList::DisplayResults(const QList<VelkUserResultsData>& results)
@@ -88,7 +84,7 @@ void VelkUIMedalList::Search(const QString& text)
     _Results.setFilter([words](const ResultPanel& row) {
         return row.Corresponds(words[0]) && row.Corresponds(words.value(1));
     });
-    if (m_readFailed)
+    if (m_read.failed())
         return;
     NoResultsText.hide();
     if (_Results.rowCount() == 0 && !loadingCircle.shown())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/recovery/ResultClaim.h"
+#include "frame/reading/ListRead.h"
 #include "platform/scene/RowModel.h"
 
 namespace velk {
@@ -21,7 +22,7 @@ class VelkUIMedalList : public Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
-    Q_PROPERTY(bool readFailed MEMBER m_readFailed NOTIFY readFailedChanged)
+    Q_PROPERTY(velk::ListRead* read READ read CONSTANT)
 
 public:
     VelkUIMedalList();
@@ -32,10 +33,7 @@ public:
     Q_INVOKABLE void OnClickConfirm() { m_claim.RetrieveResult(); }
     Q_INVOKABLE void OnClickCancel() { m_claim.hide(); }
     Q_INVOKABLE void OnClickBack() { unloadScene(); }
-    Q_INVOKABLE void readAgain() { Setup(m_trialId); }
-
-Q_SIGNALS:
-    void readFailedChanged();
+    ListRead* read() { return &m_read; }
 
 protected:
     void start() override { ScrollContent.setModel(&_Results); }
@@ -44,11 +42,9 @@ private:
     void DisplayResults(const QList<VelkUserResultsData>& results);
     /// `message` is made again after a change of language.
     void DisplayNoResult(std::function<QString()> message);
-    void setReadFailed(bool failed);
 
     RowModel<ResultPanel> _Results;
-    QString m_trialId;
-    bool m_readFailed = false;
+    ListRead m_read{this};
     ResultClaim m_claim{this};
     ui::List ScrollContent{this, "ScrollContent"};
     ui::Label NoResultsText{this, "NoResultsText"};

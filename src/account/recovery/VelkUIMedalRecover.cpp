@@ -32,7 +32,7 @@ void VelkUIMedalRecover::OnSearch(const QString& text)
 
 void VelkUIMedalRecover::ResetScene()
 {
-    ConfirmButton.setEnabled(false);
+    ConfirmButton.setAvailable(false);
     TextPrivateEvents.hide();
     TextNoEvents.hide();
     m_events.reset();
@@ -50,7 +50,7 @@ Routine VelkUIMedalRecover::SearchForTrophyOrEvent(Owner, QString text)
         log::error("error : " + search.failure().message());
     else if (search.value().is_success && search.value().hasData)
         DisplayTrophyOrEvent(search.value().data);
-    ConfirmButton.setEnabled(true);
+    ConfirmButton.setAvailable(true);
 }
 
 void VelkUIMedalRecover::DisplayTrophyOrEvent(const VelkcupOrEventData& data)

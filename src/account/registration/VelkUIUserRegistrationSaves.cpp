@@ -226,14 +226,14 @@ void VelkUIUserRegistration::beginSending(bool showCircle)
 {
     hideBlocsPanel();
     m_sending = true;
-    ButtonAnnuler.setEnabled(false);
+    ButtonAnnuler.setAvailable(false);
     loadingCircle.setShown(showCircle);
 }
 
 void VelkUIUserRegistration::fail(const ui::Object& message)
 {
     m_sending = false;
-    ButtonAnnuler.setEnabled(true);
+    ButtonAnnuler.setAvailable(true);
     loadingCircle.hide();
     message.show();
 }
@@ -247,7 +247,7 @@ void VelkUIUserRegistration::notSaved(const QString& cause)
 void VelkUIUserRegistration::finish(const RegistrationOutcome& outcome)
 {
     m_sending = false;
-    ButtonAnnuler.setEnabled(true);
+    ButtonAnnuler.setAvailable(true);
     if (m_form.redir)
         m_form.redir(outcome);
     else

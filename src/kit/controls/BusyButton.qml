@@ -11,7 +11,7 @@ Item {
     property alias kind: button.kind
     property alias buttonName: button.objectName
     // Off shows the button as unavailable, which switching off the pair would not.
-    property alias buttonEnabled: button.enabled
+    property alias buttonEnabled: button.available
     property alias spinnerName: spinner.objectName
     readonly property alias busy: spinner.visible
 

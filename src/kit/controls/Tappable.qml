@@ -8,15 +8,17 @@ T.AbstractButton {
 
     property real radius: Theme.radius
     property string tag
-    // A covered scene is disabled as a whole, which must not grey its controls.
-    readonly property bool unavailable: !enabled && parent !== null && parent.enabled
+    // Off, it is out of play: it takes no taps and looks it. Set this rather than `enabled`, which a covered
+    // scene turns off for all its controls alike, so that their looks could not tell which are in play.
+    property bool available: true
 
     implicitWidth: Math.max(Theme.tapTarget, implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.tapTarget, implicitBackgroundHeight,
                              implicitContentHeight + topPadding + bottomPadding)
+    enabled: available
     focusPolicy: Qt.TabFocus
     hoverEnabled: false
-    opacity: unavailable ? 0.4 : 1
+    opacity: available ? 1 : 0.4
     Accessible.role: Accessible.Button
     Accessible.name: text
 

@@ -24,7 +24,7 @@ Popup {
                 objectName: "Confirm"
                 kind: popup.destructive ? Button.Danger : Button.Primary
                 text: popup.confirmText
-                enabled: popup.confirmEnabled
+                available: popup.confirmEnabled
                 onClicked: popup.confirmed()
             }
         },

@@ -76,7 +76,7 @@ Page {
             RowLayout {
                 Button { objectName: "Ask"; text: "Ask"; glyph: "help_outline"; onClicked: question.visible = true }
                 Button { objectName: "Fail"; text: "Fail"; kind: Button.Secondary; onClicked: failure.visible = true }
-                Button { text: "Quiet"; kind: Button.Quiet; compact: true; enabled: false }
+                Button { text: "Quiet"; kind: Button.Quiet; compact: true; available: false }
             }
             NavRow { glyph: "event"; text: "Dates"; detail: "12/06/2027"; trailing: Badge { text: "2"; tone: Tone.Danger } }
             Card {

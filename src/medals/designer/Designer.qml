@@ -99,7 +99,7 @@ WizardPage {
         Button {
             objectName: "Bouton apercu"
             Layout.preferredWidth: 1
-            enabled: !medal.empty
+            available: !medal.empty
             kind: Button.Secondary
             glyph: "view_in_ar"
             text: qsTrId("Preview3D")
@@ -129,7 +129,7 @@ WizardPage {
             placeholder: qsTrId("DesignerNameHint")
             onEdited: text => page.controller.onChangeTrophyName(text)
         }
-        Button { objectName: "Confirm"; enabled: name.text !== ""; text: qsTrId("DesignerCreate"); onClicked: page.controller.onSaveMedal() }
+        Button { objectName: "Confirm"; available: name.text !== ""; text: qsTrId("DesignerCreate"); onClicked: page.controller.onSaveMedal() }
         Button { objectName: "Cancel"; kind: Button.Secondary; text: qsTrId("Cancel"); onClicked: page.controller.hideBlocs() }
     }
     BusyPopup { objectName: "loadingCircle2"; title: qsTrId("MedalsSaving") }

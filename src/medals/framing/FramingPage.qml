@@ -11,11 +11,11 @@ Page {
 
     Surface.dark: true
     title: controller.title
-    leading: BackButton { enabled: !next.busy; onClicked: page.controller.quitterPhotoCadrage() }
+    leading: BackButton { available: !next.busy; onClicked: page.controller.quitterPhotoCadrage() }
     actions: IconButton {
         objectName: "LoadPhoto"
         visible: !picture.empty
-        enabled: !next.busy
+        available: !next.busy
         glyph: "photo_library"
         text: qsTrId("FramingPick")
         onClicked: page.controller.LoadPhoto()

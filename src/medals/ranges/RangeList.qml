@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import velkcup.frame
 import velkcup.kit
 import velkcup.medals
 
@@ -83,15 +84,12 @@ RowList {
         }
     }
 
-    EmptyState {
+    NotRead {
         objectName: "RangesNotRead"
         parent: list
         anchors.centerIn: parent
         width: list.rowWidth - 2 * Theme.wide
-        visible: list.ranges.readFailed
-        glyph: "cloud_off"
+        read: list.ranges.read
         text: qsTrId("RangesNotRead")
-
-        ReadAgainButton { onClicked: list.ranges.readAgain() }
     }
 }

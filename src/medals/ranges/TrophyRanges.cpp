@@ -47,6 +47,7 @@ Promise<ListPicture> downloadListPicture(const Trophy& trophy)
 
 TrophyRanges::TrophyRanges(Screen* screen) : m_screen(screen)
 {
+    connect(&m_read, &ListRead::changed, this, &TrophyRanges::changed);
     connect(&m_chooser, &RangeChooser::confirmed, this, [this](int lower, int upper) {
         saving.show();
         trials().UpdateTrialTrophy(lower, upper, m_screen->sceneName()).always(this, [this] {
@@ -78,28 +79,16 @@ void TrophyRanges::_DisplayTrialTrophies()
         .then(
             this, [this](const TrialTrophies& entries) { showEntries(entries); },
             [this](const Failure& error) {
-                // A list that did not come is not an empty one: it says so until it is read again.
-                showReadFailure([this] { _DisplayTrialTrophies(); });
-                reportFailure(error, this, "_DisplayTrialTrophies", [this] { _DisplayTrialTrophies(); });
-                showRefusal(m_notRead, error);
+                m_rows.reset({});
+                m_read.fail(error, [this] { _DisplayTrialTrophies(); },
+                            {.origin = this, .operation = "_DisplayTrialTrophies", .popup = &m_notRead});
             });
 }
 
-void TrophyRanges::showReadFailure(std::function<void()> readAgain)
+void TrophyRanges::showReadFailure(ListRead::Again again)
 {
-    m_read = false;
-    m_readFailed = true;
-    m_readAgain = std::move(readAgain);
     m_rows.reset({});
-    Q_EMIT changed();
-}
-
-void TrophyRanges::readAgain()
-{
-    if (!std::exchange(m_readFailed, false))
-        return;
-    Q_EMIT changed();
-    m_readAgain();
+    m_read.fail(std::move(again));
 }
 
 void TrophyRanges::showEntries(const TrialTrophies& entries)
@@ -120,8 +109,7 @@ void TrophyRanges::showEntries(const TrialTrophies& entries)
                     .trophyId = entry->trophy.id};
     }
     m_rows.reset(rows);
-    m_read = true;
-    m_readFailed = false;
+    m_read.succeed();
     Q_EMIT changed();
     _LoadTrophiesBundle(Owner{m_pictureLoad.renew()}, entries);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/reading/ListRead.h"
 #include "medals/ranges/PlaceRange.h"
 #include "medals/ranges/RangeChooser.h"
 #include "platform/scene/RowModel.h"
@@ -15,7 +16,7 @@ class TrophyRanges : public QObject {
     QML_UNCREATABLE("Part of a screen")
     Q_PROPERTY(velk::RangeChooser* chooser READ chooser CONSTANT)
     Q_PROPERTY(bool editable MEMBER m_editable NOTIFY changed)
-    Q_PROPERTY(bool readFailed MEMBER m_readFailed NOTIFY changed)
+    Q_PROPERTY(velk::ListRead* read READ read CONSTANT)
 
 public:
     explicit TrophyRanges(Screen* screen);
@@ -25,13 +26,12 @@ public:
     /// The placeholder is not counted. None while the list could not be read.
     std::optional<int> count() const
     {
-        return m_read ? std::optional(std::max(m_rows.rowCount() - 1, 0)) : std::nullopt;
+        return m_read.ready() ? std::optional(std::max(m_rows.rowCount() - 1, 0)) : std::nullopt;
     }
     RangeChooser* chooser() { return &m_chooser; }
-    /// Empties the list, which says that it could not be read, and offers `readAgain`.
-    void showReadFailure(std::function<void()> readAgain);
-
-    Q_INVOKABLE void readAgain();
+    ListRead* read() { return &m_read; }
+    /// Empties the list, which says that it could not be read, and offers `again`.
+    void showReadFailure(ListRead::Again again);
 
     Q_INVOKABLE void OnTrophyClick(const QString& trialTrophyId);
     Q_INVOKABLE void ShowChooseRank(const QString& trialTrophyId);
@@ -72,9 +72,7 @@ private:
                          {"deletable", &Row::deletable}};
     VelkTrialsData m_trial;
     bool m_editable = false;
-    bool m_read = false;
-    bool m_readFailed = false;
-    std::function<void()> m_readAgain;
+    ListRead m_read{this};
     Scope m_pictureLoad;
 };
 

@@ -53,21 +53,21 @@ void VelkUITrialCreateAttributionMedals::fill()
         // Blocks unless held. Trials that did not come leave the section saying so, behind the overlay.
         const auto children = VelkTrialsManager::Instance().childrenOf(event->id);
         if (!children.succeeded()) {
-            EditResult.setEnabled(false);
+            EditResult.setAvailable(false);
             m_ranges.showReadFailure([this] { fill(); });
             return reportFailure(children.failure(), this, "fill", [this] { fill(); });
         }
     }
     m_shown = event->children_trials_count > 0 ? trialOnDisplay(event->id) : event;
     fillTrials();
-    EditResult.setEnabled(m_shown != nullptr);
+    EditResult.setAvailable(m_shown != nullptr);
     ToggleEditResult(m_shown && m_shown->is_result_editable);
     m_ranges.show(*event, true);
 }
 
 void VelkUITrialCreateAttributionMedals::createEventFirst()
 {
-    EditResult.setEnabled(false);
+    EditResult.setAvailable(false);
     follow(
         wizard().CreateTrial(VelkTrialCreateManager::theEvent), [this] { scenes().load(sceneName()); },
         [this] { createEventFirst(); });

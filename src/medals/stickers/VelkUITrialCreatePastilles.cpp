@@ -31,7 +31,7 @@ void VelkUITrialCreatePastilles::GetStickers(bool standard)
 {
     if (!stickersOf(standard).isEmpty())
         return loadPictures(standard);
-    setReadFailed(false);
+    read()->start();
     countAwaited(+1);
     accepted(VelkTrialCreateAPIClient::Instance().GetStickers(accessToken(), standard, 0,
                                                               VelkParameters::TROPHIES_PER_PAGE))

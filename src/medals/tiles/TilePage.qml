@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import velkcup.frame
 import velkcup.kit
 import velkcup.medals
 import velkcup.trials
@@ -62,18 +63,15 @@ WizardPage {
         },
         TileGrid { id: grid; objectName: "scrollViewObject" },
         // The pages before the one that failed stay: the rest is read again from under the grid.
-        ColumnLayout {
+        NotRead {
             objectName: "TilesNotReadWhole"
-            readonly property alias text: whole.text
-
             Layout.fillHeight: false
             Layout.margins: Theme.large
             Layout.topMargin: Theme.small
-            visible: grid.count > 0 && page.screen.readFailed && !page.screen.loading
-            spacing: 0
-
-            Notice { id: whole; glyph: "cloud_off"; tone: Tone.Danger; text: qsTrId("MedalsNotReadWhole") }
-            ReadAgainButton { onClicked: page.screen.readAgain() }
+            visible: grid.count > 0 && page.screen.read.failed && !page.screen.loading
+            read: page.screen.read
+            brief: true
+            text: qsTrId("MedalsNotReadWhole")
         }
     ]
 
@@ -83,19 +81,17 @@ WizardPage {
         objectName: "noMedal"
         anchors.centerIn: parent
         width: Math.min(page.width, Theme.readableWidth) - 2 * Theme.huge
-        visible: grid.count === 0 && !page.screen.loading && !page.screen.readFailed
+        visible: grid.count === 0 && !page.screen.loading && !page.screen.read.failed
         glyph: "military_tech"
         text: page.emptyText
     }
-    EmptyState {
+    NotRead {
         objectName: "TilesNotRead"
         anchors.centerIn: parent
         width: Math.min(page.width, Theme.readableWidth) - 2 * Theme.huge
-        visible: grid.count === 0 && !page.screen.loading && page.screen.readFailed
-        glyph: "cloud_off"
+        visible: grid.count === 0 && !page.screen.loading && page.screen.read.failed
+        read: page.screen.read
         text: page.notReadText
-
-        ReadAgainButton { onClicked: page.screen.readAgain() }
     }
     FailurePopup { objectName: "NotRead"; text: qsTrId("MedalsNotRead"); onClosed: visible = false }
 }

@@ -13,7 +13,7 @@ void TileScreen::start()
 void TileScreen::showTab(bool standard)
 {
     m_standardTab = standard;
-    m_readFailed = false;
+    m_read.start();
     rebuildTiles();
 }
 
@@ -32,7 +32,9 @@ void TileScreen::watch(PagedLoader& loader)
 {
     connect(&loader, &PagedLoader::runningChanged, this, [this, &loader] {
         if (loader.running())
-            m_readFailed = false;
+            m_read.start();
+        else if (!m_read.failed())
+            m_read.succeed();
         Q_EMIT stateChanged();
     });
     connect(&loader, &PagedLoader::failed, this, [this, &loader](const Failure& error) {
@@ -40,26 +42,9 @@ void TileScreen::watch(PagedLoader& loader)
     });
 }
 
-void TileScreen::readFailed(const Failure& error, const QString& operation, std::function<void()> repeat)
+void TileScreen::readFailed(const Failure& error, const QString& operation, ListRead::Again repeat)
 {
-    m_readAgain = repeat;
-    reportFailure(error, this, operation, std::move(repeat));
-    setReadFailed(true);
-    showRefusal(m_notRead, error);
-}
-
-void TileScreen::readAgain()
-{
-    if (!m_readFailed || !m_readAgain)
-        return;
-    setReadFailed(false);
-    m_readAgain();
-}
-
-void TileScreen::setReadFailed(bool failed)
-{
-    m_readFailed = failed;
-    Q_EMIT stateChanged();
+    m_read.fail(error, std::move(repeat), {.origin = this, .operation = operation, .popup = &m_notRead});
 }
 
 void TileScreen::place(const PictureTile& tile)

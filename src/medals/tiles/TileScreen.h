@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/core/I18n.h"
+#include "frame/reading/ListRead.h"
 #include "medals/tiles/PagedLoader.h"
 #include "platform/scene/RowModel.h"
 #include "trials/common/SearchableScreen.h"
@@ -21,21 +22,19 @@ class TileScreen : public SearchableScreen {
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool standardTab READ standardTab NOTIFY stateChanged)
-    Q_PROPERTY(bool readFailed READ readFailed NOTIFY stateChanged)
+    Q_PROPERTY(velk::ListRead* read READ read CONSTANT)
 
 public:
     using SearchableScreen::SearchableScreen;
 
     Q_INVOKABLE void onClickStandard() { showTab(true); }
     Q_INVOKABLE void onClickPerso() { showTab(false); }
-    /// Repeats the read that failed last.
-    Q_INVOKABLE void readAgain();
 
     /// More tiles may come to the tab on show.
     virtual bool loading() const = 0;
     bool standardTab() const { return m_standardTab; }
-    /// The last read of the tab failed, so that an empty grid does not mean that there is nothing.
-    bool readFailed() const { return m_readFailed; }
+    /// The tiles of the tab on show.
+    ListRead* read() { return &m_read; }
 
 Q_SIGNALS:
     void stateChanged();
@@ -50,8 +49,7 @@ protected:
     /// Follows the state of `loader`, and offers to resume it after a lost connection.
     void watch(PagedLoader& loader);
     /// Reports a failed read and says so (a lost connection has the overlay instead).
-    void readFailed(const Failure& error, const QString& operation, std::function<void()> repeat);
-    void setReadFailed(bool failed);
+    void readFailed(const Failure& error, const QString& operation, ListRead::Again repeat);
     /// Appends a tile, unless it has no picture or is there already.
     void place(const PictureTile& tile);
     void rebuildTiles();
@@ -68,8 +66,7 @@ private:
     QSet<QString> m_placed;
     QString m_searchKey;
     bool m_standardTab = true;
-    bool m_readFailed = false;
-    std::function<void()> m_readAgain;
+    ListRead m_read{this};
     ui::Object m_notRead{this, "NotRead"};
 };
 

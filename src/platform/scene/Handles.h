@@ -33,7 +33,8 @@ public:
     void setShown(bool shown) const;
     void show() const { setShown(true); }
     void hide() const { setShown(false); }
-    void setEnabled(bool enabled) const { set("enabled", enabled); }
+    /// A control's own flag: out of play, it looks it even under a scene that covers its own.
+    void setAvailable(bool available) const { set("available", available); }
 
     QQuickItem* item() const { return m_item; }
     QVariant get(const char* property) const;

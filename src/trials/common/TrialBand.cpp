@@ -67,8 +67,8 @@ void TrialBand::GetChildsTrials(const QString& trialId, const TrialsParameters& 
 
 void TrialBand::enableArrows(bool enabled) const
 {
-    PreviousRace.setEnabled(enabled);
-    NextRace.setEnabled(enabled);
+    PreviousRace.setAvailable(enabled);
+    NextRace.setAvailable(enabled);
 }
 
 void TrialBand::showTranslatedLabel(const char* key) const

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import velkcup.frame
 import velkcup.kit
 import velkcup.trials
 import velkcup.wizard
@@ -50,6 +51,14 @@ WizardPage {
                 Label { objectName: "participants"; text: qsTrId("participants_NombreDeParticipants:"); role: Label.Caption }
                 Badge { objectName: "ParticipantsCount"; tone: Tone.Neutral }
             }
+            // The lines shown are not all there are.
+            NotRead {
+                objectName: "TrialNotReadWhole"
+                visible: page.screen.read.failed && list.count > 0
+                read: page.screen.read
+                brief: true
+                text: notRead.text
+            }
         },
         RowList { id: list; objectName: "scrollViewObject"; topMargin: Theme.tiny }
     ]
@@ -59,9 +68,15 @@ WizardPage {
         anchors.centerIn: parent
         width: list.rowWidth - 2 * Theme.wide
         visible: false
-        glyph: page.screen.readFailed ? "cloud_off" : "people_outline"
-
-        ReadAgainButton { visible: page.screen.readFailed; onClicked: page.screen.readAgain() }
+        glyph: "people_outline"
+    }
+    NotRead {
+        id: notRead
+        objectName: "TrialNotRead"
+        anchors.centerIn: parent
+        width: list.rowWidth - 2 * Theme.wide
+        visible: page.screen.read.failed && list.count === 0
+        read: page.screen.read
     }
     Spinner { id: spinner; objectName: "loadingCircle"; anchors.centerIn: parent; visible: false }
     NotPublicPopup { onClosed: page.screen.hidePanelBloc() }

@@ -48,18 +48,12 @@ void TrialScreen::GetChildsTrials(const TrialBand::Texts& texts)
             categorieNumber = wanted > 0 && wanted < m_band.ChildsTrial.size() ? wanted : 0;
             initializeCategorie();
         },
-        [this] { showReadFailure("BandRacesNotRead"); });
-}
-
-void TrialScreen::readAgain()
-{
-    if (!m_readFailed)
-        return;
-    setReadFailed(false);
-    NoParticipant.hide();
-    if (!raceKnown())
-        return GetChildsTrials(m_raceTexts);
-    readTrialAgain();
+        [this] {
+            // The band has reported it, with a retry of its own.
+            NoParticipant.hide();
+            m_notRead.compose(translation("BandRacesNotRead"));
+            m_read.fail([this] { GetChildsTrials(m_raceTexts); });
+        });
 }
 
 void TrialScreen::moveRace(int step)
@@ -86,24 +80,19 @@ void TrialScreen::initializeCategorie()
 
 void TrialScreen::showCounts(int listed, int total)
 {
-    setReadFailed(false);
     ParticipantsCount.setText(QString::number(total));
     PanelNbreParticipants.setShown(listed != total);
     NoParticipant.compose(translation(total == 0 ? "TrialsNobodyYet" : "TrialsListIsPrivate"));
     NoParticipant.setShown(listed == 0);
 }
 
-void TrialScreen::showReadFailure(const char* key)
+void TrialScreen::showReadFailure(const char* key, const Failure& error, const QString& operation,
+                                  const ui::Object* popup)
 {
-    NoParticipant.compose(translation(key));
-    NoParticipant.show();
-    setReadFailed(true);
-}
-
-void TrialScreen::setReadFailed(bool failed)
-{
-    if (std::exchange(m_readFailed, failed) != failed)
-        Q_EMIT readFailedChanged();
+    NoParticipant.hide();
+    m_notRead.compose(translation(key));
+    m_read.fail(error, [this] { readTrialAgain(); },
+                {.origin = m_load.get(), .operation = operation, .popup = popup});
 }
 
 void TrialScreen::openTab(const QString& scene) const

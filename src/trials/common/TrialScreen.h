@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/reading/ListRead.h"
 #include "trials/common/SearchableScreen.h"
 #include "trials/common/TrialBand.h"
 
@@ -13,7 +14,7 @@ class TrialScreen : public SearchableScreen {
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool privateFlow READ privateFlow CONSTANT)
     Q_PROPERTY(bool raceKnown READ raceKnown NOTIFY raceChanged)
-    Q_PROPERTY(bool readFailed READ readFailed NOTIFY readFailedChanged)
+    Q_PROPERTY(velk::ListRead* read READ read CONSTANT)
 
 public:
     using SearchableScreen::SearchableScreen;
@@ -25,17 +26,15 @@ public:
     Q_INVOKABLE void GotoMedal();
     Q_INVOKABLE void retourEvenements();
     Q_INVOKABLE virtual void hidePanelBloc();
-    /// Reads again what could not be read: the races, or else the trial on show.
-    Q_INVOKABLE void readAgain();
     void goBack() override { retourEvenements(); }
     static bool privateFlow();
     /// False while an event's race is not known, loading or failed: the trial on show is then the event.
     bool raceKnown() const { return !m_severalRaces || !m_band.ChildsTrial.isEmpty(); }
-    bool readFailed() const { return m_readFailed; }
+    /// The races, then the lines of the trial on show.
+    ListRead* read() { return &m_read; }
 
 Q_SIGNALS:
     void raceChanged();
-    void readFailedChanged();
 
 protected:
     using Action = std::function<void()>;
@@ -53,8 +52,12 @@ protected:
     virtual QString sceneOfFlow() const;
     /// Says how many lines the trial has when the viewer may see only some of them.
     void showCounts(int listed, int total);
-    /// Says in place of the lines that they could not be read, beside a way to read them again.
-    void showReadFailure(const char* key);
+    /// Says that the lines could not be read, beside a way to read them again. `operation` is reported,
+    /// and `popup` tells of a refusal.
+    void showReadFailure(const char* key, const Failure& error, const QString& operation,
+                         const ui::Object* popup = nullptr);
+
+    ListRead m_read{this};
 
     VelkTrialsData CurrentTrial;
     Scope m_load;
@@ -67,16 +70,15 @@ private:
     void initializeCategorie();
     void openTab(const QString& scene) const;
     void leave();
-    void setReadFailed(bool failed);
 
     TrialBand m_band{this};
     TrialBand::Texts m_raceTexts;
     bool m_severalRaces = false;
-    bool m_readFailed = false;
     int categorieNumber = 0;
     ui::Object PanelNoPublicInfo{this, "PanelNoPublicInfo"};
     ui::Object PanelNbreParticipants{this, "PanelNbreParticipants"};
     ui::Label ParticipantsCount{this, "ParticipantsCount"};
+    ui::Label m_notRead{this, "TrialNotRead"};
 };
 
 } // namespace velk

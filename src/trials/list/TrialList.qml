@@ -92,16 +92,14 @@ Page {
         glyph: "flag"
         text: qsTrId("TrialsNone")
     }
-    EmptyState {
+    NotRead {
         objectName: "EventsNotRead"
         anchors.centerIn: parent
         width: list.rowWidth - 2 * Theme.wide
         // A code may still find events.
-        visible: page.controller.readFailed && list.count === 0
-        glyph: "cloud_off"
+        visible: page.controller.read.failed && list.count === 0
+        read: page.controller.read
         text: qsTrId("TrialsNotRead")
-
-        ReadAgainButton { onClicked: page.controller.GetTrials() }
     }
     Spinner { objectName: "loadingCircle"; anchors.centerIn: parent; visible: false }
 

@@ -75,24 +75,20 @@ void VelkUITrialsList::OnClickReturn()
 
 void VelkUITrialsList::GetTrials()
 {
-    setReadFailed(false);
+    m_read.start();
     loadingCircle.show();
     searchTrials()
         .always(this, [this] { loadingCircle.hide(); })
         .then(
-            this, [this](const VelkTrialsResponse& reply) { createImages(addRows(reply.data)); },
+            this,
+            [this](const VelkTrialsResponse& reply) {
+                m_read.succeed();
+                createImages(addRows(reply.data));
+            },
             [this](const Failure& error) {
-                reportFailure(error, this, "GetTrials", [this] { GetTrials(); });
-                showRefusal(m_notRead, error);
-                // Once the popup is closed, the empty list still says why, and offers to read it again.
-                setReadFailed(true);
+                m_read.fail(error, [this] { GetTrials(); },
+                            {.origin = this, .operation = "GetTrials", .popup = &m_notRead});
             });
-}
-
-void VelkUITrialsList::setReadFailed(bool failed)
-{
-    if (std::exchange(m_readFailed, failed) != failed)
-        Q_EMIT readFailedChanged();
 }
 
 QStringList VelkUITrialsList::addRows(const QList<VelkTrialsData>& trials)

@@ -2,6 +2,7 @@
 
 #include "account/state/RegistrationForm.h"
 #include "frame/menu/EventCodePrompt.h"
+#include "frame/reading/ListRead.h"
 #include "platform/scene/RowModel.h"
 #include "trials/common/SearchableScreen.h"
 #include "trials/list/PanelTrial.h"
@@ -16,7 +17,7 @@ class VelkUITrialsList : public SearchableScreen {
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool ownMode MEMBER m_ownMode CONSTANT)
     Q_PROPERTY(bool codeApplied MEMBER m_codeApplied NOTIFY codeAppliedChanged)
-    Q_PROPERTY(bool readFailed MEMBER m_readFailed NOTIFY readFailedChanged)
+    Q_PROPERTY(velk::ListRead* read READ read CONSTANT)
 
 public:
     VelkUITrialsList();
@@ -48,7 +49,6 @@ public:
 
 Q_SIGNALS:
     void codeAppliedChanged();
-    void readFailedChanged();
 
 protected:
     void start() override;
@@ -58,7 +58,7 @@ protected:
 private:
     using Action = std::function<void()>;
 
-    void setReadFailed(bool failed);
+    ListRead* read() { return &m_read; }
     /// Gives a row to each trial that has none yet, and returns their ids, newest first.
     QStringList addRows(const QList<VelkTrialsData>& trials);
     Routine createImages(QStringList ids);
@@ -94,7 +94,7 @@ private:
     Action m_afterCode;
     bool m_ownMode;
     bool m_codeApplied = false;
-    bool m_readFailed = false;
+    ListRead m_read{this};
     bool GetTrialsByCodeFinished = true;
     Scope m_nextSearch;
 

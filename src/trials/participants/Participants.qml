@@ -34,7 +34,12 @@ TrialPage {
 
         CheckBox { objectName: "toggleEmail"; Layout.fillWidth: false; text: qsTrId("ParticipantsByMail"); checked: true }
         CheckBox { objectName: "toggleSms"; Layout.fillWidth: false; text: "SMS" }
-        Button { objectName: "ButtonAvertir"; onClicked: page.controller.ButtonValider() }
+        Button {
+            objectName: "ButtonAvertir"
+            // Sends the list, so not one that is unread or being read.
+            available: page.controller.read.ready && !page.controller.notifying
+            onClicked: page.controller.ButtonValider()
+        }
     }
 
     SuccessPopup {

@@ -48,7 +48,8 @@ void VelkUITrialUserParticipantList::showTrial()
     iUserList.reset();
     participantsAvertis = false;
     TextButtonAvertir.compose(translation("ParticipantsNotify"));
-    TextButtonAvertir.setEnabled(true);
+    // A notification still on its way belongs to the trial before.
+    setNotifying(false);
     Q_EMIT trialChanged();
     GetUsers();
 }
@@ -57,14 +58,18 @@ void VelkUITrialUserParticipantList::GetUsers()
 {
     NoParticipant.hide();
     loadingCircle.show();
+    m_read.start();
     accepted(VelkTrialUsersAPIClient::Instance().GetTrialUsers(accessToken(), CurrentTrial.id))
         .always(m_load.get(), [this] { loadingCircle.hide(); })
         .then(
-            m_load.get(), [this](const VelkTrialUsersResponse3& reply) { showUsers(reply.data); },
+            m_load.get(),
+            [this](const VelkTrialUsersResponse3& reply) {
+                showUsers(reply.data);
+                m_read.succeed();
+            },
             [this](const Failure& error) {
-                reportFailure(error, m_load.get(), "GetUsers", [this] { GetUsers(); });
                 showUsers({});
-                showReadFailure("ParticipantsNotRead");
+                showReadFailure("ParticipantsNotRead", error, "GetUsers");
             });
 }
 
@@ -219,7 +224,7 @@ void VelkUITrialUserParticipantList::deleteParticipantConfirmed()
 void VelkUITrialUserParticipantList::ButtonValider()
 {
     // Until the races and rows are in, the list to notify is not the trial's.
-    if (!raceKnown() || loadingCircle.shown())
+    if (!m_read.ready() || m_notifying)
         return;
     if (participantsAvertis)
         return scenes().load(SceneNames::TRIAL_LIST);
@@ -238,11 +243,11 @@ void VelkUITrialUserParticipantList::ButtonValider()
 
 void VelkUITrialUserParticipantList::AvertirParticipants(const VelkTrialUserListBody& body)
 {
-    TextButtonAvertir.setEnabled(false);
+    setNotifying(true);
     // A reply that does not say whom it reached is refused too.
     const auto counted = [](const VelkTrialUsersResponse2& reply) { return reply.hasData; };
     accepted(VelkTrialUsersAPIClient::Instance().SetTrialUsers(accessToken(), CurrentTrial.id, body), counted)
-        .always(m_load.get(), [this] { TextButtonAvertir.setEnabled(true); })
+        .always(m_load.get(), [this] { setNotifying(false); })
         .then(
             m_load.get(),
             [this](const VelkTrialUsersResponse2& reply) {
@@ -264,6 +269,12 @@ void VelkUITrialUserParticipantList::showNotified(int count)
     TextButtonAvertir.compose(translation("ParticipantsBack"));
     AvertissementReussi.compose([=, this] { return translate("ParticipantsWarned", count); });
     AvertissementReussi.show();
+}
+
+void VelkUITrialUserParticipantList::setNotifying(bool notifying)
+{
+    if (std::exchange(m_notifying, notifying) != notifying)
+        Q_EMIT notifyingChanged();
 }
 
 void VelkUITrialUserParticipantList::OnClickPanelCertifier()

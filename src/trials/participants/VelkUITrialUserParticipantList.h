@@ -13,6 +13,7 @@ class VelkUITrialUserParticipantList : public TrialScreen {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool organiser READ AddUserPermitted NOTIFY trialChanged)
+    Q_PROPERTY(bool notifying MEMBER m_notifying NOTIFY notifyingChanged)
 
 public:
     VelkUITrialUserParticipantList();
@@ -32,6 +33,7 @@ public:
 
 Q_SIGNALS:
     void trialChanged();
+    void notifyingChanged();
 
 protected:
     void start() override;
@@ -61,11 +63,13 @@ private:
     std::function<void(const Failure&)> notChanged(const ui::Object& popup, const QString& operation);
     void AvertirParticipants(const VelkTrialUserListBody& body);
     void showNotified(int count);
+    void setNotifying(bool notifying);
 
     RowModel<Row> iUserList;
     QString userIdToDelete;
     bool participantsAvertis = false;
     bool m_removing = false;
+    bool m_notifying = false;
 
     ui::Label ButtonParticipants{this, "ButtonParticipants"};
     ui::Object PanelCertifier{this, "BannerCertifier"};

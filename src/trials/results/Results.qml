@@ -80,7 +80,8 @@ TrialPage {
 
         BusyButton {
             buttonName: "ButtonValider"
-            buttonEnabled: page.controller.paymentAllows && page.controller.raceKnown && !page.busy
+            // It sends the list, so not one that is unread or being read.
+            buttonEnabled: page.controller.paymentAllows && page.controller.read.ready
             spinnerName: "loadingCircle3"
             glyph: "emoji_events"
             text: qsTrId("ResultsDistribute")
@@ -101,7 +102,13 @@ TrialPage {
         title: qsTrId("ResultsUnsaved")
         text: qsTrId("ResultsUnsavedAdvice")
 
-        Button { objectName: "Confirm"; visible: page.controller.paymentAllows; text: qsTrId("ResultsDistribute"); onClicked: page.controller.ButtonValider() }
+        Button {
+            objectName: "Confirm"
+            visible: page.controller.paymentAllows
+            available: page.controller.read.ready
+            text: qsTrId("ResultsDistribute")
+            onClicked: page.controller.ButtonValider()
+        }
         Button { objectName: "Cancel"; kind: Button.Secondary; text: qsTrId("WizardStay"); onClicked: page.controller.hidePanelBloc() }
         Button { objectName: "Discard"; kind: Button.Quiet; text: qsTrId("WizardLeaveAnyway"); onClicked: page.controller.onContinuewithoutSaving() }
     }

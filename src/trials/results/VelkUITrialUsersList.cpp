@@ -137,16 +137,17 @@ void VelkUITrialUsersList::GetUsers()
 {
     NoParticipant.hide();
     loadingCircle.show();
+    m_read.start();
     accepted(VelkTrialUsersAPIClient::Instance().GetTrialAndPreUsers(accessToken(), CurrentTrial.id))
         .always(m_load.get(), [this] { loadingCircle.hide(); })
         .then(
             m_load.get(),
             [this](const VelkTrialAndPreUsersResponse3& reply) { createImagesByUser(reply.data); },
             [this](const Failure& error) {
-                createImagesByUser({});
-                showReadFailure("ResultsNotRead");
                 log::error("VelkUITrialUsersList - GetUsers | error : " + error.message());
-                reportFailure(error, m_load.get(), "GetUsers", [this] { readTrialAgain(); });
+                showCounts(0, 0);
+                showRows({}, ByName);
+                showReadFailure("ResultsNotRead", error, "GetUsers");
             });
 }
 
@@ -167,9 +168,9 @@ void VelkUITrialUsersList::createImagesByUser(const QList<VelkTrialUsersData2bis
     if (entries.isEmpty() && privateFlow())
         NoParticipant.compose(translation("NoParticipantsYet"));
     if (rows->teamExist)
-        createImagesByTeam(rows);
-    else
-        showRows(rows->rows(), ByName);
+        return createImagesByTeam(rows);
+    showRows(rows->rows(), ByName);
+    m_read.succeed();
 }
 
 /// The rows show only once they are all known, so that none is rebuilt under what the user types.
@@ -182,17 +183,16 @@ void VelkUITrialUsersList::createImagesByTeam(const std::shared_ptr<ResultRows>&
             [this, rows](const VelkTrialUsersResponse4& reply) {
                 if (reply.data.isEmpty()) {
                     log::warning("VelkUITrialUsersList - GetTrialTeams | the trial has no team");
-                    // Unless the participants could not be read, which it must not hide.
-                    if (privateFlow() && !readFailed())
+                    if (privateFlow())
                         NoParticipant.compose(translation("NoParticipantsYet"));
                 }
                 rows->addTeams(reply.data);
+                m_read.succeed();
             },
             [this](const Failure& error) {
                 log::error("VelkUITrialUsersList - GetTrialTeams | error : " + error.message());
                 // The rows shown lack the teams without participants: that must not pass for the list.
-                reportFailure(error, m_load.get(), "GetTrialTeams", [this] { readTrialAgain(); });
-                showRefusal(TeamsNotRead, error);
+                showReadFailure("ResultsTeamsNotRead", error, "GetTrialTeams", &TeamsNotRead);
             })
         .always(m_load.get(), [this, rows] {
             const QList<PanelUser> teams = rows->rows();

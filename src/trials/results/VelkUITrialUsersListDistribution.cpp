@@ -11,8 +11,8 @@ namespace velk {
 
 void VelkUITrialUsersList::ButtonValider()
 {
-    // Until the races and rows are in, the trial on show is not the one to distribute.
-    if (!raceKnown() || loadingCircle3.shown() || loadingCircle.shown())
+    // Until the races and rows are in, whole, the trial on show is not the one to distribute.
+    if (!m_read.ready() || loadingCircle3.shown())
         return;
     hidePanelBloc();
     if (!paymentAllows())
@@ -51,7 +51,7 @@ void VelkUITrialUsersList::failedDistribution(const Failure& error, const QStrin
 
 void VelkUITrialUsersList::onDistributionReussie()
 {
-    if (m_payment == Payment::Paid && raceKnown())
+    if (m_payment == Payment::Paid)
         SetScores(true);
 }
 
@@ -85,6 +85,9 @@ void VelkUITrialUsersList::SetScores(bool fromContinuerButton)
     };
     const auto hasData = [](const VelkUserResults2Response& reply) { return reply.hasData; };
 
+    // Scores taken from a list that did not come would clear the trial's results.
+    if (!m_read.ready())
+        return;
     hidePanelBloc();
     loadingCircle3.show();
     PanelDistributionEnCours.setShown(fromContinuerButton);

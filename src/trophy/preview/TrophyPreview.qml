@@ -25,7 +25,7 @@ ExamineStage {
         ResultCaption { id: caption; y: Math.max(Theme.headerHeight, (scene.height * 0.37 + Theme.tapTarget - height) / 2) },
         StageAction {
             objectName: "ExaminerIconPreview"
-            enabled: scene.controller.trophyAtHand
+            available: scene.controller.trophyAtHand
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.large

@@ -23,7 +23,7 @@ ExamineStage {
 
             RouterIcon {
                 objectName: "Icone Examiner"
-                enabled: scene.controller.trophyAtHand
+                available: scene.controller.trophyAtHand
                 glyph: "zoom_in"
                 text: qsTrId("ViewerExamine")
                 onPressedChanged: pressed ? scene.controller.showExaminerRond() : scene.controller.hideExaminerRond()
@@ -78,13 +78,13 @@ ExamineStage {
             StageAction { objectName: "Icone Documents"; glyph: "workspace_premium"; text: qsTrId("ViewerDiploma") }
             StageAction {
                 objectName: "Icone Hologramme"
-                enabled: scene.controller.trophyAtHand
+                available: scene.controller.trophyAtHand
                 ringName: "CanvasHoloRond"
                 glyph: "view_in_ar"
                 text: qsTrId("ViewerHologram")
                 onPressedChanged: pressed ? scene.controller.showHoloRond() : scene.controller.hideHoloRond()
             }
-            StageAction { objectName: "Icone Partager"; enabled: scene.controller.trophyAtHand; glyph: "ios_share"; text: qsTrId("ViewerShare") }
+            StageAction { objectName: "Icone Partager"; available: scene.controller.trophyAtHand; glyph: "ios_share"; text: qsTrId("ViewerShare") }
         }
     ]
 

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import velkcup.frame
 import velkcup.kit
 import velkcup.wizard
 
@@ -75,16 +76,14 @@ WizardPage {
                 glyph: search.text === "" ? "people_outline" : "search_off"
                 title: search.text === "" ? qsTrId("GuestsNobody") : qsTrId("GuestsNoMatch")
             }
-            EmptyState {
+            NotRead {
                 objectName: "GuestsNotRead"
                 parent: list
                 anchors.centerIn: parent
                 width: list.rowWidth
-                visible: list.count === 0 && page.controller.readFailed
-                glyph: "cloud_off"
+                visible: list.count === 0 && page.controller.read.failed
+                read: page.controller.read
                 text: page.privateFlow ? qsTrId("GuestsListNotRead") : qsTrId("RegistrantsNotRead")
-
-                ReadAgainButton { onClicked: page.controller.readAgain() }
             }
         }
     ]

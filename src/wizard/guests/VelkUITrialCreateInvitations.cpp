@@ -51,7 +51,9 @@ void VelkUITrialCreateInvitations::start()
         useRegistrantWording();
     trialToShow = m_choice.open();
     if (!trialToShow) {
-        setProperty("readFailed", m_choice.unread());
+        // The choice has reported it; reading again opens the scene anew.
+        if (m_choice.unread())
+            m_read.fail([scene = sceneName()] { scenes().load(scene); });
         return;
     }
     Q_EMIT trialChanged();
@@ -73,26 +75,21 @@ void VelkUITrialCreateInvitations::OnChildSelect(int dropdownIndex)
         m_choice.switchTo(dropdownIndex);
 }
 
-void VelkUITrialCreateInvitations::readAgain()
-{
-    if (!trialToShow)
-        return scenes().load(sceneName());
-    GetPreUser();
-}
-
 void VelkUITrialCreateInvitations::GetPreUser()
 {
-    setProperty("readFailed", false);
+    m_read.start();
     m_reading.show();
     accepted(VelkTrialCreateAPIClient::Instance().GetPreUsers(accessToken(), trialToShow->id))
         .always(this, [this] { m_reading.hide(); })
         .then(
-            this, [this](const VelkPreUsersResponse& reply) { showPeople(reply.data); },
+            this,
+            [this](const VelkPreUsersResponse& reply) {
+                m_read.succeed();
+                showPeople(reply.data);
+            },
             [this](const Failure& error) {
-                reportFailure(error, this, "SearchPreUser", [this] { GetPreUser(); });
-                showRefusal(m_notRead, error);
-                // Once the popup is closed, the empty list still says why.
-                setProperty("readFailed", true);
+                m_read.fail(error, [this] { GetPreUser(); },
+                            {.origin = this, .operation = "SearchPreUser", .popup = &m_notRead});
             });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/registration/RegistrationRecords.h"
+#include "frame/reading/ListRead.h"
 #include "frame/router/RouterTargets.h"
 #include "platform/scene/RowModel.h"
 #include "wizard/guests/GuestImport.h"
@@ -28,7 +29,7 @@ class VelkUITrialCreateInvitations : public Screen, public BackTarget {
     Q_PROPERTY(bool privateFlow READ privateFlow CONSTANT)
     Q_PROPERTY(bool AddUserPermitted READ AddUserPermitted NOTIFY trialChanged)
     Q_PROPERTY(velk::GuestImport* guestImport READ guestImport CONSTANT)
-    Q_PROPERTY(bool readFailed MEMBER m_readFailed NOTIFY readFailedChanged)
+    Q_PROPERTY(velk::ListRead* read READ read CONSTANT)
 
 public:
     VelkUITrialCreateInvitations();
@@ -36,6 +37,7 @@ public:
     static bool privateFlow() { return wizard().FromCreatePrivateTrial; }
     bool AddUserPermitted() const { return trialToShow && trialToShow->user_trial.add_users_permitted; }
     GuestImport* guestImport() { return &m_import; }
+    ListRead* read() { return &m_read; }
 
     Q_INVOKABLE void onClickOK() { goBack(); }
     Q_INVOKABLE void onClickBackPanel() { goBack(); }
@@ -50,12 +52,9 @@ public:
     Q_INVOKABLE void deletePreUser(const QString& Id);
     Q_INVOKABLE void deleteParticipantConfirmed();
     Q_INVOKABLE void hidePanelBloc();
-    /// After a read that failed: the people, or the event's trials before them.
-    Q_INVOKABLE void readAgain();
 
 Q_SIGNALS:
     void trialChanged();
-    void readFailedChanged();
 
 protected:
     void start() override;
@@ -74,7 +73,7 @@ private:
     RowModel<PreUserPanel> iPreUserList;
     QString preUserIdToDelete;
     bool m_deleting = false;
-    bool m_readFailed = false;
+    ListRead m_read{this};
     TrialChoice m_choice{this};
     GuestImport m_import{this};
 

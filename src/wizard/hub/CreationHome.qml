@@ -66,4 +66,18 @@ Page {
             onClicked: page.controller.onClickCatalogue()
         }
     }
+
+    // Only for a refusal: a lost connection has its overlay, whose retry reads them again.
+    ConfirmPopup {
+        property string cause
+
+        objectName: "EventsNotRead"
+        glyph: "error_outline"
+        tone: Tone.Danger
+        title: qsTrId("FailureRefused")
+        text: qsTrId("TrialsNotRead")
+        confirmText: qsTrId("Retry")
+        onConfirmed: page.controller.readEventsAgain()
+        onCancelled: page.controller.hideEventsNotRead()
+    }
 }

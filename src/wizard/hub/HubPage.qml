@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import velkcup.frame
 import velkcup.kit
 import velkcup.wizard
@@ -36,16 +35,7 @@ Page {
     ]
 
     footer: [
-        ColumnLayout {
-            objectName: "TrialsUnread"
-            readonly property alias text: unread.text
-
-            visible: page.hub.trialsReadFailed
-            spacing: 0
-
-            Notice { id: unread; glyph: "cloud_off"; tone: Tone.Danger; text: qsTrId("WizardTrialsNotRead") }
-            ReadAgainButton { onClicked: page.hub.readTrialsAgain() }
-        },
+        NotRead { objectName: "TrialsUnread"; read: page.hub.trials; brief: true; text: qsTrId("WizardTrialsNotRead") },
         Button {
             objectName: "PanelLancerEvent"
             glyph: "rocket_launch"

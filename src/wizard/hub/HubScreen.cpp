@@ -44,14 +44,6 @@ void HubScreen::start()
     holder.FromCreatePrivateTrial = m_private;
     holder.FromCreatePublicTrial = !m_private;
     watchTrialsRead();
-    // The connection overlay's retry reads them again, in another promise.
-    connect(&scenes(), &Scenes::changed, this, [this] {
-        const auto& read = wizard().childrenRead;
-        if (m_trialsReadFailed && (!read.settled() || read.succeeded())) {
-            setProperty("trialsReadFailed", false);
-            watchTrialsRead();
-        }
-    });
 
     const VelkLaunchedTrial& stamp = holder.currentTrial->launched_trial;
     if (stamp.id.isEmpty())
@@ -65,16 +57,19 @@ void HubScreen::start()
 
 void HubScreen::watchTrialsRead()
 {
-    // Unread, the event's trials would seem to be none.
-    wizard().childrenRead.then(this, {}, [this](const Failure& error) {
-        showRefusal(m_trialsNotRead, error);
-        setProperty("trialsReadFailed", true);
-    });
+    m_trials.start();
+    // Unread, the event's trials would seem to be none. Reported here too, so that the connection overlay's
+    // retry is this one, which follows the new read.
+    wizard().childrenRead.then(
+        this, [this](const VelkTrialsResponse&) { m_trials.succeed(); },
+        [this](const Failure& error) {
+            m_trials.fail(error, [this] { readTrialsAgain(); },
+                          {.origin = this, .operation = "GetChildsTrials", .popup = &m_trialsNotRead});
+        });
 }
 
 void HubScreen::readTrialsAgain()
 {
-    setProperty("trialsReadFailed", false);
     wizard().GetChildsTrials();
     watchTrialsRead();
 }

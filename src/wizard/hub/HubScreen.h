@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/trials/TrialRecords.h"
+#include "frame/reading/ListRead.h"
 #include "platform/scene/Screen.h"
 
 namespace velk {
@@ -11,7 +12,7 @@ class HubScreen : public Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
-    Q_PROPERTY(bool trialsReadFailed MEMBER m_trialsReadFailed NOTIFY trialsReadFailedChanged)
+    Q_PROPERTY(velk::ListRead* trials READ trials CONSTANT)
 
 public:
     HubScreen(const QString& name, bool privateEvent) : Screen(name), m_private(privateEvent) {}
@@ -27,11 +28,8 @@ public:
     Q_INVOKABLE void hideBlocEventMail() { BlocEventMail.hide(); }
     Q_INVOKABLE void hideBlocEventNoMail() { BlocEventNoMail.hide(); }
     Q_INVOKABLE void hideBlocEventIncomplet() { BlocEventIncomplet.hide(); }
-    /// After a read of the event's trials that failed.
-    Q_INVOKABLE void readTrialsAgain();
-
-Q_SIGNALS:
-    void trialsReadFailedChanged();
+    /// The read of the event's trials, which the wizard holds.
+    ListRead* trials() { return &m_trials; }
 
 protected:
     void start() override;
@@ -42,11 +40,12 @@ protected:
 
 private:
     void watchTrialsRead();
+    void readTrialsAgain();
     void showLaunchOutcome(bool launched, int mails) const;
     void DeleteTrial();
 
     const bool m_private;
-    bool m_trialsReadFailed = false;
+    ListRead m_trials{this};
     ui::Object PanelSupression{this, "PanelSupression"};
     ui::Object PanelCroixGrise{this, "PanelCroixGrise"};
     ui::Object loadingCircle{this, "loadingCircle"};

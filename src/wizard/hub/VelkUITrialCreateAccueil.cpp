@@ -42,6 +42,8 @@ void VelkUITrialCreateAccueil::startEvent(bool privateEvent)
 
 void VelkUITrialCreateAccueil::GetUserOwnTrials(bool getPrivateEvents)
 {
+    m_privateAsked = getPrivateEvents;
+    m_eventsNotRead.hide();
     loadingCircle.show();
     wizard()
         .findOwnEvents(getPrivateEvents)
@@ -61,7 +63,15 @@ void VelkUITrialCreateAccueil::GetUserOwnTrials(bool getPrivateEvents)
                 loadingCircle.hide();
                 reportFailure(error, this, "GetUserOwnTrials",
                               [this, getPrivateEvents] { GetUserOwnTrials(getPrivateEvents); });
+                // Without them, there is no telling whether to list them or to start the first.
+                showRefusal(m_eventsNotRead, error);
             });
+}
+
+void VelkUITrialCreateAccueil::readEventsAgain()
+{
+    if (!loadingCircle.shown())
+        GetUserOwnTrials(m_privateAsked);
 }
 
 void VelkUITrialCreateAccueil::onClickCatalogue()

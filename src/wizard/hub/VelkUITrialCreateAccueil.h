@@ -14,6 +14,9 @@ public:
     Q_INVOKABLE void onClickPublicEvent() { startEvent(false); }
     Q_INVOKABLE void onClickPrivateEvent() { startEvent(true); }
     Q_INVOKABLE void onClickCatalogue();
+    /// After a read of the own events that was refused.
+    Q_INVOKABLE void readEventsAgain();
+    Q_INVOKABLE void hideEventsNotRead() { m_eventsNotRead.hide(); }
 
 protected:
     void start() override;
@@ -25,6 +28,8 @@ private:
 
     ui::Label PrivateEventText{this, "PrivateEventText"};
     ui::Object loadingCircle{this, "loadingCircle"};
+    ui::Object m_eventsNotRead{this, "EventsNotRead"};
+    bool m_privateAsked = false;
 };
 
 } // namespace velk

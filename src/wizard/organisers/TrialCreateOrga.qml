@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import velkcup.frame
 import velkcup.kit
 import velkcup.wizard
 
@@ -13,6 +14,7 @@ WizardPage {
     title: qsTrId("OrganisersTitle")
     onBackClicked: controller.onClickBackPanel()
     actions: DeleteModeButtons {
+        available: page.controller.read.ready
         deleting: page.controller.deleting
         onEntered: page.controller.onClickDustbin()
         onCancelled: page.controller.onClickCross()
@@ -40,7 +42,7 @@ WizardPage {
 
                 objectName: "UT," + num
                 width: list.rowWidth
-                enabled: !removing
+                available: !removing
                 glyph: "person_outline"
                 text: name
                 chevron: !page.controller.deleting
@@ -61,20 +63,18 @@ WizardPage {
         objectName: "NoOrganiser"
         anchors.centerIn: parent
         width: list.rowWidth - 2 * Theme.wide
-        visible: list.count === 0 && page.controller.listRead
+        visible: list.count === 0 && page.controller.read.ready
         glyph: "supervisor_account"
         title: qsTrId("OrganisersNone")
         text: qsTrId("OrganisersNoneDetail")
     }
-    EmptyState {
+    NotRead {
         objectName: "OrganisersNotRead"
         anchors.centerIn: parent
         width: list.rowWidth - 2 * Theme.wide
-        visible: list.count === 0 && page.controller.readFailed
-        glyph: "cloud_off"
+        visible: list.count === 0 && page.controller.read.failed
+        read: page.controller.read
         text: qsTrId("OrganisersNotRead")
-
-        ReadAgainButton { onClicked: page.controller.readAgain() }
     }
     FailurePopup { objectName: "RemovalFailed"; text: qsTrId("OrganisersRemovalFailed"); onClosed: visible = false }
     FailurePopup { objectName: "NotRead"; text: qsTrId("OrganisersNotRead"); onClosed: visible = false }

@@ -45,17 +45,15 @@ void VelkUITrialCreateOrga::start()
 
 void VelkUITrialCreateOrga::GetUsersTrial(const QString& trialId)
 {
-    setProperty("readFailed", false);
+    m_read.start();
     m_reading.show();
     accepted(VelkTrialCreateAPIClient::Instance().GetOrganizers(accessToken(), trialId))
         .always(this, [this] { m_reading.hide(); })
         .then(
             this, [this](const VelkUserTrialResponse& reply) { showRows(reply.data); },
             [this, trialId](const Failure& error) {
-                reportFailure(error, this, "GetUsersTrial", [this, trialId] { GetUsersTrial(trialId); });
-                showRefusal(m_notRead, error);
-                // Once the popup is closed, the empty list still says why.
-                setProperty("readFailed", true);
+                m_read.fail(error, [this, trialId] { GetUsersTrial(trialId); },
+                            {.origin = this, .operation = "GetUsersTrial", .popup = &m_notRead});
             });
 }
 
@@ -67,7 +65,7 @@ void VelkUITrialCreateOrga::showRows(const QList<VelkUserTrial>& organisers)
             rows.append({int(rows.size()), organiser});
     }
     iOrganizerList.reset(rows);
-    setProperty("listRead", true);
+    m_read.succeed();
 }
 
 void VelkUITrialCreateOrga::OnClickUserTrial(int num)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/reading/ListRead.h"
 #include "platform/scene/RowModel.h"
 #include "platform/scene/Screen.h"
 #include "wizard/state/VelkTrialCreateManager.h"
@@ -18,8 +19,7 @@ class VelkUITrialCreateOrga : public Screen {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool deleting MEMBER m_deleting NOTIFY stateChanged)
-    Q_PROPERTY(bool listRead MEMBER m_listRead NOTIFY stateChanged)
-    Q_PROPERTY(bool readFailed MEMBER m_readFailed NOTIFY stateChanged)
+    Q_PROPERTY(velk::ListRead* read READ read CONSTANT)
 
 public:
     VelkUITrialCreateOrga();
@@ -30,8 +30,7 @@ public:
     Q_INVOKABLE void onClickAddOrganizer() { openDetail({}); }
     Q_INVOKABLE void onClickOK() { wizard().NavigateBackward(); }
     Q_INVOKABLE void onClickBackPanel() { wizard().NavigateBackward(); }
-    /// After a read that failed.
-    Q_INVOKABLE void readAgain() { GetUsersTrial(wizard().editedTrial()->id); }
+    ListRead* read() { return &m_read; }
 
 Q_SIGNALS:
     void stateChanged();
@@ -47,8 +46,7 @@ private:
 
     RowModel<PanelOrganizerCreate> iOrganizerList;
     bool m_deleting = false;
-    bool m_listRead = false;
-    bool m_readFailed = false;
+    ListRead m_read{this};
     ui::Label subTitle{this, "Subtitle"};
     ui::List scrollContent{this, "scrollContent"};
     ui::Object m_reading{this, "Reading"};

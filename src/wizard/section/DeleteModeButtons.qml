@@ -6,10 +6,11 @@ Row {
     id: buttons
 
     property bool deleting
+    property bool available: true
 
     signal entered
     signal cancelled
 
-    IconButton { objectName: "PanelDustBin"; visible: !buttons.deleting; glyph: "delete_outline"; text: qsTrId("Delete"); onClicked: buttons.entered() }
+    IconButton { objectName: "PanelDustBin"; visible: !buttons.deleting; available: buttons.available; glyph: "delete_outline"; text: qsTrId("Delete"); onClicked: buttons.entered() }
     IconButton { objectName: "PanelCross"; visible: buttons.deleting; glyph: "close"; text: qsTrId("Cancel"); onClicked: buttons.cancelled() }
 }

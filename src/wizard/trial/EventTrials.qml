@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import velkcup.frame
 import velkcup.kit
 import velkcup.wizard
 
@@ -13,6 +14,7 @@ WizardPage {
     title: qsTrId("HubTrials")
     onBackClicked: controller.onClickBackPanel()
     actions: DeleteModeButtons {
+        available: page.controller.read.ready
         deleting: page.controller.deleting
         onEntered: page.controller.onClickDustbin()
         onCancelled: page.controller.onClickCross()
@@ -36,16 +38,14 @@ WizardPage {
             onClicked: page.controller.OnClickTrial(index)
         }
 
-        EmptyState {
+        NotRead {
             objectName: "EventTrialsNotRead"
             parent: list
             anchors.centerIn: parent
             width: list.rowWidth - 2 * Theme.wide
-            visible: list.count === 0 && page.controller.readFailed
-            glyph: "cloud_off"
+            visible: list.count === 0 && page.controller.read.failed
+            read: page.controller.read
             text: qsTrId("WizardTrialsNotRead")
-
-            ReadAgainButton { onClicked: page.controller.readAgain() }
         }
     }
     footer: [
@@ -55,6 +55,8 @@ WizardPage {
             Button {
                 objectName: "Add"
                 Layout.preferredWidth: 100
+                // Both copy a trial of the list, which must be in.
+                available: page.controller.read.ready
                 kind: Button.Secondary
                 glyph: "add"
                 text: qsTrId("TrialsAdd")
@@ -63,6 +65,7 @@ WizardPage {
             Button {
                 objectName: "Duplicate"
                 Layout.preferredWidth: 100
+                available: page.controller.read.ready
                 kind: Button.Secondary
                 glyph: "content_copy"
                 text: qsTrId("TrialsDuplicate")

@@ -29,30 +29,28 @@ void VelkUITrialCreateListeEpreuves::start()
 
 Routine VelkUITrialCreateListeEpreuves::createImages()
 {
+    m_read.start();
     // The trials may still be on their way when the list opens.
     co_await until([] { return !wizard().ChildsTrial.isEmpty() || wizard().childrenRead.settled(); });
-    const auto& read = wizard().childrenRead;
-    setReadFailed(wizard().ChildsTrial.isEmpty() && !read.succeeded());
     iTrialList.reset(wizard().ChildsTrial);
+    if (const auto& read = wizard().childrenRead; wizard().ChildsTrial.isEmpty() && !read.succeeded())
+        // Reported here too, so that the connection overlay's retry fills this list.
+        m_read.fail(read.failure(), [this] { readAgain(); },
+                    {.origin = this, .operation = "GetChildsTrials"});
+    else
+        m_read.succeed();
 }
 
 void VelkUITrialCreateListeEpreuves::readAgain()
 {
-    setReadFailed(false);
     wizard().GetChildsTrials();
     createImages();
-}
-
-void VelkUITrialCreateListeEpreuves::setReadFailed(bool failed)
-{
-    if (std::exchange(m_readFailed, failed) != failed)
-        Q_EMIT readFailedChanged();
 }
 
 void VelkUITrialCreateListeEpreuves::OnClickTrial(int num)
 {
     const TrialPtr* trial = iTrialList.at(num);
-    if (!trial || loadingCircle.shown())
+    if (!trial || loadingCircle.shown() || !m_read.ready())
         return;
     if (m_deleting)
         return DeleteTrial(*trial);
@@ -70,7 +68,7 @@ void VelkUITrialCreateListeEpreuves::onClickTrialDuplication1()
 
 void VelkUITrialCreateListeEpreuves::addTrial(int numToDuplicate)
 {
-    if (loadingCircle.shown() || iTrialList.all().isEmpty())
+    if (loadingCircle.shown() || !m_read.ready())
         return;
     hidePanelBlocs();
     loadingCircle.show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/reading/ListRead.h"
 #include "platform/scene/RowModel.h"
 #include "platform/scene/Screen.h"
 #include "wizard/state/VelkTrialCreateManager.h"
@@ -12,7 +13,7 @@ class VelkUITrialCreateListeEpreuves : public Screen {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its scene")
     Q_PROPERTY(bool deleting MEMBER m_deleting NOTIFY modeChanged)
-    Q_PROPERTY(bool readFailed MEMBER m_readFailed NOTIFY readFailedChanged)
+    Q_PROPERTY(velk::ListRead* read READ read CONSTANT)
 
 public:
     VelkUITrialCreateListeEpreuves();
@@ -26,12 +27,10 @@ public:
     Q_INVOKABLE void hidePanelBlocs();
     Q_INVOKABLE void OnClickOK() { wizard().NavigateBackward(); }
     Q_INVOKABLE void onClickBackPanel() { OnClickOK(); }
-    /// After a read of the event's trials that failed.
-    Q_INVOKABLE void readAgain();
+    ListRead* read() { return &m_read; }
 
 Q_SIGNALS:
     void modeChanged();
-    void readFailedChanged();
 
 protected:
     void start() override;
@@ -39,13 +38,13 @@ protected:
 private:
     Routine createImages();
     void setDeleting(bool deleting);
-    void setReadFailed(bool failed);
+    void readAgain();
     void addTrial(int numToDuplicate);
     void DeleteTrial(const TrialPtr& trial);
 
     RowModel<TrialPtr> iTrialList;
     bool m_deleting = false;
-    bool m_readFailed = false;
+    ListRead m_read{this};
 
     ui::List scrollViewObject{this, "scrollViewObject"};
     ui::Object loadingCircle{this, "loadingCircle"};

@@ -152,7 +152,7 @@ TEST_F(ReadAgain, ListsThatCouldNotBeReadSaySoAndAreReadAgainInPlace)
          QString("/trials/") + demo::closedEvent.id,
          [&] { tap(demo::closedEvent.id); },
          {},
-         "NoResultsText",
+         "ResultsNotRead",
          "Les résultats de l’événement n’ont pas pu être lus.",
          [&] { expectShown("Numero"); }},
     };

@@ -4,6 +4,10 @@
 #include "platform/scene/ItemSearch.h"
 #include "platform/scene/Scenes.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <condition_variable>
 #include <thread>
 
@@ -71,10 +75,15 @@ Watchdog& watchdog()
     return instance;
 }
 
+bool isRead(const QString& operation)
+{
+    const QString method = operation.section(' ', 0, 0);
+    return method == "GET" || method == "HEAD" || readingOperations.contains(operation);
+}
+
 bool changesThings(const Standin::Request& request)
 {
-    return request.method != "GET" && request.method != "HEAD" &&
-           !readingOperations.contains(request.operation);
+    return !isRead(request.operation);
 }
 
 bool faultWasMet(const QList<Standin::Request>& requests)
@@ -85,14 +94,37 @@ bool faultWasMet(const QList<Standin::Request>& requests)
 /// Ends a replay that has already failed.
 struct Stop {};
 
+/// The keys of `request`'s body under which it sends a list, with whether that list is empty.
+QMap<QString, bool> listsOf(const Standin::Request& request)
+{
+    QMap<QString, bool> lists;
+    const QJsonObject body = QJsonDocument::fromJson(request.body.toUtf8()).object();
+    for (auto entry = body.begin(); entry != body.end(); ++entry) {
+        if (entry->isArray())
+            lists.insert(entry.key(), entry->toArray().isEmpty());
+    }
+    return lists;
+}
+
+/// A kit button of the main kind, which carries out what a screen is for.
+bool isMainAction(const QQuickItem* item)
+{
+    const QVariant kind = item->property("kind");
+    return item->inherits("QQuickAbstractButton") && kind.isValid() && kind.toInt() == 0 &&
+           !item->objectName().isEmpty() && item->objectName() != "ReadAgain";
+}
+
 } // namespace
 
 QStringList Sweep::discover(Script script)
 {
     m_fault.reset();
     m_cleanTallies.clear();
+    m_cleanLists.clear();
     QStringList operations;
-    for (const Standin::Request& request : run(script)) {
+    const QList<Standin::Request> requests = run(script);
+    noteLists(requests);
+    for (const Standin::Request& request : requests) {
         if (!operations.contains(request.operation))
             operations << request.operation;
     }
@@ -220,8 +252,12 @@ void Sweep::expectWayOn()
         return keepScreenshot(where());
     }
     expectNoRepeat(server.requests().mid(m_seen));
-    if (hasLiveControl())
+    if (hasLiveControl()) {
+        // What the screen shows after a read that failed is what its actions would send.
+        if (isRead(m_fault->operation))
+            tapWhatIsOffered();
         return;
+    }
     const QStringList scenesBefore = openScenes();
     const QJsonArray before = tree();
     bool ledOn = false;
@@ -235,6 +271,54 @@ void Sweep::expectWayOn()
         ADD_FAILURE() << "A dead end: nothing to tap in " << scenesBefore.join(' ').toStdString()
                       << ", and the back key does nothing";
         keepScreenshot(where());
+    }
+}
+
+void Sweep::tapWhatIsOffered()
+{
+    const QStringList scenesBefore = openScenes();
+    QSet<QString> tapped;
+    while (openScenes() == scenesBefore) {
+        const QList<QQuickItem*> actions =
+            findItems(scenes().rootsFromTop().first(), isMainAction, Look::Shown);
+        const auto untapped = std::ranges::find_if(actions, [&tapped](const QQuickItem* action) {
+            return !tapped.contains(action->objectName()) && action->isEnabled() &&
+                   drive::touchPoint(action).has_value();
+        });
+        if (untapped == actions.end())
+            break;
+        const QString name = (*untapped)->objectName();
+        tapped << name;
+        const qsizetype before = server.requests().size();
+        try {
+            tap(name);
+            idle();
+        } catch (const drive::DriveError&) {
+            break;
+        }
+        expectNoListSentEmpty(server.requests().mid(before));
+    }
+}
+
+void Sweep::noteLists(const QList<Standin::Request>& requests)
+{
+    for (const Standin::Request& request : requests) {
+        for (const auto& [key, empty] : listsOf(request).asKeyValueRange()) {
+            if (changesThings(request) && !empty)
+                m_cleanLists[request.operation] << key;
+        }
+    }
+}
+
+void Sweep::expectNoListSentEmpty(const QList<Standin::Request>& requests) const
+{
+    for (const Standin::Request& request : requests) {
+        const QSet<QString> filled = m_cleanLists.value(request.operation);
+        for (const auto& [key, empty] : listsOf(request).asKeyValueRange()) {
+            if (empty && filled.contains(key) && request.fault.isEmpty())
+                ADD_FAILURE() << "Sent as empty the list \"" << key.toStdString() << "\" of "
+                              << request.operation.toStdString() << ", which the clean run sent filled";
+        }
     }
 }
 

@@ -16,6 +16,8 @@ struct Fault {
 /// for the rest of the replay), and checks at
 /// every action of the user's what a person relies on: what was refused is never shown as done, nothing is
 /// sent twice without an action between, and once the journey can go no further some control leads on.
+/// After a read that failed, the screen's actions are tapped too: none may send as empty a list that the
+/// clean run sent filled, which is what an unread list would send.
 class Sweep : public CrossRoleJourney {
 public:
     /// A journey's main path, by taps. Each is one function on the fixture.
@@ -51,6 +53,10 @@ private:
     void expectCarriedOutAsWhenClean(const Tally& tally);
     void expectWayOn();
     bool hasLiveControl();
+    /// Taps, one after the other, the main actions that the top scene then offers, as long as it stays.
+    void tapWhatIsOffered();
+    void noteLists(const QList<Standin::Request>& requests);
+    void expectNoListSentEmpty(const QList<Standin::Request>& requests) const;
     QString where() const;
 
     QString m_locale = options.locale;
@@ -58,6 +64,8 @@ private:
     std::optional<Fault> m_fault;
     /// At each action of the clean run.
     QList<Tally> m_cleanTallies;
+    /// By operation, the keys of the bodies under which the clean run sent a list that was not empty.
+    QMap<QString, QSet<QString>> m_cleanLists;
     int m_action = 0;
     qsizetype m_seen = 0;
     bool m_faultMet = false;

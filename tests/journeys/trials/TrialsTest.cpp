@@ -2,8 +2,11 @@
 
 #include "frame/core/I18n.h"
 #include "frame/core/ObjectNames.h"
+#include "trials/participants/VelkUITrialUserParticipantList.h"
 #include "trials/results/VelkUITrialUsersList.h"
 #include "trophy/state/VelkTrialsManager.h"
+
+#include <QJsonDocument>
 
 namespace velk::test {
 namespace {
@@ -61,6 +64,13 @@ struct Trials : Journey {
     void distributeAnyway()
     {
         scenes().find<VelkUITrialUsersList>(ObjectNames::TRIAL_RESULTS_MANAGER)->ButtonValider();
+    }
+    /// The same for the notification of the participants.
+    void notifyAnyway()
+    {
+        scenes()
+            .find<VelkUITrialUserParticipantList>(ObjectNames::TRIAL_PARTICIPANTS_MANAGER)
+            ->ButtonValider();
     }
     void expectRaceArrows(bool available)
     {
@@ -373,7 +383,8 @@ TEST_F(Trials, WhileTheRacesLoadTheScreensSayItAndActOnNoRace)
     const QString participants = QString("/trials/users/") + demo::raceDay.id;
     server.hold("GET", participants, Standin::always);
     openOwn(demo::raceDay, "PanelParticipants");
-    tap("ButtonAvertir");
+    EXPECT_FALSE(item("ButtonAvertir")->isEnabled());
+    notifyAnyway();
     server.clearFaults();
     expectText("ButtonParticipants", "Participants (8)");
     EXPECT_THAT(server.requests("POST", participants), testing::IsEmpty());
@@ -519,37 +530,107 @@ TEST_F(Trials, TrophiesThatCouldNotBeReadAreNoTrialWithoutTrophies)
     expectShown("PanelDistributionReussie");
 }
 
+/// Until a list is in, whole, what would send it is out of play, and goes once the list has been read again.
 TEST_F(Trials, ListsThatCouldNotBeReadSaySoAndAreReadAgainInPlace)
 {
+    const auto notify = [&] {
+        tap("ButtonAvertir");
+        expectShown("AvertissementReussi");
+    };
+    const auto distribute = [&] {
+        tap("ButtonValider");
+        tap("PanelDistributionReussie/Confirm");
+        expectShown("PanelDistributionDone");
+    };
     const struct {
         const char* what;
         QString method;
         QString path;
         std::function<void()> open;
+        /// What says it: in place of the list, or under what was read of it.
+        QString state;
         const char* says;
-        const char* readAgain;
         QString then;
+        /// The action that sends the list, what it sends ("METHOD path") and the key under which the list
+        /// goes; `act` carries it out, where the viewer is offered it.
+        QString action;
+        QString sent;
+        QString list;
+        std::function<void()> act;
     } cases[]{
         {"participants", "GET", QString("/trials/users/") + demo::raceDay.id,
-         [&] { openOwn(demo::raceDay, "PanelParticipants"); }, "Les participants n’ont pas pu être lus.",
-         "NoParticipant/ReadAgain", "Participants (8)"},
-        {"results", "GET", "/users/forResults", [&] { openResults(demo::raceDay); },
-         "Les résultats n’ont pas pu être lus.", "NoParticipant/ReadAgain", "Résultats (10)"},
-        {"races", "POST", QString("/trials/search/") + demo::multiRaceEvent.id,
+         [&] { openOwn(demo::raceDay, "PanelParticipants"); }, "TrialNotRead",
+         "Les participants n’ont pas pu être lus.", "Participants (8)", "ButtonAvertir",
+         "POST /trials/users/", "users", notify},
+        {"results", "GET", "/users/forResults", [&] { openResults(demo::raceDay); }, "TrialNotRead",
+         "Les résultats n’ont pas pu être lus.", "Résultats (10)", "ButtonValider", "PATCH /trials/results",
+         "scores", distribute},
+        {"teams", "GET", "/trials/teams",
+         [&] {
+             openOwn(demo::teamEvent, "PanelResultats");
+             tap("TeamsNotRead/Close");
+             tap("noDemand");
+             tap("Panel3Choix/Close");
+         },
+         "TrialNotReadWhole", "Toutes les équipes n’ont pas pu être lues : la liste est incomplète.",
+         "Résultats (3)", "ButtonValider", "PATCH /trials/results", "scores", distribute},
+        {"races",
+         "POST",
+         QString("/trials/search/") + demo::multiRaceEvent.id,
          [&] { openOwn(demo::multiRaceEvent, "PanelParticipants"); },
-         "Les épreuves de l’événement n’ont pas pu être lues.", "NoParticipant/ReadAgain",
-         "Participants (6)"},
+         "TrialNotRead",
+         "Les épreuves de l’événement n’ont pas pu être lues.",
+         "Participants (6)",
+         "ButtonAvertir",
+         "POST /trials/users/",
+         "users",
+         {}},
     };
-    for (const auto& [what, method, path, open, says, readAgain, then] : cases) {
+    for (const auto& [what, method, path, open, state, says, then, action, sent, list, act] : cases) {
         SCOPED_TRACE(what);
+        server.reset();
         server.fault(method, path, "refuse");
         open();
-        expectText("NoParticipant", says);
+        expectTextContains(state, says);
         picture(QString("trial-") + what + "-not-read");
-        tap(readAgain);
-        expectText(QString(what) == QString("results") ? "ButtonResultats" : "ButtonParticipants", then);
-        expectHidden("NoParticipant");
+        if (act) {
+            EXPECT_FALSE(item(action)->isEnabled());
+            EXPECT_LT(item(action)->opacity(), 1);
+        }
+        QString(action) == "ButtonValider" ? distributeAnyway() : notifyAnyway();
+        idle();
+        EXPECT_THAT(server.requests(sent.section(' ', 0, 0), sent.section(' ', 1)), testing::IsEmpty());
+
+        tap(state + "/ReadAgain");
+        expectText(QString(action) == "ButtonValider" ? "ButtonResultats" : "ButtonParticipants", then);
+        expectHidden(state);
+        if (!act)
+            continue;
+        act();
+        const auto requests = server.requests(sent.section(' ', 0, 0), sent.section(' ', 1));
+        ASSERT_THAT(requests, testing::Not(testing::IsEmpty()));
+        for (const auto& request : requests)
+            EXPECT_THAT(QJsonDocument::fromJson(request.body.toUtf8())[list].toArray(),
+                        testing::Not(testing::IsEmpty()));
     }
+}
+
+/// A covered scene takes no taps, yet its controls keep the look of what they would do.
+TEST_F(Trials, UnderTheConnectionOverlayAControlOutOfPlayStillLooksIt)
+{
+    server.fault("GET", "/users/forResults", "drop", Standin::always);
+    openOwn(demo::raceDay, "PanelResultats");
+    wait("NoConnexion");
+    picture("results-not-read-overlay");
+    EXPECT_FALSE(item("ButtonValider")->isEnabled());
+    EXPECT_LT(item("ButtonValider")->opacity(), 1);
+    EXPECT_EQ(item("BoutonAide")->opacity(), 1);
+    server.clearFaults();
+    tap("ButtonRetry");
+    tap("noDemand");
+    tap("Panel3Choix/Close");
+    expectText("ButtonResultats", "Résultats (10)");
+    EXPECT_EQ(item("ButtonValider")->opacity(), 1);
 }
 
 TEST_F(Trials, LeavingWhileThePreviewIsOnItsWayLeavesItBehind)

@@ -220,6 +220,23 @@ TEST_F(Wizard, TheCheckOfACodeThatWasReplacedDoesNotSwallowOk)
     EXPECT_EQ(lastUpdate()["code"], demo::draftEvent.code);
 }
 
+/// Without the organiser's events, there is no telling whether to list them or to start the first: it says
+/// so.
+TEST_F(Wizard, OwnEventsThatCouldNotBeReadSaySoAndAreReadAgain)
+{
+    launchSignedIn(demo::organiser.email);
+    wait("TrophyList");
+    tap("ImageMenu");
+    tap("MenuCreate");
+    server.fault("POST", "/trials/search", "refuse");
+    tap("PublicEvent");
+    expectText("EventsNotRead", "Les événements n’ont pas pu être lus.");
+    picture("home-events-not-read");
+    expectScenes({"TrialCreateAccueil"});
+    tap("EventsNotRead/Confirm");
+    expectScenes({"TrialList_NEW"});
+}
+
 TEST_F(Wizard, OkWaitsForTheCodeCheckAndSharesTheVisibilityWithEveryTrial)
 {
     launchSignedIn(demo::organiser.email);
