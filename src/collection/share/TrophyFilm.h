@@ -3,7 +3,6 @@
 #include "platform/async/Routine.h"
 #include "platform/video/Recorder.h"
 #include "platform/view3d/OffscreenView.h"
-#include "trophy/stage/Exhibit.h"
 
 #include <QPointer>
 
