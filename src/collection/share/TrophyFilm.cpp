@@ -18,8 +18,8 @@ constexpr float fieldOfView = 72;
 
 } // namespace
 
-TrophyFilm::TrophyFilm(Exhibit& exhibit, QQuickItem& beside, const QImage& sponsorLogo, const QString& path)
-    : m_exhibit(exhibit), m_view(beside, format.size), m_recorder(path, format)
+TrophyFilm::TrophyFilm(StageScreen& stage, QQuickItem& beside, const QImage& sponsorLogo, const QString& path)
+    : m_stage(&stage), m_view(beside, format.size), m_recorder(path, format)
 {
     m_camera.setPosition({0, 0, cameraDepth});
     m_camera.setFieldOfView(fieldOfView);
@@ -28,6 +28,7 @@ TrophyFilm::TrophyFilm(Exhibit& exhibit, QQuickItem& beside, const QImage& spons
     hangLogo(appLogo(256), Corner::Right);
     service<world::World>().add(m_logos);
 
+    Exhibit& exhibit = stage.exhibit;
     exhibit.resetToRest();
     for (world::Node* node : exhibit.nodes())
         node->setPosition({exhibit.origineP.x(), exhibit.origineP.y(), trophyDepth});
@@ -35,7 +36,8 @@ TrophyFilm::TrophyFilm(Exhibit& exhibit, QQuickItem& beside, const QImage& spons
 
 TrophyFilm::~TrophyFilm()
 {
-    m_exhibit.resetToRest();
+    if (m_stage)
+        m_stage->exhibit.resetToRest();
 }
 
 Promise<QString> TrophyFilm::record()
@@ -58,7 +60,7 @@ void TrophyFilm::hangLogo(const QImage& logo, Corner corner)
 
 Routine TrophyFilm::shoot(Promise<QString> done)
 {
-    const int frames = (m_exhibit.nbFaces - 1) * secondsPerHalfTurn * format.framesPerSecond;
+    const int frames = (m_stage->exhibit.nbFaces - 1) * secondsPerHalfTurn * format.framesPerSecond;
     const QVector3D step = m_camera.up() * StageScreen::degreesPerSecond / format.framesPerSecond;
     QElapsedTimer recordingClock;
     recordingClock.start();
@@ -71,9 +73,13 @@ Routine TrophyFilm::shoot(Promise<QString> done)
             co_await nextFrame();
         const Promise<QImage> drawn = m_view.render(service<world::World>(), m_camera);
         co_await drawn;
+        if (!m_stage) {
+            done.reject(Error("the trophy left the stage"));
+            co_return;
+        }
         const QImage frame = drawn.value();
         m_recorder.append(frame);
-        m_exhibit.turn(step, m_camera);
+        m_stage->exhibit.turn(step, m_camera);
         Q_EMIT frameTaken(frame, qreal(taken + 1) / frames);
     }
     m_recorder.finish().then(

@@ -3,20 +3,23 @@
 #include "platform/async/Routine.h"
 #include "platform/video/Recorder.h"
 #include "platform/view3d/OffscreenView.h"
-#include "trophy/stage/Exhibit.h"
+
+#include <QPointer>
 
 namespace velk {
 
+class StageScreen;
+
 /// Films the trophy from close by as it makes a half-turn for each change of face, under the sponsor's logo
 /// and the app's. Frames are drawn unseen in the window of `beside`, one for each tick of the film's own
-/// clock, so a slow device takes longer but makes the same film. Destroying it puts the trophy back, and
-/// abandons an unfinished file.
+/// clock, so a slow device takes longer but makes the same film. Destroying it puts the trophy back, unless
+/// its stage has gone with it, and abandons an unfinished file.
 class TrophyFilm : public QObject {
     Q_OBJECT
 
 public:
     /// `sponsorLogo` may be null.
-    TrophyFilm(Exhibit& exhibit, QQuickItem& beside, const QImage& sponsorLogo, const QString& path);
+    TrophyFilm(StageScreen& stage, QQuickItem& beside, const QImage& sponsorLogo, const QString& path);
     ~TrophyFilm() override;
 
     /// Gives the path of the MP4.
@@ -34,7 +37,8 @@ private:
 
     static constexpr video::Format format{};
 
-    Exhibit& m_exhibit;
+    /// The stage holds the trophy, which the film must not touch once the stage is gone.
+    QPointer<StageScreen> m_stage;
     world::Camera m_camera;
     world::Node m_logos;
     view3d::OffscreenView m_view;

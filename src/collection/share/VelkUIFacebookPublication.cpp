@@ -58,10 +58,9 @@ void VelkUIFacebookPublication::start()
 
 void VelkUIFacebookPublication::stop()
 {
-    if (!m_viewer)
-        return;
     StopRecording();
-    m_viewer->showInfo();
+    if (m_viewer)
+        m_viewer->showInfo();
 }
 
 void VelkUIFacebookPublication::writeCard()
@@ -183,7 +182,7 @@ Routine VelkUIFacebookPublication::recordVideo()
 void VelkUIFacebookPublication::StartRecording()
 {
     m_viewer->setViewShown(false);
-    m_film = std::make_unique<TrophyFilm>(m_viewer->exhibit, *root(), spriteSponsor, videoPath());
+    m_film = std::make_unique<TrophyFilm>(*m_viewer, *root(), spriteSponsor, videoPath());
     connect(m_film.get(), &TrophyFilm::frameTaken, this, [this](const QImage& frame, qreal progress) {
         m_videoFrame.setImage(frame);
         setProperty("progress", progress);
@@ -193,7 +192,8 @@ void VelkUIFacebookPublication::StartRecording()
 void VelkUIFacebookPublication::StopRecording()
 {
     m_film.reset();
-    m_viewer->setViewShown(true);
+    if (m_viewer)
+        m_viewer->setViewShown(true);
     panelVideoLoading.hide();
     videoEncours = false;
 }
