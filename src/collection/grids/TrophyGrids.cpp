@@ -16,9 +16,7 @@ QString priceText(float price)
 {
     if (price < 0) // The back end gave none.
         return {};
-    QLocale locale(I18n::GetLocale());
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return price == 0 ? translate("GridFree") : locale.toString(price, 'f', 2) + " €";
+    return price == 0 ? translate("GridFree") : amount(price);
 }
 
 } // namespace

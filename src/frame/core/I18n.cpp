@@ -109,6 +109,13 @@ QString placeText(int rank)
     return translate("PlaceOf", ordinal(rank, Ordinal::Place));
 }
 
+QString amount(double euros, int decimals)
+{
+    QLocale locale(I18n::GetLocale());
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return translate("Amount", locale.toString(euros, 'f', decimals));
+}
+
 QString bibText(const QString& number)
 {
     return number.isEmpty() ? QString() : translate("Bib", number);

@@ -79,6 +79,13 @@ QString ordinal(int rank, Ordinal kind = Ordinal::Plain);
 QString placeText(int rank);
 /// A bib number as shown beside a name: "N°3", "No. 3"; empty when there is no number.
 QString bibText(const QString& number);
+/// An amount in euros as the current language writes it, with `decimals` decimals: "390,00 €", "€390.00".
+QString amount(double euros, int decimals = 2);
+/// The same as a recipe, for a label that follows a change of language.
+inline std::function<QString()> amountOf(double euros, int decimals = 2)
+{
+    return [=] { return amount(euros, decimals); };
+}
 /// `day` with its month's name, in the current language: "05 January 2027", "05 janvier 2027".
 QString spelledDay(QDate day);
 

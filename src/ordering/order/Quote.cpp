@@ -59,9 +59,4 @@ Quote quoteFor(const Basket& basket, const PriceList& prices)
     return quote;
 }
 
-QString euros(double amount)
-{
-    return QString::number(amount, 'f', 2) + " €";
-}
-
 } // namespace velk

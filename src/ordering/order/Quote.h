@@ -37,7 +37,5 @@ struct Quote {
 };
 
 Quote quoteFor(const Basket& basket, const PriceList& prices);
-/// "12.50 €"
-QString euros(double amount);
 
 } // namespace velk

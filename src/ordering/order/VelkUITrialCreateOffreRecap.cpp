@@ -88,8 +88,8 @@ void VelkUITrialCreateOffreRecap::showQuote()
         [participants = basket.participants] { return translate("SummaryParticipants", participants); });
     labelGravure.compose(translation(basket.engraving ? "SummaryEngravingWithResult" : "SummaryEngraving"));
     labelSerenite.compose(translation(basket.serenity ? "SummarySerenity" : "SummaryNoSerenity"));
-    tarifTotal.setText(euros(quote.Total));
-    tarifAcompte.setText(euros(quote.Total * depositShare));
+    tarifTotal.compose(amountOf(quote.Total));
+    tarifAcompte.compose(amountOf(quote.Total * depositShare));
 }
 
 void VelkUITrialCreateOffreRecap::onValidCommand()

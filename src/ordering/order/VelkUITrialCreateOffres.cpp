@@ -57,17 +57,18 @@ void VelkUITrialCreateOffres::showItem(const VelkItem& item) const
     if (!price)
         return;
     price->priceHT = item.excluding_taxes_price;
-    const QString withCents = QString::number(price->priceHT, 'f', 2);
+    const double value = price->priceHT;
     if (price == &holder.supplPrice)
-        return supplLabel.compose([withCents] { return translate("OfferBeyond", withCents); });
+        return supplLabel.compose([value] { return translate("OfferBeyond", amount(value)); });
     if (price == &holder.gravurePrice)
-        return gravure.compose(
-            [=, name = item.full_designation] { return translate("OfferPerMedal", name, withCents); });
+        return gravure.compose([value, name = item.full_designation] {
+            return translate("OfferPerMedal", name, amount(value));
+        });
     const QHash<const ItemPrice*, const ui::Label*> labels{{&holder.standardPrice, &standardMedal},
                                                            {&holder.customPrice, &customMedal},
                                                            {&holder.creationPrice, &creationMedal},
                                                            {&holder.serenitePrice, &serenite}};
-    labels[price]->setText(item.full_designation + " - " + QString::number(price->priceHT, 'f', 0) + "€");
+    labels[price]->compose([value, name = item.full_designation] { return name + " - " + amount(value, 0); });
 }
 
 Basket VelkUITrialCreateOffres::basket() const

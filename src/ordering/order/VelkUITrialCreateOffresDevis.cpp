@@ -2,6 +2,7 @@
 
 #include "backend/call/Refusal.h"
 #include "backend/creation/VelkTrialCreateAPIClient.h"
+#include "frame/core/I18n.h"
 #include "frame/state/VelkConnectionManager.h"
 #include "frame/state/VelkErrorHandler.h"
 #include "ordering/order/VelkUITrialCreateOffres.h"
@@ -84,14 +85,14 @@ void VelkUITrialCreateOffresDevis::showDevis()
     m_quote = quoteFor(m_basket, {holder.standardPrice, holder.customPrice, holder.creationPrice,
                                   holder.serenitePrice, holder.gravurePrice, holder.supplPrice});
     labelMedal.compose(m_quote.labelMedal);
-    tarifMedal.setText(euros(m_quote.medals));
+    tarifMedal.compose(amountOf(m_quote.medals));
     labelMedalSuppl.compose(m_quote.labelMedalSuppl);
-    tarifMedalSuppl.setText(euros(m_quote.extraMedals));
-    tarifGravure.setText(euros(m_quote.engraving));
-    tarifSerenite.setText(euros(m_quote.serenity));
+    tarifMedalSuppl.compose(amountOf(m_quote.extraMedals));
+    tarifGravure.compose(amountOf(m_quote.engraving));
+    tarifSerenite.compose(amountOf(m_quote.serenity));
     LabelRemise.setShown(m_quote.discount > 0);
-    tarifRemise.setText("- " + euros(m_quote.discount));
-    tarifTotal.setText(euros(m_quote.Total));
+    tarifRemise.compose([discount = m_quote.discount] { return "- " + amount(discount); });
+    tarifTotal.compose(amountOf(m_quote.Total));
     Q_EMIT quoteChanged();
 }
 

@@ -50,10 +50,13 @@ TEST(LocaleKeys, EveryKeyIsDefinedOnceInEveryLocale)
         EXPECT_EQ((needed - keys).values().join(", "), "") << "missing from " << qPrintable(locale);
 }
 
-// French sets "?" and "!" apart from what they end with a no-break space, in a name's question too.
-TEST(LocaleKeys, FrenchQuestionsAndExclamationsStandAfterANoBreakSpace)
+// French sets "?", "!", ";" and ":" apart from what they end with a no-break space, in a name's question too.
+// A colon between letters or digits, or before a slash, is a time, a pattern such as "hh:mm" or an address.
+TEST(LocaleKeys, FrenchQuestionsExclamationsAndColonsStandAfterANoBreakSpace)
 {
-    const QRegularExpression unspaced(QString::fromUtf8("[^\u00a0\u202f][?!]|^[?!]"));
+    const QRegularExpression unspaced(
+        QString::fromUtf8(R"re((?<![\x{00a0}\x{202f}])(?:[?!;]|:(?!(?<=[\p{L}\d]:)[\p{L}\d/])))re"));
+    ASSERT_TRUE(unspaced.isValid());
     const auto groups = QJsonDocument::fromJson(readResource("Locales/fr-FR.json").value()).object();
     for (const QJsonValue group : groups) {
         for (const auto& [key, value] : group.toObject().toVariantMap().asKeyValueRange()) {

@@ -188,7 +188,7 @@ TEST_F(Codes, ADemonstrationCodeIsAskedForThenUsed)
     for (const auto& [mode, text] :
          {std::pair{"refuse", "Ce code n’est pas valide."},
           {"500", "Ce code n’est pas valide."},
-          {"drop", "Le code n’a pas pu être vérifié : pas de connexion. Réessayez une fois connecté."}}) {
+          {"drop", "Le code n’a pas pu être vérifié : pas de connexion. Réessayez une fois connecté."}}) {
         SCOPED_TRACE(mode);
         type("InputCode", demo::demonstrationCode);
         server.fault("POST", "/users/login", mode, Standin::always);

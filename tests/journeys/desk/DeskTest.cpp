@@ -129,7 +129,7 @@ TEST_F(Desk, ASearchSurvivesALostConnectionAndNobodyIsNeverSaved)
     wait("NoConnexion");
     server.clearFaults();
     tap("ButtonRetry");
-    expectTextContains("AutreCompteContenu", "Installée:");
+    expectTextContains("AutreCompteContenu", "Installée :");
     picture("desk-two-accounts");
 
     search("Vintage", "9999");

@@ -108,7 +108,7 @@ TEST_F(TrophyList, ThePlainGridsShowTheSameTrophies)
     ASSERT_NE(priced, events.end());
     const VelkcupPtr trophy = (*priced)->firstTrophy();
     expectText("IC," + QString::number(trophy->Id) + "/TextPrice",
-               QLocale(QLocale::French).toString(trophy->Price, 'f', 2) + " €");
+               QLocale(QLocale::French).toString(trophy->Price, 'f', 2) + QChar(0x00a0) + "€");
     picture("grid-catalogue");
 }
 

@@ -64,7 +64,7 @@ TEST_F(ReadAgain, ListsThatCouldNotBeReadSaySoAndAreReadAgainInPlace)
          {"NotRead", "Panel2Choix"},
          "GuestsNotRead",
          "Les inscrits n’ont pas pu être lus.",
-         [&] { expectText("NbreInvitations", "Nombre d'inscrits: 1"); }},
+         [&] { expectText("NbreInvitations", "Nombre d'inscrits : 1"); }},
         {"guests of unread trials",
          toUnreadTrials,
          "500",
@@ -76,7 +76,7 @@ TEST_F(ReadAgain, ListsThatCouldNotBeReadSaySoAndAreReadAgainInPlace)
          "Les inscrits n’ont pas pu être lus.",
          [&] {
              tap("Panel2Choix/Close");
-             expectText("NbreInvitations", "Nombre d'inscrits: 0");
+             expectText("NbreInvitations", "Nombre d'inscrits : 0");
          }},
         {"hub's trials",
          toCreationMenu,

@@ -18,7 +18,7 @@ struct Order : WizardJourney {
         tap("PublicEvent");
         tap("CreateTrialButton");
         expectScenes({"TrialList_NEW", "TrialCreateOffres"});
-        expectText("PanelCustom", "Médaille Customisée - 390€");
+        expectText("PanelCustom", "Médaille Customisée - 390 €");
     }
 };
 
@@ -33,9 +33,9 @@ TEST_F(Order, ACustomOfferWithAPromotionLeadsToTheHubAndIsPostedOnce)
     tap("Continue");
     expectShown("incorrectNbre");
     type("nbParticipants", "2600");
-    expectText("tarifTotal", "1050.00 €");
+    expectText("tarifTotal", "1050,00 €");
     type("promoCode", demo::promotionCode);
-    expectText("tarifRemise", "- 169.00 €");
+    expectText("tarifRemise", "- 169,00 €");
     picture("quote");
     tap("Continue");
     tap("Continue");
@@ -46,7 +46,7 @@ TEST_F(Order, ACustomOfferWithAPromotionLeadsToTheHubAndIsPostedOnce)
     tap("Continue");
     expectText("city", "Nantes");
     tap("Continue");
-    expectText("tarifAcompte", "264.30 €");
+    expectText("tarifAcompte", "264,30 €");
     tap("BoutonOK");
     expectShown("incorrectGeneralConditions");
     picture("order");
@@ -91,10 +91,10 @@ TEST_F(Order, AnOutdatedOrOldPromotionIsNotApplied)
     typeKeys("0");
     server.clearFaults();
     idle();
-    expectText("tarifTotal", "190.00 €");
+    expectText("tarifTotal", "190,00 €");
 
     press(Qt::Key_Backspace);
-    expectText("tarifTotal", "171.00 €");
+    expectText("tarifTotal", "171,00 €");
 
     // A code the back end refused gives no discount and no word; one that was not checked says so.
     for (const auto& [mode, cause] : faultCauses) {
@@ -103,7 +103,7 @@ TEST_F(Order, AnOutdatedOrOldPromotionIsNotApplied)
         type("promoCode", demo::promotionCode);
         expectRequest("GET", demo::promotionCode);
         idle();
-        expectText("tarifTotal", "190.00 €");
+        expectText("tarifTotal", "190,00 €");
         if (mode == QString("refuse"))
             expectHidden("promotionUnchecked");
         else
@@ -112,11 +112,11 @@ TEST_F(Order, AnOutdatedOrOldPromotionIsNotApplied)
         server.clearFaults();
     }
     type("promoCode", demo::promotionCode);
-    expectText("tarifTotal", "171.00 €");
+    expectText("tarifTotal", "171,00 €");
     expectHidden("promotionUnchecked");
     tap("Back");
     tap("Continue");
-    expectText("tarifTotal", "190.00 €");
+    expectText("tarifTotal", "190,00 €");
 }
 
 TEST_F(Order, APdfQuoteRequestIsMailedAndRemovesTheEvent)

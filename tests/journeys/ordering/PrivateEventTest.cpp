@@ -62,7 +62,7 @@ TEST_F(PrivateEvent, GoesFromItsNameToItsResults)
     type("emailfield", "ines@example.org");
     tap("ButtonConfirmer");
     tap("PanelEnregistrementReussi/Close");
-    expectText("NbreInvitations", "Nombre d'invités: 1");
+    expectText("NbreInvitations", "Nombre d'invités : 1");
     saveTo("TrialCreatePrivateInviter");
     tap("NextStep");
     wait("TrialCreatePrivateRemise");

@@ -40,9 +40,9 @@ TEST_F(Recap, MendingAnItemCountsOneFewerAndSavesToTheRightRecord)
                   .under = "TrialCreate"},
                  {{"refuse", "Les organisateurs n'ont pas pu être lus."},
                   {"500", "Les organisateurs n'ont pas pu être lus."},
-                  {"drop", "Les organisateurs n'ont pas pu être lus : pas de connexion."}});
+                  {"drop", "Les organisateurs n'ont pas pu être lus : pas de connexion."}});
     tap("PanelConsultation");
-    expectText("2/Titre", "3/ ÉPREUVE : Distance olympique");
+    expectText("2/Titre", "3/ ÉPREUVE : Distance olympique");
     expectText("Sponsor/Titre", "4/ SPONSOR");
     expectText("PanelErrors", "2 champs obligatoires ne sont pas renseignés");
     picture("recap");
@@ -75,7 +75,7 @@ TEST_F(Recap, APrivateEventNeedsAKnownSenderAndPreviewsItsMedals)
                   .picture = "recap-sender-not-checked-",
                   .under = "TrialCreatePrivateEvent"},
                  {{"500", "L'adresse d'envoi n'a pas pu être vérifiée."},
-                  {"drop", "L'adresse d'envoi n'a pas pu être vérifiée : pas de connexion."}});
+                  {"drop", "L'adresse d'envoi n'a pas pu être vérifiée : pas de connexion."}});
     tap("PanelRecap");
     expectText("PanelErrors", "1 champ obligatoire n'est pas renseigné");
     expectText("PanelSenderEmail/Text", "Adresse mail inconnue");

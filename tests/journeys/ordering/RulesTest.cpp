@@ -19,27 +19,27 @@ TEST(Quote, PricesWhatItOrders)
         {{Offer::Standard, false, false, 1},
          "1 Médaille standard",
          "0 Médailles supplémentaires",
-         "190.00 €",
+         "190,00 €",
          {1}},
         {{Offer::Creation, true, false, 2500},
          "2500 Médailles Création",
          "0 Médailles supplémentaires",
-         "1140.00 €",
+         "1140,00 €",
          {1, 1}},
         {{Offer::Standard, false, false, 2501},
          "2 500 Médailles standards",
          "1 Médaille supplémentaire",
-         "190.10 €",
+         "190,10 €",
          {1, 1}},
         {{Offer::None, false, true, 2600},
          "Aucune offre choisie",
          "100 Médailles supplémentaires",
-         "530.00 €",
+         "530,00 €",
          {2600, 100}},
         {{Offer::Custom, false, true, -4},
          "0 Médaille customisée",
          "0 Médailles supplémentaires",
-         "351.00 €",
+         "351,00 €",
          {1, 0}},
     };
     I18n::SetLocale("fr-FR");
@@ -47,13 +47,14 @@ TEST(Quote, PricesWhatItOrders)
         const Quote quote = quoteFor(basket, prices);
         EXPECT_EQ(quote.labelMedal(), medals);
         EXPECT_EQ(quote.labelMedalSuppl(), extra);
-        EXPECT_EQ(euros(quote.Total), total);
+        EXPECT_EQ(amount(quote.Total), total);
         EXPECT_TRUE(std::ranges::equal(quote.items, quantities, {}, &ItemWithCount::quantity)) << medals;
     }
     // A quote made before a change of language is worded in the new one.
     const Quote quote = quoteFor({Offer::Custom, false, false, 2501}, prices);
     I18n::SetLocale("en-US");
     EXPECT_EQ(quote.labelMedal() + ", " + quote.labelMedalSuppl(), "2 500 custom medals, 1 extra medal");
+    EXPECT_EQ(amount(1140.5) + ", " + amount(390, 0), "€1140.50, €390");
 }
 
 TEST(RecapRules, EveryoneHasAMedalWhenNoPlaceIsLeftOut)
@@ -79,9 +80,9 @@ TEST(RecapRules, WordsItsSentences)
     EXPECT_TRUE(GetEmailInvitationsConfigText(trial).endsWith("Velkcup partiront à J-7, J-3 et J-1."));
     trial.private_event = true;
     EXPECT_EQ(GetEmailInvitationsConfigText(trial), "Les mails d'invitation partiront à J-3 et J-1.");
-    EXPECT_EQ(GetOrganizerRightsText({}), "dont les droits sont :");
+    EXPECT_EQ(GetOrganizerRightsText({}), "dont les droits sont :");
     EXPECT_EQ(GetOrganizerRightsText({.add_users_permitted = true, .add_pro_users_permitted = true}),
-              "dont les droits sont : ajout d'organisateurs et accès aux participants.");
+              "dont les droits sont : ajout d'organisateurs et accès aux participants.");
     EXPECT_EQ(GetRankText(1, 3), "Cette médaille sera attribuée entre la 1ère place et la 3ème place");
     EXPECT_EQ(GetRankText(4, 0), "Cette médaille sera attribuée à partir de la 4ème place");
     I18n::SetLocale("en-US");

@@ -167,7 +167,7 @@ struct CrossRoleJourney : WizardJourney {
         type("emailfield", email);
         tap("ButtonConfirmer");
         tap("PanelEnregistrementReussi/Close");
-        expectText("NbreInvitations", "Nombre d'inscrits: 1");
+        expectText("NbreInvitations", "Nombre d'inscrits : 1");
         saveTo();
     }
     void launchTheEvent()

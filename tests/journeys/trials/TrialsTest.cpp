@@ -572,7 +572,7 @@ TEST_F(Trials, ListsThatCouldNotBeReadSaySoAndAreReadAgainInPlace)
              tap("noDemand");
              tap("Panel3Choix/Close");
          },
-         "TrialNotReadWhole", "Toutes les équipes n’ont pas pu être lues : la liste est incomplète.",
+         "TrialNotReadWhole", "Toutes les équipes n’ont pas pu être lues : la liste est incomplète.",
          "Résultats (3)", "ButtonValider", "PATCH /trials/results", "scores", distribute},
         {"races",
          "POST",

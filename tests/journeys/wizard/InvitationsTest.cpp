@@ -25,7 +25,7 @@ TEST_F(Invitations, InvitesIntoTheSecondOfTheTeamsJustMade)
     picture("guests-ways");
     tap("noDemand");
     tap("Panel2Choix/Close");
-    expectText("NbreInvitations", "Nombre d'inscrits: 0");
+    expectText("NbreInvitations", "Nombre d'inscrits : 0");
     picture("guests-none");
     saveTo();
 
@@ -56,7 +56,7 @@ TEST_F(Invitations, InvitesIntoTheSecondOfTheTeamsJustMade)
     expectText(row + "/Info1", "Loups");
 
     choose("ChildrenDropdown", 1);
-    expectText("NbreInvitations", "Nombre d'inscrits: 0");
+    expectText("NbreInvitations", "Nombre d'inscrits : 0");
     expectHidden(row);
 }
 
@@ -76,7 +76,7 @@ TEST_F(Invitations, TrialsThatDidNotComeAreNotTheWholeEvent)
 
     server.clearFaults();
     tap("ButtonRetry");
-    expectText("NbreInvitations", "Nombre d'inscrits: 0");
+    expectText("NbreInvitations", "Nombre d'inscrits : 0");
     EXPECT_EQ(server.requests("POST", children).size(), 2);
     EXPECT_THAT(server.requests("GET", "/trials/preusers/" + event), testing::IsEmpty());
     EXPECT_THAT(server.requests("GET", "/trials/preusers/" + wizard().ChildsTrial[0]->id),
@@ -147,7 +147,7 @@ TEST_F(Invitations, TheTemplateCanBeAskedForAgainAfterAFailure)
 {
     editPrivateEvent();
     openSection(scene);
-    expectText("NbreInvitations", "Nombre d'invités: 3");
+    expectText("NbreInvitations", "Nombre d'invités : 3");
     expectHidden("Panel2Choix");
     tap("PanelAide");
     tap("Panel2Choix/Confirm");

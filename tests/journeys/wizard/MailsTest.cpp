@@ -76,7 +76,7 @@ TEST_F(Mails, APrivateEventIsSentFromAnAccount)
     // Only the back end's answer calls the address no account's.
     for (const auto& [mode, text] :
          {std::pair{"500", "Le compte n'a pas pu être vérifié. Réessayez dans un moment."},
-          {"drop", "Le compte n'a pas pu être vérifié : pas de connexion."}}) {
+          {"drop", "Le compte n'a pas pu être vérifié : pas de connexion."}}) {
         SCOPED_TRACE(mode);
         server.fault("GET", "/users/search", mode, Standin::always);
         type("OrganizerMail", QString("someone-%1@example.org").arg(mode));
