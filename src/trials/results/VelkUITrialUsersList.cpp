@@ -96,12 +96,14 @@ void VelkUITrialUsersList::setPayment(Payment payment)
     Q_EMIT paymentChanged();
 }
 
-/// An unpaid event shows its races as anyone's, its distribution shut. One whose payment is not known yet
-/// waits for it beside its notice, which reads it again.
+/// An unpaid event shows its races as anyone's, its distribution shut; from her own events, the organiser
+/// meets the notice that asks her to pay for it, and no race. One whose payment is not known yet waits for it
+/// beside its notice, which reads it again.
 void VelkUITrialUsersList::loadRaces()
 {
-    if (m_payment != Payment::Unknown)
-        GetChildsTrials({"NoTrialFound", "NoConnexion..."});
+    if (m_payment == Payment::Unknown || (m_payment == Payment::Unpaid && wizard().FromDisplayOwnEvents))
+        return;
+    GetChildsTrials({"NoTrialFound", "NoConnexion..."});
 }
 
 void VelkUITrialUsersList::showTrial()

@@ -283,14 +283,40 @@ TEST_F(Trials, AnUnpaidEventDistributesNothingWhicheverWayItsResultsAreOpened)
 }
 
 // The races of an unpaid event show their participants as anyone's do; only the distribution stays shut.
-TEST_F(Trials, AnUnpaidEventShowsItsRacesAndTheirParticipantsWhicheverWayItIsOpened)
+// From her own events the organiser meets the notice to pay for it, and no race.
+TEST_F(Trials, AnUnpaidEventShowsItsRacesAndTheirParticipantsButToItsOrganiserFromHerOwnEvents)
 {
     const demo::Event& unpaid = demo::unpaidRaceEvent;
     const struct {
         const char* way;
         std::function<void()> open;
-    } ways[]{
+    } ownWays[]{
         {"own events", [&] { openOwn(unpaid, "PanelResultats"); }},
+        {"own events, payment checked again",
+         [&] {
+             server.fault("GET", "/results/status", "refuse");
+             openOwn(unpaid, "PanelResultats");
+             tap("CheckAgain");
+         }},
+    };
+    for (const auto& [way, open] : ownWays) {
+        SCOPED_TRACE(way);
+        server.clearRequests();
+        open();
+        expectShown("PanelNoPayment");
+        idle();
+        picture(QString("results-unpaid-races-") + QString(way).replace(", ", "-").replace(' ', '-'));
+        EXPECT_FALSE(shown("TrialChilds") && text("TrialChilds") == "Découverte") << "no race is shown";
+        expectRaceArrows(false);
+        EXPECT_FALSE(shown("Panel3Choix"));
+        distributeAnyway();
+        expectNothingDistributed();
+    }
+
+    const struct {
+        const char* way;
+        std::function<void()> open;
+    } ways[]{
         {"events list", [&] { openByCode(demo::organiser, unpaid, "PanelResultats"); }},
         {"participants tab",
          [&] {
@@ -302,10 +328,10 @@ TEST_F(Trials, AnUnpaidEventShowsItsRacesAndTheirParticipantsWhicheverWayItIsOpe
              openByCode(demo::organiser, unpaid, "PanelMedailles");
              tap("ButtonResultats");
          }},
-        {"payment checked again",
+        {"events list, payment checked again",
          [&] {
              server.fault("GET", "/results/status", "refuse");
-             openOwn(unpaid, "PanelResultats");
+             openByCode(demo::organiser, unpaid, "PanelResultats");
              tap("CheckAgain");
          }},
     };
@@ -317,7 +343,7 @@ TEST_F(Trials, AnUnpaidEventShowsItsRacesAndTheirParticipantsWhicheverWayItIsOpe
         expectText("ButtonResultats", "Résultats (3)");
         expectRaceArrows(true);
         idle();
-        picture(QString("results-unpaid-races-") + QString(way).replace(' ', '-'));
+        picture(QString("results-unpaid-races-") + QString(way).replace(", ", "-").replace(' ', '-'));
         EXPECT_FALSE(shown("Panel3Choix") || (shown("ButtonValider") && item("ButtonValider")->isEnabled()));
         tap("NextRace");
         expectText("TrialChilds", "Élite");
