@@ -24,7 +24,8 @@ Scene {
     Rectangle {
         objectName: "PanelMenu"
         x: (menu.opened - 1) * width
-        width: 312
+        // A strip of the screen beside it stays in sight, to be tapped to close it.
+        width: Math.min(312, parent.width - Theme.huge - Theme.large)
         height: parent.height
         color: Surface.card
         Surface.dark: true

@@ -23,13 +23,15 @@ Card {
 
         property string glyph
 
+        // A third of the row each, whatever their labels; the icon goes where the label needs its room.
         Layout.fillWidth: true
+        Layout.preferredWidth: 1
         contentItem: RowLayout {
             spacing: Theme.tiny
 
             Item { Layout.fillWidth: true }
-            Icon { glyph: link.glyph; size: 18; color: Surface.muted }
-            Label { Layout.fillWidth: false; text: link.text; role: Label.Caption; font.weight: Font.Medium; color: Surface.text; lines: 1 }
+            Icon { visible: link.availableWidth >= label.implicitWidth + width + Theme.tiny; glyph: link.glyph; size: 18; color: Surface.muted }
+            Label { id: label; Layout.fillWidth: false; text: link.text; role: Label.Caption; font.weight: Font.Medium; color: Surface.text; lines: 1 }
             Item { Layout.fillWidth: true }
         }
     }
@@ -50,7 +52,7 @@ Card {
                 Label { objectName: "TextEventModel2"; Layout.maximumWidth: implicitWidth + 1; text: row.detail; lines: 1 }
                 Badge { objectName: "ImageLance"; visible: row.controller.ownMode && row.launched; tone: Tone.Success; text: qsTrId("TrialsLaunched") }
             }
-            Label { objectName: "TextDate"; text: row.dateText; role: Label.Caption; lines: 1 }
+            Label { objectName: "TextDate"; text: row.dateText; role: Label.Caption; lines: 2 }
         }
         IconButton {
             objectName: "PanelPoubelle"
