@@ -27,9 +27,9 @@ Tappable {
         font.pixelSize: 14
         color: tab.checked ? Theme.accentInk : Surface.muted
         centred: true
-        lines: 1
-        // Where the row is too narrow for every label, they shrink before they are cut.
-        fontSizeMode: Text.HorizontalFit
+        lines: 2
+        // Where a label is too long for its tab, it takes a second line, then shrinks before it is cut.
+        fontSizeMode: Text.Fit
         minimumPixelSize: 11
         verticalAlignment: Text.AlignVCenter
     }
