@@ -78,7 +78,7 @@ Scene {
             Divider { Layout.leftMargin: Theme.tiny; Layout.rightMargin: Theme.tiny }
             Entry {
                 objectName: "MenuCreate"
-                glyph: "add_circle_outline"
+                glyph: "add_circle"
                 text: qsTrId("MenuCreate")
                 onClicked: menu.controller.GotoTrialCreateAccueilScene()
             }
@@ -109,7 +109,7 @@ Scene {
             Divider { Layout.leftMargin: Theme.tiny; Layout.rightMargin: Theme.tiny }
             Entry {
                 objectName: "MenuProfile"
-                glyph: "person_outline"
+                glyph: "person"
                 text: qsTrId("MenuProfile")
                 onClicked: menu.controller.GotoProfilScene()
             }
@@ -121,7 +121,7 @@ Scene {
             }
             Entry {
                 objectName: "MenuAbout"
-                glyph: "info_outline"
+                glyph: "info"
                 text: qsTrId("MenuAbout")
                 onClicked: menu.controller.GotoAproposScene()
             }
