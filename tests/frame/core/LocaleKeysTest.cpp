@@ -66,5 +66,34 @@ TEST(LocaleKeys, FrenchQuestionsAndExclamationsStandAfterANoBreakSpace)
     }
 }
 
+/// Every text of `locale`, by key; the forms of a plural joined by lines.
+QHash<QString, QString> textsOf(const QString& locale)
+{
+    const auto groups = QJsonDocument::fromJson(readResource("Locales/" + locale + ".json").value()).object();
+    QHash<QString, QString> texts;
+    for (const QJsonValue& group : groups) {
+        const QJsonObject entries = group.toObject();
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            QStringList forms{entry->toString()};
+            for (const QJsonValue& form : entry->toObject())
+                forms << form.toString();
+            texts.insert(entry.key(), forms.join('\n'));
+        }
+    }
+    return texts;
+}
+
+// "remettez-les", "e-mail": a line that ends at such a hyphen leaves half a word hanging.
+TEST(LocaleKeys, FrenchWordsAreNeverSplitAtTheirHyphen)
+{
+    const QRegularExpression breakable(R"(\p{L}-\p{L})");
+    QStringList split;
+    for (const auto& [key, text] : textsOf("fr-FR").asKeyValueRange()) {
+        if (text.contains(breakable))
+            split << key + ": " + text;
+    }
+    EXPECT_EQ(split.join('\n'), "");
+}
+
 } // namespace
 } // namespace velk

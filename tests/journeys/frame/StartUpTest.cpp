@@ -33,7 +33,7 @@ QStringList embeddedFamilies()
 TEST_F(StartUp, OffersTheWaysInWithoutAToken)
 {
     launch();
-    expectText("ConnexionButton", "Se connecter par e-mail");
+    expectText("ConnexionButton", "Se connecter par e\u2011mail");
     picture("start");
     EXPECT_TRUE(VelkParameters::instance()->ShowEventCodePopup);
     VelkLocalizationManager::Instance().SetLanguage("en-US");
