@@ -28,7 +28,9 @@ Tappable {
         color: tab.checked ? Theme.accentInk : Surface.muted
         centred: true
         lines: 2
-        // Where a label is too long for its tab, it takes a second line, then shrinks before it is cut.
+        // Where a label is too long for its tab, it takes a second line between words, then shrinks before it
+        // is cut: a word is never split.
+        wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
         minimumPixelSize: 11
         verticalAlignment: Text.AlignVCenter

@@ -35,7 +35,7 @@ TappableCard {
         columnSpacing: Theme.medium
         rowSpacing: Theme.tiny
 
-        IconDisc { id: disc; Layout.row: 0; Layout.column: 0; Layout.rowSpan: 2; visible: row.glyph !== ""; glyph: row.glyph }
+        IconDisc { id: disc; Layout.row: 0; Layout.column: 0; Layout.rowSpan: row.stacked ? 2 : 1; visible: row.glyph !== ""; glyph: row.glyph }
         TitledText { id: texts; Layout.row: 0; Layout.column: 1; title: row.text }
         RowLayout {
             id: trailing
@@ -45,6 +45,6 @@ TappableCard {
             visible: children.length > 0
             spacing: Theme.tiny
         }
-        Icon { id: chevronIcon; Layout.row: 0; Layout.column: 3; Layout.rowSpan: 2; visible: row.chevron; glyph: "chevron_right"; color: Surface.muted }
+        Icon { id: chevronIcon; Layout.row: 0; Layout.column: 3; Layout.rowSpan: row.stacked ? 2 : 1; visible: row.chevron; glyph: "chevron_right"; color: Surface.muted }
     }
 }

@@ -82,12 +82,15 @@ QStringList misfitsOf(const QQuickItem* item)
         if (item->property("truncated").toBool())
             found << "cut short";
         const QFontMetricsF metrics(font);
-        for (const QString& word :
-             drive::ownText(item).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        const QStringList words = drive::ownText(item).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        for (const QString& word : words) {
             if (!fits && item->property("wrapMode").toInt() != 0 &&
                 metrics.horizontalAdvance(word) > item->width() + 0.5)
                 found << QString("\"%1\" broken").arg(word);
         }
+        // More lines than words: one of them was split, at whatever size the text fitted itself to.
+        if (item->property("lineCount").toInt() > words.size())
+            found << QString("%1 lines").arg(item->property("lineCount").toInt());
     }
     const QRectF rect = drive::windowRect(item);
     if (!scrollsAcross && (rect.left() < allowed->left() - 0.5 || rect.right() > allowed->right() + 0.5))
