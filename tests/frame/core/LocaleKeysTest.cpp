@@ -83,16 +83,21 @@ QHash<QString, QString> textsOf(const QString& locale)
     return texts;
 }
 
-// "remettez-les", "e-mail": a line that ends at such a hyphen leaves half a word hanging.
-TEST(LocaleKeys, FrenchWordsAreNeverSplitAtTheirHyphen)
+// "remettez-les", "e-mail", "3-D": a line that ends at such a hyphen leaves half a word hanging. English
+// compounds such as "sign-in" may break there.
+TEST(LocaleKeys, WordsAreNeverSplitAtTheirHyphen)
 {
-    const QRegularExpression breakable(R"(\p{L}-\p{L})");
-    QStringList split;
-    for (const auto& [key, text] : textsOf("fr-FR").asKeyValueRange()) {
-        if (text.contains(breakable))
-            split << key + ": " + text;
+    const QHash<QString, QRegularExpression> breakable{
+        {"fr-FR", QRegularExpression(R"(\p{L}-\p{L})")},
+        {"en-US", QRegularExpression(R"(\b(e-mail|3-D))", QRegularExpression::CaseInsensitiveOption)}};
+    for (const auto& [locale, hyphen] : breakable.asKeyValueRange()) {
+        QStringList split;
+        for (const auto& [key, text] : textsOf(locale).asKeyValueRange()) {
+            if (text.contains(hyphen))
+                split << key + ": " + text;
+        }
+        EXPECT_EQ(split.join('\n'), "") << qPrintable(locale);
     }
-    EXPECT_EQ(split.join('\n'), "");
 }
 
 } // namespace

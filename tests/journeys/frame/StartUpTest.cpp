@@ -37,7 +37,7 @@ TEST_F(StartUp, OffersTheWaysInWithoutAToken)
     picture("start");
     EXPECT_TRUE(VelkParameters::instance()->ShowEventCodePopup);
     VelkLocalizationManager::Instance().SetLanguage("en-US");
-    expectText("ConnexionButton", "Sign in with e-mail");
+    expectText("ConnexionButton", "Sign in with e\u2011mail");
 
     service<DataFolder>().write(VelkParameters::RefreshTokenFileName, "");
     launch();
