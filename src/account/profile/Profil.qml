@@ -53,10 +53,10 @@ Page {
                 Label { objectName: "InscriptionDate"; Layout.topMargin: Theme.tiny; role: Label.Caption }
             }
         }
-        NavRow { objectName: "showInfosPerso"; glyph: "person_outline"; text: qsTrId("ProfileIdentity"); onClicked: page.controller.showInfosPerso() }
+        NavRow { objectName: "showInfosPerso"; glyph: "person"; text: qsTrId("ProfileIdentity"); onClicked: page.controller.showInfosPerso() }
         NavRow { objectName: "showAdresse"; glyph: "home"; text: qsTrId("ProfileAddress"); onClicked: page.controller.showAdresse() }
-        NavRow { objectName: "showEmail"; glyph: "mail_outline"; text: qsTrId("SignInEmail"); onClicked: email.visible = true }
-        NavRow { objectName: "showMdp"; glyph: "lock_outline"; text: qsTrId("PasswordUC"); onClicked: password.visible = true }
+        NavRow { objectName: "showEmail"; glyph: "mail"; text: qsTrId("SignInEmail"); onClicked: email.visible = true }
+        NavRow { objectName: "showMdp"; glyph: "lock"; text: qsTrId("PasswordUC"); onClicked: password.visible = true }
         NavRow { objectName: "showAbonnement"; glyph: "card_membership"; text: qsTrId("ProfilePlan"); onClicked: plan.open() }
         NavRow {
             objectName: "showDeconnexion"

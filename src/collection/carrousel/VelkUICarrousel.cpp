@@ -36,9 +36,9 @@ QString userLine(const VelkEvent& result)
     return name + " / " + placeText(result.resultNumber);
 }
 
-Stroke strokeOf(QPointF travel, quint64 milliseconds)
+Stroke strokeOf(QPointF travel, const QQuickItem* scene, quint64 milliseconds)
 {
-    return {QVector2D(travel) * TouchSurface::pixelsPerPoint, double(milliseconds) / 1000.0};
+    return {QVector2D(travel) * TouchSurface::pixelsPerPoint(scene), double(milliseconds) / 1000.0};
 }
 
 } // namespace
@@ -293,7 +293,7 @@ void VelkUICarrousel::touchMoved(QPointF position)
     // going away from there is moving, however far apart its moves come in: when frames are late, a drag's
     // moves can come in slower than a held finger turns the carrousel.
     const QPointF away = position - lastDefilPos;
-    const bool trembles = strokeOf(away, m_eventTime - m_beganAt).isTap();
+    const bool trembles = strokeOf(away, root(), m_eventTime - m_beganAt).isTap();
     const qreal drift = QVector2D(away).length();
     if (trembles && drift <= m_drift + creep)
         return;
@@ -309,7 +309,7 @@ void VelkUICarrousel::touchMoved(QPointF position)
 void VelkUICarrousel::touchEnded(QPointF position)
 {
     m_heldStill.stop();
-    const Stroke stroke = strokeOf(position - beganDefilPos, m_eventTime - m_beganAt);
+    const Stroke stroke = strokeOf(position - beganDefilPos, root(), m_eventTime - m_beganAt);
     if (stroke.isSwipe())
         turn(stroke.travel.x() < 0 ? +1 : -1);
     else if (stroke.isTap() && stroke.duration <= longestTap)

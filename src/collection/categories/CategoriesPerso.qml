@@ -23,6 +23,11 @@ Page {
         }
         SectionTitle { text: qsTrId("CategoryColour") }
         Grid {
+            id: colours
+
+            // As large as three fit across.
+            readonly property int cell: Math.min(90, Math.floor((parent.width - 2 * spacing) / columns))
+
             Layout.alignment: Qt.AlignHCenter
             columns: 3
             spacing: Theme.large
@@ -45,7 +50,7 @@ Page {
                     Accessible.checked: checked
                     onClicked: page.controller.ChooseColor(modelData)
 
-                    contentItem: Avatar { size: 76; image: page.controller.tileOf(circle.modelData) }
+                    contentItem: Avatar { size: colours.cell - 2 * circle.padding; image: page.controller.tileOf(circle.modelData) }
                     background: Rectangle {
                         objectName: "SelectedCircle"
                         visible: circle.checked

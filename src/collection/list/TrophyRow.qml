@@ -67,7 +67,7 @@ TappableCard {
             spacing: Theme.tiny
 
             Label { objectName: "TextEventModel"; text: row.title; role: Label.Heading; font.pixelSize: 16; lines: 2 }
-            Label { objectName: "TextEventModel2"; visible: text !== ""; text: row.detail; role: Label.Caption; lines: 1 }
+            Label { objectName: "TextEventModel2"; visible: text !== ""; text: row.detail; role: Label.Caption; lines: 2 }
             Loader {
                 active: row.certified
                 visible: active

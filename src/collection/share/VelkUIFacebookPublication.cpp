@@ -126,7 +126,8 @@ void VelkUIFacebookPublication::placeSponsorLogo()
     logo.show();
     // The size is the server's, and must not let the logo swallow the card.
     if (m_event->sponsorSize.width() > 0)
-        logo.item()->setSize((m_event->sponsorSize / TouchSurface::pixelsPerPoint).boundedTo({207, 207}));
+        logo.item()->setSize(
+            (m_event->sponsorSize / TouchSurface::pixelsPerPoint(logo.item())).boundedTo({207, 207}));
     ImageLogoVelkcup.setShown(position != 3);
     ImageLogoVelkcupHaut.setShown(position == 3);
 }

@@ -24,7 +24,8 @@ Scene {
     Rectangle {
         objectName: "PanelMenu"
         x: (menu.opened - 1) * width
-        width: 312
+        // A strip of the screen beside it stays in sight, to be tapped to close it.
+        width: Math.min(312, parent.width - Theme.huge - Theme.large)
         height: parent.height
         color: Surface.card
         Surface.dark: true
@@ -77,7 +78,7 @@ Scene {
             Divider { Layout.leftMargin: Theme.tiny; Layout.rightMargin: Theme.tiny }
             Entry {
                 objectName: "MenuCreate"
-                glyph: "add_circle_outline"
+                glyph: "add_circle"
                 text: qsTrId("MenuCreate")
                 onClicked: menu.controller.GotoTrialCreateAccueilScene()
             }
@@ -108,7 +109,7 @@ Scene {
             Divider { Layout.leftMargin: Theme.tiny; Layout.rightMargin: Theme.tiny }
             Entry {
                 objectName: "MenuProfile"
-                glyph: "person_outline"
+                glyph: "person"
                 text: qsTrId("MenuProfile")
                 onClicked: menu.controller.GotoProfilScene()
             }
@@ -120,7 +121,7 @@ Scene {
             }
             Entry {
                 objectName: "MenuAbout"
-                glyph: "info_outline"
+                glyph: "info"
                 text: qsTrId("MenuAbout")
                 onClicked: menu.controller.GotoAproposScene()
             }

@@ -108,6 +108,9 @@ InputFrame {
                     color: field.placeholderColor
                     opacity: 0.8
                     lines: 1
+                    // A pattern such as "dd/mm/yyyy" in a narrow field shrinks rather than lose its end.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 13
                     horizontalAlignment: input.horizontalAlignment
                     verticalAlignment: Text.AlignVCenter
                     Accessible.ignored: true

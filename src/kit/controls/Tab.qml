@@ -27,9 +27,11 @@ Tappable {
         font.pixelSize: 14
         color: tab.checked ? Theme.accentInk : Surface.muted
         centred: true
-        lines: 1
-        // Where the row is too narrow for every label, they shrink before they are cut.
-        fontSizeMode: Text.HorizontalFit
+        lines: 2
+        // Where a label is too long for its tab, it takes a second line between words, then shrinks before it
+        // is cut: a word is never split.
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
         minimumPixelSize: 11
         verticalAlignment: Text.AlignVCenter
     }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import velkcup.kit
 
-// A row of Tab items of equal width.
+// A row of Tab items of equal width, whatever their labels, so that none moves when another is chosen.
 Rectangle {
     default property alias tabs: row.data
 

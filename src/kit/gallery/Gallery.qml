@@ -54,8 +54,8 @@ Page {
             RowLayout {
                 spacing: Theme.medium
 
-                DateField { objectName: "Date"; label: "Date"; onEdited: text => echo.text = text }
-                ClockField { label: "Time"; text: "0930" }
+                DateField { objectName: "Date"; Layout.preferredWidth: 210; label: "Date"; onEdited: text => echo.text = text }
+                ClockField { Layout.preferredWidth: 140; label: "Time"; text: "0930" }
             }
             Choice {
                 objectName: "Distance"

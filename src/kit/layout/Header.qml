@@ -34,7 +34,8 @@ Rectangle {
                 objectName: "Title"
                 visible: text !== "" || subtitle.text === ""
                 role: Label.Heading
-                lines: 1
+                // On a narrow screen, a long title or subtitle takes a second line rather than lose its end.
+                lines: subtitle.visible ? 1 : 2
                 Accessible.role: Accessible.Heading
             }
             Label {
@@ -42,7 +43,7 @@ Rectangle {
                 objectName: "Subtitle"
                 visible: text !== ""
                 role: title.visible ? Label.Caption : Label.Heading
-                lines: 1
+                lines: 2
             }
         }
         Row {

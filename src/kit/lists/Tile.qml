@@ -18,6 +18,7 @@ TappableCard {
     bottomInset: Theme.tiny
     leftInset: Theme.tiny
     rightInset: Theme.tiny
+    horizontalPadding: Theme.small
 
     contentItem: ColumnLayout {
         spacing: Theme.tiny

@@ -6,7 +6,8 @@ import velkcup.kit
 GridView {
     id: grid
 
-    property int columns: Math.max(3, Math.floor(width / 150))
+    // Three or more, but two where three would leave a caption's word too little room.
+    property int columns: Math.max(Math.min(3, Math.floor(width / 110)), Math.floor(width / 150), 1)
     // Height over width of a cell.
     property real cellRatio: 1.25
 

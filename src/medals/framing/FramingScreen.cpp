@@ -12,8 +12,6 @@
 namespace velk {
 namespace {
 
-constexpr qreal unitsPerPoint = TouchSurface::pixelsPerPoint;
-
 qreal zoomDivisor()
 {
     const QString& model = service<SystemInfo>().model;
@@ -46,14 +44,19 @@ void FramingScreen::showPicture(const QString& path)
     photoCadree();
 }
 
+qreal FramingScreen::unitsPerPoint() const
+{
+    return TouchSurface::pixelsPerPoint(root());
+}
+
 QSizeF FramingScreen::windowSize() const
 {
-    return m_framing.window / unitsPerPoint;
+    return m_framing.window / unitsPerPoint();
 }
 
 void FramingScreen::setWindowSize(QSizeF size)
 {
-    m_framing.window = size * unitsPerPoint;
+    m_framing.window = size * unitsPerPoint();
     Q_EMIT placementChanged();
 }
 
@@ -61,7 +64,8 @@ QRectF FramingScreen::placement() const
 {
     const QRectF place = m_framing.placement();
     const QPointF topLeft(place.x(), m_framing.window.height() - place.y() - place.height());
-    return {topLeft / unitsPerPoint, place.size() / unitsPerPoint};
+    const qreal units = unitsPerPoint();
+    return {topLeft / units, place.size() / units};
 }
 
 void FramingScreen::pan(QVector2D travel)

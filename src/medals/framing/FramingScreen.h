@@ -71,6 +71,8 @@ protected:
     }
 
 private:
+    /// The picture is placed in the canvas units of the finger's moves.
+    qreal unitsPerPoint() const;
     void showPicture(const QString& path);
     void uploadFailed(const Failure& error);
     bool suivantButtonInProcess() const { return loadingCircle.shown(); }

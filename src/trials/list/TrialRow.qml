@@ -22,14 +22,20 @@ Card {
         id: link
 
         property string glyph
+        property bool withIcon: true
 
+        // Room for the icon beside the label.
+        readonly property bool roomy: availableWidth >= label.implicitWidth + 18 + Theme.tiny
+
+        // A third of the row each, whatever their labels.
         Layout.fillWidth: true
+        Layout.preferredWidth: 1
         contentItem: RowLayout {
             spacing: Theme.tiny
 
             Item { Layout.fillWidth: true }
-            Icon { glyph: link.glyph; size: 18; color: Surface.muted }
-            Label { Layout.fillWidth: false; text: link.text; role: Label.Caption; font.weight: Font.Medium; color: Surface.text; lines: 1 }
+            Icon { visible: link.withIcon; glyph: link.glyph; size: 18; color: Surface.muted }
+            Label { id: label; Layout.fillWidth: false; text: link.text; role: Label.Caption; font.weight: Font.Medium; color: Surface.text; lines: 1 }
             Item { Layout.fillWidth: true }
         }
     }
@@ -50,7 +56,7 @@ Card {
                 Label { objectName: "TextEventModel2"; Layout.maximumWidth: implicitWidth + 1; text: row.detail; lines: 1 }
                 Badge { objectName: "ImageLance"; visible: row.controller.ownMode && row.launched; tone: Tone.Success; text: qsTrId("TrialsLaunched") }
             }
-            Label { objectName: "TextDate"; text: row.dateText; role: Label.Caption; lines: 1 }
+            Label { objectName: "TextDate"; text: row.dateText; role: Label.Caption; lines: 2 }
         }
         IconButton {
             objectName: "PanelPoubelle"
@@ -111,12 +117,17 @@ Card {
         }
     }
     RowLayout {
+        id: links
+
+        // The icons go where one label needs their room.
+        readonly property bool roomy: participants.roomy && results.roomy && medals.roomy
+
         Layout.topMargin: -Theme.tiny
         Layout.bottomMargin: -Theme.small
         spacing: 0
 
-        Link { objectName: "PanelParticipants"; glyph: "people_outline"; text: qsTrId("TrialsParticipants"); onClicked: row.controller.OnClickParticipants(row.trialId) }
-        Link { objectName: "PanelResultats"; glyph: "leaderboard"; text: qsTrId("BoutonResultats_Resultats"); onClicked: row.controller.OnClickResultats(row.trialId) }
-        Link { objectName: "PanelMedailles"; glyph: "military_tech"; text: qsTrId("HubMedals"); onClicked: row.controller.OnClickTrophies(row.trialId) }
+        Link { id: participants; withIcon: links.roomy; objectName: "PanelParticipants"; glyph: "people_outline"; text: qsTrId("TrialsParticipants"); onClicked: row.controller.OnClickParticipants(row.trialId) }
+        Link { id: results; withIcon: links.roomy; objectName: "PanelResultats"; glyph: "leaderboard"; text: qsTrId("BoutonResultats_Resultats"); onClicked: row.controller.OnClickResultats(row.trialId) }
+        Link { id: medals; withIcon: links.roomy; objectName: "PanelMedailles"; glyph: "military_tech"; text: qsTrId("HubMedals"); onClicked: row.controller.OnClickTrophies(row.trialId) }
     }
 }

@@ -66,12 +66,16 @@ Page {
         radius: Theme.tiny
         color: Theme.parchment
 
-        Frame { objectName: "contour6"; inset: Theme.medium }
+        Frame { id: border; objectName: "contour6"; inset: Theme.medium }
         Frame { objectName: "contourX"; inset: Theme.large; visible: false }
-        ColumnLayout {
+        // A small screen scrolls the diploma inside its frame rather than let its foot run out of it.
+        ScrollColumn {
+            // Clipped just inside the inner rule, and laid out as far inside again.
             anchors.fill: parent
-            anchors.margins: 40
+            anchors.margins: border.inset + Theme.small
+            margin: 40 - anchors.margins
             spacing: Theme.tiny
+            stretch: true
 
             Spacer {}
             Logo { Layout.alignment: Qt.AlignHCenter; size: 60 }

@@ -56,7 +56,7 @@ void ExamineScreen::exitModeExaminer()
 
 void ExamineScreen::finishBuild(double downFrom, double upFrom)
 {
-    const int height = qRound(m_touches.item()->height() * TouchSurface::pixelsPerPoint);
+    const int height = qRound(m_touches.item()->height() * TouchSurface::pixelsPerPoint(m_touches.item()));
     m_gestures.band = TouchBand::measure(service<world::World>(), cam(), height, int(height * downFrom),
                                          int(height * upFrom));
     measureReach();

@@ -20,11 +20,14 @@ ColumnLayout {
         // The event's name keeps the stage's colour on a light background too, on a chip of the stage's.
         Surface.dark: true
         role: Label.Title
-        font.pixelSize: text.length > 30 ? 20 : 24
+        // Smaller where the name would take two lines at full size, which a narrow phone's stage makes more
+        // likely, so that the lines leave the trophy room.
+        font.pixelSize: text.length > 30 || whole.advanceWidth > caption.width ? 20 : 24
         color: Surface.highlight
         centred: true
         lines: 2
 
+        TextMetrics { id: whole; font.family: Theme.sans; font.pixelSize: 24; font.weight: Font.Bold; text: title.text }
         Rectangle {
             id: chip
             z: -1

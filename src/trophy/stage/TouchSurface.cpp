@@ -1,5 +1,9 @@
 #include "trophy/stage/TouchSurface.h"
 
+#include <QQuickWindow>
+
+#include <algorithm>
+
 namespace velk {
 
 TouchSurface::TouchSurface(QQuickItem* parent) : QQuickItem(parent)
@@ -55,9 +59,18 @@ void TouchSurface::wheelEvent(QWheelEvent* event)
         Q_EMIT wheelPinched(notches * spreadPerNotch);
 }
 
+float TouchSurface::pixelsPerPoint(const QQuickItem* item)
+{
+    constexpr float atFullSize = 3;
+    const QQuickWindow* window = item ? item->window() : nullptr;
+    if (!window || window->width() <= 0 || window->height() <= 0)
+        return atFullSize;
+    return atFullSize / std::min({1.0F, window->width() / 414.0F, window->height() / 736.0F});
+}
+
 QVector2D TouchSurface::toCanvas(QPointF point) const
 {
-    return QVector2D(point.x(), height() - point.y()) * pixelsPerPoint;
+    return QVector2D(point.x(), height() - point.y()) * pixelsPerPoint(this);
 }
 
 void TouchSurface::followFinger(const QEventPoint& finger)

@@ -5,14 +5,16 @@
 
 namespace velk {
 
-/// Reports the fingers that no control took, in pixels of the 1242 x 2208 canvas with y up. The mouse is a
-/// finger, the wheel a pinch, and Shift with the wheel a twist.
+/// Reports the fingers that no control took, in pixels of the canvas with y up: 1242 x 2208 at the least. The
+/// mouse is a finger, the wheel a pinch, and Shift with the wheel a twist.
 class TouchSurface : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    static constexpr float pixelsPerPoint = 3;
+    /// Canvas pixels to a point of `item`'s scene: 3, but more in a window under 414 x 736, which lays the
+    /// scenes out at its own size, so that a gesture asks the same share of the screen as on a larger phone.
+    static float pixelsPerPoint(const QQuickItem* item);
 
     explicit TouchSurface(QQuickItem* parent = nullptr);
 

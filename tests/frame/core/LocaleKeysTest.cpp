@@ -69,5 +69,39 @@ TEST(LocaleKeys, FrenchQuestionsExclamationsAndColonsStandAfterANoBreakSpace)
     }
 }
 
+/// Every text of `locale`, by key; the forms of a plural joined by lines.
+QHash<QString, QString> textsOf(const QString& locale)
+{
+    const auto groups = QJsonDocument::fromJson(readResource("Locales/" + locale + ".json").value()).object();
+    QHash<QString, QString> texts;
+    for (const QJsonValue& group : groups) {
+        const QJsonObject entries = group.toObject();
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            QStringList forms{entry->toString()};
+            for (const QJsonValue& form : entry->toObject())
+                forms << form.toString();
+            texts.insert(entry.key(), forms.join('\n'));
+        }
+    }
+    return texts;
+}
+
+// "remettez-les", "e-mail", "3-D": a line that ends at such a hyphen leaves half a word hanging. English
+// compounds such as "sign-in" may break there.
+TEST(LocaleKeys, WordsAreNeverSplitAtTheirHyphen)
+{
+    const QHash<QString, QRegularExpression> breakable{
+        {"fr-FR", QRegularExpression(R"(\p{L}-\p{L})")},
+        {"en-US", QRegularExpression(R"(\b(e-mail|3-D))", QRegularExpression::CaseInsensitiveOption)}};
+    for (const auto& [locale, hyphen] : breakable.asKeyValueRange()) {
+        QStringList split;
+        for (const auto& [key, text] : textsOf(locale).asKeyValueRange()) {
+            if (text.contains(hyphen))
+                split << key + ": " + text;
+        }
+        EXPECT_EQ(split.join('\n'), "") << qPrintable(locale);
+    }
+}
+
 } // namespace
 } // namespace velk

@@ -151,7 +151,7 @@ TEST_F(Codes, APasswordReminderIsOnlyAnnouncedOnceTheServerHasAnswered)
 
     server.fault("POST", "/passwords/forgotten", "refuse");
     tap("RenvoyerEmail");
-    expectText("RenvoyerEmail", "L’e-mail n’a pas pu partir.");
+    expectText("RenvoyerEmail", "L’e\u2011mail n’a pas pu partir.");
     tap("EnvoyerSMS");
     type("InputPhoneNumber", "0611223344");
     picture("password-sms");

@@ -91,7 +91,7 @@ TEST_F(Categories, ACustomOneIsCreatedFilledFilteredOnAndDeleted)
     hold(categoryId("Montagne"), 1.3);
     picture("filter-crosses");
     tap(categoryId("Montagne") + "/CroixSuppression");
-    expectText("Txtetesvoussur", "Êtes-vous sûr de vouloir supprimer la catégorie Montagne ?");
+    expectText("Txtetesvoussur", "Êtes\u2011vous sûr de vouloir supprimer la catégorie Montagne ?");
     EXPECT_GT(dimming(), 0) << "the filter dims the tiles behind the question";
     picture("category-delete");
     tap("CanvasDeleteTuto/Confirm");

@@ -33,11 +33,11 @@ QStringList embeddedFamilies()
 TEST_F(StartUp, OffersTheWaysInWithoutAToken)
 {
     launch();
-    expectText("ConnexionButton", "Se connecter par e-mail");
+    expectText("ConnexionButton", "Se connecter par e\u2011mail");
     picture("start");
     EXPECT_TRUE(VelkParameters::instance()->ShowEventCodePopup);
     VelkLocalizationManager::Instance().SetLanguage("en-US");
-    expectText("ConnexionButton", "Sign in with e-mail");
+    expectText("ConnexionButton", "Sign in with e\u2011mail");
 
     service<DataFolder>().write(VelkParameters::RefreshTokenFileName, "");
     launch();

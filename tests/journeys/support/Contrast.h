@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <functional>
 #include <vector>
@@ -34,16 +35,22 @@ struct ShownText {
     double opacity;
 };
 
-inline void collectTexts(QQuickItem* item, double opacity, std::vector<ShownText>& texts)
+/// `sight` is what the clipping items above leave in sight, in the window; a text scrolled out of it is not
+/// shown.
+inline void collectTexts(QQuickItem* item, double opacity, QRectF sight, std::vector<ShownText>& texts)
 {
     opacity *= item->opacity();
     // A control that is switched off may fade, as nothing can be done with it.
     if (!item->isVisible() || !item->isEnabled() || opacity < 0.05)
         return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty())
+    const QRectF place = item->mapRectToScene(item->boundingRect());
+    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
+        place.intersects(sight))
         texts.push_back({item, opacity});
+    if (item->clip())
+        sight &= place;
     for (QQuickItem* child : item->childItems())
-        collectTexts(child, opacity, texts);
+        collectTexts(child, opacity, sight, texts);
 }
 
 /// Each text that `scene` shows, against what a reader sees right around its glyphs: what is behind them,
@@ -53,7 +60,7 @@ inline void collectTexts(QQuickItem* item, double opacity, std::vector<ShownText
 inline std::vector<TextContrast> textContrasts(QQuickItem* scene, const std::function<QImage()>& grab)
 {
     std::vector<ShownText> texts;
-    collectTexts(scene, 1, texts);
+    collectTexts(scene, 1, scene->window()->contentItem()->boundingRect(), texts);
     std::vector<QColor> colours;
     std::ranges::transform(texts, std::back_inserter(colours), [](const ShownText& text) {
         return text.item->property("color").value<QColor>();

@@ -1,5 +1,6 @@
 #include "journeys/support/Journey.h"
 
+#include "drive/Reach.h"
 #include "frame/core/I18n.h"
 #include "frame/core/ObjectNames.h"
 #include "trials/participants/VelkUITrialUserParticipantList.h"
@@ -898,29 +899,33 @@ struct BigRace : Trials {
     BigRace() : Trials("large") {}
 };
 
-TEST_F(BigRace, TabsShowCountsOfThousandsWhole)
+// Whichever page is open, the tabs keep their places.
+TEST_F(BigRace, TabsShowCountsOfThousandsWholeAndStayInPlace)
 {
-    const auto expectWhole = [this] {
+    const auto expectWhole = [this](int width) {
+        QStringList places;
         for (const char* tab : {"ButtonParticipants", "ButtonResultats", "PanelMedailles"}) {
+            const QRectF place = drive::windowRect(item(tab));
+            places << QString("%1 from %2 to %3").arg(tab).arg(place.left()).arg(place.right());
             const QQuickItem* label = item(tab)->property("contentItem").value<QQuickItem*>();
             EXPECT_FALSE(label->property("truncated").toBool()) << tab;
-            // Nor shrunk to fit.
-            const QJSValue font = label->property("fontInfo").value<QJSValue>();
-            EXPECT_EQ(font.property("pixelSize").toInt(), label->property("font").value<QFont>().pixelSize())
-                << tab;
+            // Nor shrunk to fit; on the narrowest phones, only a lone long word, and never under 11 points.
+            const int drawn = label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+            EXPECT_GE(drawn, width < 375 ? 11 : label->property("font").value<QFont>().pixelSize()) << tab;
         }
+        return places;
     };
     for (const char* locale : {"fr-FR", "en-US"}) {
-        for (const QSize size : {QSize(375, 812), QSize(414, 736)}) {
+        for (const QSize size : {QSize(320, 568), QSize(375, 812), QSize(414, 736)}) {
             SCOPED_TRACE(QString("%1 %2").arg(locale).arg(size.width()).toStdString());
             options.locale = locale;
             options.size = size;
             openOwn(demo::hugeEvent, "PanelParticipants");
             expectTextContains("ButtonParticipants", "5000");
-            expectWhole();
+            const QStringList places = expectWhole(size.width());
             tap("ButtonResultats");
             expectTextContains("ButtonResultats", "5000");
-            expectWhole();
+            EXPECT_EQ(expectWhole(size.width()), places);
         }
     }
 }

@@ -192,22 +192,29 @@ TEST_F(Viewer, CorrectsTheResultOnShowEvenAfterASort)
     picture("corrected");
 }
 
+// A swipe across the same share of the screen turns it as far on the smallest phones, which lay the viewer
+// out at their own size.
 TEST_F(Viewer, CyclesTheFacesOfAFourFaceTrophy)
 {
-    signIn();
-    view("Challenge des Quatre Saisons");
-    const Exhibit& exhibit = viewer().exhibit;
-    ASSERT_EQ(exhibit.nbFaces, 4);
-    EXPECT_FALSE(exhibit.Obj->isShown());
-    tap("Icone Examiner");
-    viewer().exhibit.resetToRest();
+    for (const QSize size : {options.size, QSize(320, 568)}) {
+        SCOPED_TRACE(size.width());
+        options.size = size;
+        signIn();
+        view("Challenge des Quatre Saisons");
+        const Exhibit& exhibit = viewer().exhibit;
+        ASSERT_EQ(exhibit.nbFaces, 4);
+        EXPECT_FALSE(exhibit.Obj->isShown());
+        tap("Icone Examiner");
+        viewer().exhibit.resetToRest();
 
-    const int halfTurn = qRound(240.0 / 414 * window().width());
-    for (const int face : {0, 1, 2, 3, 0}) {
-        EXPECT_TRUE(exhibit.ObjFace[face]->isShown() && exhibit.ObjFace[face]->forward().z() > 0.5f) << face;
-        picture("face" + QString::number(face));
-        sleep(0.35); // Two touches that end closer together are a double tap.
-        drag(at(0.9, 0.5), at(0.9, 0.5) - QPoint(halfTurn, 0));
+        const int halfTurn = qRound(240.0 / 414 * window().width());
+        for (const int face : {0, 1, 2, 3, 0}) {
+            EXPECT_TRUE(exhibit.ObjFace[face]->isShown() && exhibit.ObjFace[face]->forward().z() > 0.5f)
+                << face;
+            picture(QString("face%1-%2").arg(face).arg(size.width()));
+            sleep(0.35); // Two touches that end closer together are a double tap.
+            drag(at(0.9, 0.5), at(0.9, 0.5) - QPoint(halfTurn, 0));
+        }
     }
 }
 

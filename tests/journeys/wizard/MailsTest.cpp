@@ -50,7 +50,7 @@ TEST_F(Mails, AnotherTrialShowsOnlyOnceTheOneLeftIsStored)
     tap("Email4_On");
     type("OrganizerMail", "club");
     choose("ChildrenDropdown", 1);
-    expectText("OrganizerMailError", "Veuillez entrer une adresse e-mail valide");
+    expectText("OrganizerMailError", "Veuillez entrer une adresse e\u2011mail valide");
     picture("mails-trials");
     EXPECT_THAT(server.requests("POST", config), testing::IsEmpty());
 
