@@ -73,7 +73,7 @@ Page {
         objectName: "CanvasInfoPerso"
         title: qsTrId("ProfileIdentity")
         onConfirmed: page.controller.BlocInfosPersoConfirm()
-        content: ProfileEditor.Fields {
+        content: ProfileFields {
             Field {
                 objectName: "RSurname"
                 kind: Field.Name
@@ -105,7 +105,7 @@ Page {
         objectName: "CanvasEmail"
         title: qsTrId("SignInEmail")
         onConfirmed: page.controller.BlocEmailConfirm()
-        content: ProfileEditor.Fields {
+        content: ProfileFields {
             Field {
                 objectName: "REmail"
                 kind: Field.Email
@@ -138,7 +138,7 @@ Page {
         title: qsTrId("PasswordUC")
         onConfirmed: page.controller.BlocMotdePasseConfirm()
         // Either eye reveals both fields.
-        content: ProfileEditor.Fields {
+        content: ProfileFields {
             PasswordField {
                 id: current
                 objectName: "RPassword"

@@ -13,7 +13,7 @@ ProfileEditor {
     }
 
     title: qsTrId("ProfileAddress")
-    content: ProfileEditor.Fields {
+    content: ProfileFields {
         RowLayout {
             spacing: Theme.small
 

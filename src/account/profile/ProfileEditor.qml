@@ -1,14 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Layouts
 import velkcup.kit
 
-// A popup of fields, its `content`, over two buttons, named "Confirm" and "Cancel". All is made when it is
-// first shown, since a profile holds several that are seldom opened.
+// A popup of fields, its `content` (a ProfileFields), over two buttons, named "Confirm" and "Cancel". All is
+// made when it is first shown, since a profile holds several that are seldom opened.
 Popup {
     id: editor
-
-    // The column that holds the fields.
-    component Fields: ColumnLayout { Layout.bottomMargin: Theme.small; spacing: Theme.medium }
 
     signal confirmed
 
