@@ -15,8 +15,6 @@ Item {
     required property bool warning
     required property bool opens
 
-    readonly property int chevronSize: 24
-
     signal clicked
 
     objectName: name
@@ -27,8 +25,7 @@ Item {
     RowLayout {
         id: row
         anchors.verticalCenter: parent.verticalCenter
-        // Leaves room for the chevron, which is made with the tap area.
-        width: parent.width - (line.opens ? line.chevronSize + row.spacing : 0)
+        width: parent.width
         spacing: Theme.small
 
         // Bound components cannot be made by a Loader in Qt 6.4, so the parts below reach the line by its id.
@@ -47,30 +44,21 @@ Item {
         }
         // A recap has many lines, which few of them need: made only where they show, they open it sooner.
         Loader {
-            active: line.error || line.warning
+            active: line.error
             visible: active
-            sourceComponent: Badge {
-                objectName: line.error ? "Obligatoire" : "Facultatif"
-                text: line.error ? qsTrId("RecapRequired") : qsTrId("RecapOptional")
-                tone: line.error ? Tone.Danger : Tone.Accent
-            }
+            sourceComponent: Badge { objectName: "Obligatoire"; text: qsTrId("RecapRequired"); tone: Tone.Danger }
         }
+        Loader {
+            active: line.warning
+            visible: active
+            sourceComponent: Badge { objectName: "Facultatif"; text: qsTrId("RecapOptional") }
+        }
+        Icon { visible: line.opens; glyph: "chevron_right"; color: Surface.muted }
     }
     Loader {
         anchors.fill: parent
         active: line.opens
-        sourceComponent: Tappable {
-            text: line.label || line.value
-            onClicked: line.clicked()
-
-            Icon {
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                size: line.chevronSize
-                glyph: "chevron_right"
-                color: Surface.muted
-            }
-        }
+        sourceComponent: Tappable { text: line.label || line.value; onClicked: line.clicked() }
     }
     // qmllint enable unqualified
 }
