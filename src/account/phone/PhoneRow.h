@@ -8,7 +8,12 @@ namespace velk {
 /// A dialling code and a number (PhoneField.qml), as a member of the screen that holds them.
 class PhoneRow {
 public:
-    PhoneRow(Screen* screen, const QString& fieldName) : field(screen, fieldName), m_screen(screen) {}
+    /// `popup` names the popup that holds it, when it is made with the popup's content.
+    PhoneRow(Screen* screen, const QString& fieldName, const QString& popup = {})
+        : field(screen, within(popup, fieldName)),
+          PhoneCodeDropDown(screen, within(popup, "PhoneCodeDropDown"))
+    {
+    }
 
     /// Lists the countries, and selects the language's own.
     void PopulatePhoneCodesDropDown();
@@ -26,8 +31,12 @@ private:
     int indexOf(const QString& dialCode) const;
     void select(const QString& dialCode) const;
 
-    Screen* m_screen;
-    ui::Choice PhoneCodeDropDown{m_screen, "PhoneCodeDropDown"};
+    static QString within(const QString& popup, const QString& name)
+    {
+        return popup.isEmpty() ? name : popup + '/' + name;
+    }
+
+    ui::Choice PhoneCodeDropDown;
     QList<PhoneCode> _PhoneCodesByIndex;
     QString m_stored;
     QString m_storedDigits;

@@ -73,21 +73,21 @@ Page {
         objectName: "CanvasInfoPerso"
         title: qsTrId("ProfileIdentity")
         onConfirmed: page.controller.BlocInfosPersoConfirm()
-        fields: [
+        content: ProfileFields {
             Field {
                 objectName: "RSurname"
                 kind: Field.Name
                 label: qsTrId("SignUpFirstName")
 
                 ErrorText { objectName: "RSurnameError"; text: qsTrId("SignUpFirstNameError") }
-            },
+            }
             Field {
                 objectName: "RName"
                 kind: Field.Name
                 label: qsTrId("SignUpLastName")
 
                 ErrorText { objectName: "RNameError"; text: qsTrId("SignUpLastNameError") }
-            },
+            }
             PhoneField {
                 Field {
                     objectName: "RPhone"
@@ -97,7 +97,7 @@ Page {
                     ErrorText { objectName: "RPhoneError"; text: qsTrId("SignUpPhoneError") }
                 }
             }
-        ]
+        }
     }
     ProfileAddress { objectName: "CanvasAdresse"; onConfirmed: page.controller.BlocAdressConfirm() }
     ProfileEditor {
@@ -105,7 +105,7 @@ Page {
         objectName: "CanvasEmail"
         title: qsTrId("SignInEmail")
         onConfirmed: page.controller.BlocEmailConfirm()
-        fields: [
+        content: ProfileFields {
             Field {
                 objectName: "REmail"
                 kind: Field.Email
@@ -113,7 +113,7 @@ Page {
 
                 ErrorText { objectName: "REmailError"; text: qsTrId("RegistrationEmailError") }
                 ErrorText { objectName: "REmailError2"; text: qsTrId("ProfileEmailTaken") }
-            },
+            }
             Field {
                 objectName: "Remail2"
                 kind: Field.Email
@@ -121,7 +121,7 @@ Page {
 
                 ErrorText { objectName: "RNewEmailError"; text: qsTrId("ProfileEmailsDiffer") }
             }
-        ]
+        }
     }
     Explanation {
         objectName: "CanvasEmailConfirmation"
@@ -138,7 +138,7 @@ Page {
         title: qsTrId("PasswordUC")
         onConfirmed: page.controller.BlocMotdePasseConfirm()
         // Either eye reveals both fields.
-        fields: [
+        content: ProfileFields {
             PasswordField {
                 id: current
                 objectName: "RPassword"
@@ -146,7 +146,7 @@ Page {
                 onRevealedChanged: next.revealed = revealed
 
                 ErrorText { objectName: "RPasswordError"; text: qsTrId("RegistrationWrongPassword") }
-            },
+            }
             PasswordField {
                 id: next
                 objectName: "RNewPassword"
@@ -154,7 +154,7 @@ Page {
                 onRevealedChanged: current.revealed = revealed
 
                 ErrorText { objectName: "RNewPasswordError"; text: qsTrId("SignUpPasswordError") }
-            },
+            }
             Button {
                 objectName: "showForgotMdp1"
                 Layout.bottomMargin: -Theme.medium
@@ -162,7 +162,7 @@ Page {
                 text: qsTrId("SignInForgottenPassword")
                 onClicked: forgotten.open()
             }
-        ]
+        }
     }
     Deferred {
         id: forgotten

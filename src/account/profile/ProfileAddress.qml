@@ -13,19 +13,19 @@ ProfileEditor {
     }
 
     title: qsTrId("ProfileAddress")
-    fields: [
+    content: ProfileFields {
         RowLayout {
             spacing: Theme.small
 
             Line { objectName: "RAdresseNum"; Layout.maximumWidth: 100; label: qsTrId("DeskStreetNumber") }
             Line { objectName: "RAdresseStreet"; label: qsTrId("DeskStreet") }
-        },
+        }
         RowLayout {
             spacing: Theme.small
 
             Line { objectName: "RAdressePostalCode"; Layout.maximumWidth: 100; label: qsTrId("DeskPostcode") }
             Line { objectName: "RAdressCity"; label: qsTrId("DeskCity") }
-        },
+        }
         Line { objectName: "RAdressCountry"; label: qsTrId("DeskCountry") }
-    ]
+    }
 }

@@ -1,16 +1,17 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Layouts
 import velkcup.kit
 
-// A popup of `fields` over two buttons, named "Confirm" and "Cancel".
+// A popup of fields, its `content` (a ProfileFields), over two buttons, named "Confirm" and "Cancel". All is
+// made when it is first shown, since a profile holds several that are seldom opened.
 Popup {
     id: editor
 
-    property alias fields: fields.data
-
     signal confirmed
 
-    ColumnLayout { id: fields; Layout.bottomMargin: Theme.small; spacing: Theme.medium }
-    BusyButton { buttonName: "Confirm"; text: qsTrId("Save"); onClicked: editor.confirmed() }
-    Button { objectName: "Cancel"; kind: Button.Secondary; text: qsTrId("Cancel"); onClicked: editor.visible = false }
+    ownItems: [
+        Component { BusyButton { buttonName: "Confirm"; text: qsTrId("Save"); onClicked: editor.confirmed() } },
+        Component { Button { objectName: "Cancel"; kind: Button.Secondary; text: qsTrId("Cancel"); onClicked: editor.visible = false } }
+    ]
 }

@@ -32,7 +32,6 @@ void takePendingEmail(const QString& address)
 
 void VelkUIProfil::start()
 {
-    m_phone.PopulatePhoneCodesDropDown();
     connect(&VelkUser::Instance(), &VelkUser::profileChanged, this, &VelkUIProfil::updateProfilInfos);
     updateProfilInfos();
 }
@@ -57,6 +56,8 @@ void VelkUIProfil::showInfosPerso()
     const VelkUser& user = VelkUser::Instance();
     RName.setText(user.nom);
     RSurname.setText(user.prenom);
+    // Listed here rather than at the start, since the popup's content is made when first shown.
+    m_phone.PopulatePhoneCodesDropDown();
     m_phone.showStored(user.phoneNumber);
     for (const ui::Object* mark : {&RNameError, &RSurnameError, &RPhoneError})
         mark->hide();

@@ -56,32 +56,32 @@ private:
     ui::Object m_passwordNotChanged{this, "PasswordNotChanged"};
 
     ui::Object CanvasInfoPerso{this, "CanvasInfoPerso"};
-    ui::Field RName{this, "RName"};       ///< The last name.
-    ui::Field RSurname{this, "RSurname"}; ///< The first name.
-    PhoneRow m_phone{this, "RPhone"};
-    ui::Object RNameError{this, "RNameError"};
-    ui::Object RSurnameError{this, "RSurnameError"};
-    ui::Object RPhoneError{this, "RPhoneError"};
+    ui::Field RName{this, "CanvasInfoPerso/RName"};       ///< The last name.
+    ui::Field RSurname{this, "CanvasInfoPerso/RSurname"}; ///< The first name.
+    PhoneRow m_phone{this, "RPhone", "CanvasInfoPerso"};
+    ui::Object RNameError{this, "CanvasInfoPerso/RNameError"};
+    ui::Object RSurnameError{this, "CanvasInfoPerso/RSurnameError"};
+    ui::Object RPhoneError{this, "CanvasInfoPerso/RPhoneError"};
 
     ui::Object CanvasAdresse{this, "CanvasAdresse"};
-    ui::Field RAdresseNum{this, "RAdresseNum"};
-    ui::Field RAdresseStreet{this, "RAdresseStreet"};
-    ui::Field RAdressCity{this, "RAdressCity"};
-    ui::Field RAdressePostalCode{this, "RAdressePostalCode"};
-    ui::Field RAdressCountry{this, "RAdressCountry"};
-    ui::Object RAdresseNumError{this, "RAdresseNumError"};
-    ui::Object RAdresseStreetError{this, "RAdresseStreetError"};
-    ui::Object RAdressCityError{this, "RAdressCityError"};
-    ui::Object RAdressePostalCodeError{this, "RAdressePostalCodeError"};
-    ui::Object RAdressCountryError{this, "RAdressCountryError"};
+    ui::Field RAdresseNum{this, "CanvasAdresse/RAdresseNum"};
+    ui::Field RAdresseStreet{this, "CanvasAdresse/RAdresseStreet"};
+    ui::Field RAdressCity{this, "CanvasAdresse/RAdressCity"};
+    ui::Field RAdressePostalCode{this, "CanvasAdresse/RAdressePostalCode"};
+    ui::Field RAdressCountry{this, "CanvasAdresse/RAdressCountry"};
+    ui::Object RAdresseNumError{this, "CanvasAdresse/RAdresseNumError"};
+    ui::Object RAdresseStreetError{this, "CanvasAdresse/RAdresseStreetError"};
+    ui::Object RAdressCityError{this, "CanvasAdresse/RAdressCityError"};
+    ui::Object RAdressePostalCodeError{this, "CanvasAdresse/RAdressePostalCodeError"};
+    ui::Object RAdressCountryError{this, "CanvasAdresse/RAdressCountryError"};
 
     ui::Object CanvasEmail{this, "CanvasEmail"};
     ui::Object m_emailBusy{this, "CanvasEmail/loadingCircle"};
-    ui::Field REmail{this, "REmail"};
-    ui::Field Remail2{this, "Remail2"};
-    ui::Object REmailError{this, "REmailError"};
-    ui::Object REmailError2{this, "REmailError2"};     ///< Another account has the address.
-    ui::Object RNewEmailError{this, "RNewEmailError"}; ///< The two entries differ.
+    ui::Field REmail{this, "CanvasEmail/REmail"};
+    ui::Field Remail2{this, "CanvasEmail/Remail2"};
+    ui::Object REmailError{this, "CanvasEmail/REmailError"};
+    ui::Object REmailError2{this, "CanvasEmail/REmailError2"};     ///< Another account has the address.
+    ui::Object RNewEmailError{this, "CanvasEmail/RNewEmailError"}; ///< The two entries differ.
     ui::Object CanvasEmailConfirmation{this, "CanvasEmailConfirmation"};
     ui::Label TxtResend{this, "TxtResend"};
     int m_resent = 0; ///< Each confirmation sent again adds its "...OK".
@@ -89,10 +89,10 @@ private:
 
     ui::Object CanvasMdp{this, "CanvasMdp"};
     ui::Object m_passwordBusy{this, "CanvasMdp/loadingCircle"};
-    ui::Field RPassword{this, "RPassword"};
-    ui::Field RNewPassword{this, "RNewPassword"};
-    ui::Object RPasswordError{this, "RPasswordError"};
-    ui::Object RNewPasswordError{this, "RNewPasswordError"};
+    ui::Field RPassword{this, "CanvasMdp/RPassword"};
+    ui::Field RNewPassword{this, "CanvasMdp/RNewPassword"};
+    ui::Object RPasswordError{this, "CanvasMdp/RPasswordError"};
+    ui::Object RNewPasswordError{this, "CanvasMdp/RNewPasswordError"};
 };
 
 } // namespace velk

@@ -7,8 +7,9 @@ import velkcup.kit
 // A card over its own dimmer, hidden until the controller shows it. Children follow the `text` in a column,
 // before what the kind of popup adds (its buttons).
 // The popup shown last is on top.
-// Most popups are never shown, so the card is made when first shown; the children are made with the scene,
-// since controllers hold them, and wait out of sight until then.
+// Most popups are never shown, so the card is made when first shown. The children are made with the scene
+// and wait out of sight until then; a `content` is made with the card, and a controller's handles on what it
+// holds are bound then (see Handles.h).
 Dimmer {
     id: popup
 
@@ -21,23 +22,27 @@ Dimmer {
     property int tone: Tone.Accent
     // What a kind of popup puts after the children (its buttons), made with the card.
     property list<Component> ownItems
+    // Made with the card, before the children.
+    property Component content
     property Item card: null
+    // What the controller's handles wait for before they bind what `content` holds.
+    readonly property bool deferred: card === null
 
     visible: false
     z: 10
     Surface.dark: false
     Accessible.role: Accessible.Dialog
     Accessible.name: title
-    function makeCard() {
+    function make() {
         if (!card)
             card = cardMaker.createObject(popup);
     }
 
-    Component.onCompleted: if (visible) makeCard()
+    Component.onCompleted: if (visible) make()
     onVisibleChanged: {
         if (!visible || !parent)
             return;
-        makeCard();
+        make();
         z = 1 + Math.max(10, ...Array.from(parent.visibleChildren, other => other === popup ? 0 : other.z));
         forceActiveFocus();
         entrance.restart();
@@ -60,6 +65,8 @@ Dimmer {
             color: Surface.card
             Component.onCompleted: {
                 const layout = disc.parent;
+                if (popup.content)
+                    popup.content.createObject(layout);
                 for (const item of Array.from(given.children))
                     item.parent = layout;
                 for (let i = 0; i < popup.ownItems.length; ++i)

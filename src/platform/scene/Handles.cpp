@@ -1,5 +1,6 @@
 #include "platform/scene/Handles.h"
 
+#include "platform/scene/ItemSearch.h"
 #include "platform/scene/Screen.h"
 
 #include <QAbstractItemModel>
@@ -10,6 +11,8 @@ namespace {
 
 // Qt reports an item as not visible under a hidden parent, so the flag is kept on the item beside it.
 constexpr auto ownShownFlag = "_velk_shown";
+// True on a host while the content that it makes on first showing is still to be made.
+constexpr auto deferredFlag = "deferred";
 
 } // namespace
 
@@ -25,6 +28,30 @@ Object::~Object()
         std::erase(m_screen->m_handles, this);
 }
 
+QQuickItem* Object::item() const
+{
+    // Making the content binds this handle along with the others that it holds.
+    if (!m_item && m_host)
+        QMetaObject::invokeMethod(m_host, "make");
+    return m_item;
+}
+
+bool Object::awaitHost(const QQuickItem* root)
+{
+    const qsizetype slash = m_path.indexOf('/');
+    QQuickItem* host = slash < 0 ? nullptr : findItem(root, m_path.left(slash), Look::Everywhere);
+    if (!host || !host->property(deferredFlag).toBool())
+        return false;
+    m_host = host;
+    QObject::connect(host, SIGNAL(deferredChanged()), m_screen, SLOT(bindDeferred()), Qt::UniqueConnection);
+    return true;
+}
+
+bool Object::awaitsHost() const
+{
+    return m_host && m_host->property(deferredFlag).toBool();
+}
+
 bool Object::shown() const
 {
     if (!m_item)
@@ -35,25 +62,25 @@ bool Object::shown() const
 
 void Object::setShown(bool shown) const
 {
-    if (m_item)
+    if (item())
         m_item->setProperty(ownShownFlag, shown);
     set("visible", shown);
 }
 
 QVariant Object::get(const char* property) const
 {
-    return m_item ? m_item->property(property) : QVariant();
+    return item() ? m_item->property(property) : QVariant();
 }
 
 void Object::set(const char* property, const QVariant& value) const
 {
-    if (m_item && !QQmlProperty::write(m_item, property, value))
+    if (item() && !QQmlProperty::write(m_item, property, value))
         qWarning("Cannot set %s of %s", property, qPrintable(m_item->objectName()));
 }
 
 void Object::call(const char* function) const
 {
-    if (m_item)
+    if (item())
         QMetaObject::invokeMethod(m_item, function);
 }
 

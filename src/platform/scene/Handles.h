@@ -20,7 +20,9 @@ namespace velk::ui {
 
 class Object {
 public:
-    /// `path` is an object name or a path "A/B". A scene that lacks it fails to load.
+    /// `path` is an object name or a path "A/B". A scene that lacks it fails to load. When A is a popup whose
+    /// content is made on first showing, B is bound then, and its lack is reported then; using the handle
+    /// before makes the content.
     Object(Screen* screen, QString path);
     /// A handle on an item that is already at hand, such as a row.
     explicit Object(QQuickItem* item) : m_item(item) {}
@@ -36,7 +38,7 @@ public:
     /// A control's own flag: out of play, it looks it even under a scene that covers its own.
     void setAvailable(bool available) const { set("available", available); }
 
-    QQuickItem* item() const { return m_item; }
+    QQuickItem* item() const;
     QVariant get(const char* property) const;
     /// Replaces the property's value, and its binding if it has one.
     void set(const char* property, const QVariant& value) const;
@@ -65,10 +67,14 @@ private:
     friend class velk::Screen;
 
     void retranslate() const;
+    /// Waits for the host that `m_path` names in `root`, when that host makes its content later.
+    bool awaitHost(const QQuickItem* root);
+    bool awaitsHost() const;
 
     QPointer<Screen> m_screen;
     QString m_path;
     QPointer<QQuickItem> m_item;
+    QPointer<QQuickItem> m_host; ///< Set while the content that holds the item is still to be made.
     mutable std::map<QByteArray, std::function<void()>> m_again;
 };
 

@@ -37,6 +37,8 @@ private:
 
     /// Returns the names that the scene lacks.
     QStringList bind(const QString& sceneName, QQuickItem* root);
+    /// Binds the handles on content that its host has just made.
+    Q_SLOT void bindDeferred();
     void followLanguage();
 
     QString m_sceneName;

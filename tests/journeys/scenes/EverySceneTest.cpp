@@ -30,6 +30,14 @@ struct EveryScene : Journey, testing::WithParamInterface<const char*> {
         }
         return names;
     }
+
+    /// Makes what the scene's popups make on first showing, which binds the handles on it.
+    void makeDeferredContent() const
+    {
+        const auto deferred = [](const QQuickItem* item) { return item->property("deferred").toBool(); };
+        for (QQuickItem* host : findItems(window().contentItem(), deferred, Look::Everywhere))
+            QMetaObject::invokeMethod(host, "make");
+    }
 };
 
 bool isText(const QQuickItem* item)
@@ -128,7 +136,7 @@ struct SmallPhone : EveryScene {
 };
 
 // Opened cold, without what the screen before it would have prepared. The fixture fails on any warning or
-// missing text; every control takes a finger.
+// missing text, also a name that a popup's content lacks; every control takes a finger.
 TEST_P(EveryScene, OpensWithoutWarning)
 {
     options.locale = GetParam();
@@ -139,6 +147,7 @@ TEST_P(EveryScene, OpensWithoutWarning)
         SCOPED_TRACE(scene.toStdString());
         open(scene);
         idle();
+        makeDeferredContent();
         picture(QString("scene-%1-%2").arg(GetParam(), scene));
         EXPECT_THAT(smallTargets(), testing::IsEmpty());
     }
