@@ -101,18 +101,14 @@ QStringList misfitsOf(const QQuickItem* item)
             found << QString("%1 lines").arg(item->property("lineCount").toInt());
     }
     const QRectF rect = drive::windowRect(item);
-    if (!scrollsAcross && (rect.left() < allowed->left() - 0.5 || rect.right() > allowed->right() + 0.5))
-        found << QString("across %1..%2 of %3..%4")
-                     .arg(rect.left())
-                     .arg(rect.right())
-                     .arg(allowed->left())
-                     .arg(allowed->right());
-    if (!scrollsDown && (rect.top() < allowed->top() - 0.5 || rect.bottom() > allowed->bottom() + 0.5))
-        found << QString("down %1..%2 of %3..%4")
-                     .arg(rect.top())
-                     .arg(rect.bottom())
-                     .arg(allowed->top())
-                     .arg(allowed->bottom());
+    const auto outside = [&found](const char* way, qreal from, qreal to, qreal low, qreal high) {
+        if (from < low - 0.5 || to > high + 0.5)
+            found << QString("%1 %2..%3 of %4..%5").arg(way).arg(from).arg(to).arg(low).arg(high);
+    };
+    if (!scrollsAcross)
+        outside("across", rect.left(), rect.right(), allowed->left(), allowed->right());
+    if (!scrollsDown)
+        outside("down", rect.top(), rect.bottom(), allowed->top(), allowed->bottom());
     return found;
 }
 

@@ -26,6 +26,11 @@ struct Trials : Journey {
         tap("ImageMenu");
         tap(item);
     }
+    /// A way to a screen, for tables that take each in turn.
+    struct Way {
+        const char* way;
+        std::function<void()> open;
+    };
     void openOwn(const demo::Event& event, const QString& button)
     {
         openMenuItem(demo::organiser, "MenuCreate");
@@ -238,10 +243,7 @@ TEST_F(Trials, AnUnpaidDistributionIsToldBeforeTheParticipantsAreAskedFor)
 TEST_F(Trials, AnUnpaidEventDistributesNothingWhicheverWayItsResultsAreOpened)
 {
     const demo::Event& unpaid = demo::unpaidEvent;
-    const struct {
-        const char* way;
-        std::function<void()> open;
-    } ways[]{
+    const Way ways[]{
         {"own events", [&] { openOwn(unpaid, "PanelResultats"); }},
         {"events list", [&] { openByCode(demo::organiser, unpaid, "PanelResultats"); }},
         {"participants tab",
@@ -288,10 +290,7 @@ TEST_F(Trials, AnUnpaidEventDistributesNothingWhicheverWayItsResultsAreOpened)
 TEST_F(Trials, AnUnpaidEventShowsItsRacesAndTheirParticipantsButToItsOrganiserFromHerOwnEvents)
 {
     const demo::Event& unpaid = demo::unpaidRaceEvent;
-    const struct {
-        const char* way;
-        std::function<void()> open;
-    } ownWays[]{
+    const Way ownWays[]{
         {"own events", [&] { openOwn(unpaid, "PanelResultats"); }},
         {"own events, payment checked again",
          [&] {
@@ -314,10 +313,7 @@ TEST_F(Trials, AnUnpaidEventShowsItsRacesAndTheirParticipantsButToItsOrganiserFr
         expectNothingDistributed();
     }
 
-    const struct {
-        const char* way;
-        std::function<void()> open;
-    } ways[]{
+    const Way ways[]{
         {"events list", [&] { openByCode(demo::organiser, unpaid, "PanelResultats"); }},
         {"participants tab",
          [&] {

@@ -34,13 +34,9 @@ struct PngPicture {
     }
 };
 
-/// The picture, written by libpng.
-inline QByteArray madePng(const PngPicture& picture)
+/// Has `png` write what it makes to the end of `file`.
+inline void writeInto(png_structp png, QByteArray& file)
 {
-    // A fault of the test itself stops it.
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    QByteArray file;
     png_set_write_fn(
         png, &file,
         [](png_structp writer, png_bytep data, size_t length) {
@@ -48,6 +44,16 @@ inline QByteArray madePng(const PngPicture& picture)
                 ->append(reinterpret_cast<const char*>(data), length);
         },
         nullptr);
+}
+
+/// The picture, written by libpng.
+inline QByteArray madePng(const PngPicture& picture)
+{
+    // A fault of the test itself stops it.
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    QByteArray file;
+    writeInto(png, file);
     png_set_IHDR(png, info, picture.width, picture.height(), picture.depth, picture.colourType(),
                  picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);

@@ -1,3 +1,4 @@
+#include "platform/device/MadePng.h"
 #include "support/Support.h"
 
 #include <QProcess>
@@ -76,13 +77,7 @@ QByteArray flatPng()
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     QByteArray file;
-    png_set_write_fn(
-        png, &file,
-        [](png_structp writer, png_bytep data, size_t length) {
-            static_cast<QByteArray*>(png_get_io_ptr(writer))
-                ->append(reinterpret_cast<const char*>(data), length);
-        },
-        nullptr);
+    test::writeInto(png, file);
     png_set_compression_level(png, 1);
     png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
