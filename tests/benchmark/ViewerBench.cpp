@@ -1,5 +1,6 @@
 #include "benchmark/BareView.h"
 #include "benchmark/FrameMeters.h"
+#include "benchmark/Settled.h"
 #include "journeys/support/ViewerJourney.h"
 #include "platform/service/Service.h"
 
@@ -65,15 +66,17 @@ std::vector<world::Node*> backgroundOf(const Exhibit& exhibit)
     return shown;
 }
 
-// While the trophy turns by itself. The views take turns, three times.
+// While the trophy turns by itself, once the collection's pictures are in: the clock is the whole process's,
+// and their loading is no work of the view's. The views take turns, five times, as the machine's pace drifts.
 TEST_F(ViewerBench, FrameCost)
 {
     signIn();
     view("Semi-marathon de Bordeaux");
+    awaitCollection(*this);
     const BareView bare(viewer().exhibit.nodes(), backgroundOf(viewer().exhibit), viewer().cam(),
                         window().size());
     QList<double> app, plain, aliased;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         app << frameCost(window(), bare.window());
         plain << frameCost(bare.window(), window());
         bare.setAntialiased(false);

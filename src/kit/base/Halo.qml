@@ -21,10 +21,13 @@ Item {
     // It shows and fades with the source, which it copies whatever their state.
     visible: needed && source.visible
     opacity: source.opacity
-    x: source.x - reach
-    y: source.y - reach
-    width: source.width + 2 * reach
-    height: source.height + 2 * reach
+    // A texel past its reach, where it has faded out whole, and on even pixels, so that its half-resolution
+    // texels fall where a whole screen's would.
+    readonly property real margin: reach + 2
+    x: 2 * Math.floor((source.x - margin) / 2)
+    y: 2 * Math.floor((source.y - margin) / 2)
+    width: 2 * Math.ceil((source.x + source.width + margin - x) / 2)
+    height: 2 * Math.ceil((source.y + source.height + margin - y) / 2)
     layer.enabled: true
     layer.textureSize: Qt.size(Math.ceil(width / 2), Math.ceil(height / 2))
     layer.smooth: true
@@ -34,7 +37,7 @@ Item {
     ShaderEffect {
         readonly property ShaderEffectSource mask: ShaderEffectSource {
             sourceItem: halo.source
-            sourceRect: Qt.rect(-halo.reach, -halo.reach, halo.width, halo.height)
+            sourceRect: Qt.rect(halo.x - halo.source.x, halo.y - halo.source.y, halo.width, halo.height)
             textureSize: halo.layer.textureSize
         }
         readonly property color colour: plate.colour

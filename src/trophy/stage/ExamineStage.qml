@@ -17,8 +17,19 @@ Scene {
 
     TrophyStage { id: stage }
     TouchSurface { objectName: "Touches"; anchors.fill: parent }
-    // A backdrop may be light or dark where the texts and icons are, whatever their ink.
-    Halo { needed: scene.screen.backdropBehind; source: canvas }
+    // A backdrop may be light or dark where the texts and icons are, whatever their ink. Each control has a
+    // halo of its own, so that none is blended over the trophy between them.
+    Item {
+        anchors.fill: parent
+        visible: scene.screen.backdropBehind
+        opacity: canvas.opacity
+
+        Repeater {
+            model: canvas.children
+
+            Halo { required property Item modelData; source: modelData }
+        }
+    }
 
     Item {
         id: canvas
