@@ -96,10 +96,6 @@ public:
     QString shownText() const { return get("shownText").toString(); }
     QString placeholder() const { return get("placeholder").toString(); }
     void setPlaceholder(const QString& text) const { setFixed("placeholder", text); }
-    void composePlaceholder(std::function<QString()> make) const
-    {
-        Object::compose("placeholder", std::move(make));
-    }
     void setLabel(const QString& text) const { setFixed("label", text); }
     void composeLabel(std::function<QString()> make) const { Object::compose("label", std::move(make)); }
     void clear() const { setText(""); }

@@ -161,11 +161,8 @@ QStringList Scenes::defined()
 
 void Scenes::prepare(const QString& name, QQmlEngine& engine)
 {
-    const QString qmlFile = definitions().value(name).qmlFile;
-    if (qmlFile.isEmpty())
-        return;
-    if (QPointer<QQmlComponent>& component = m_components[qmlFile]; !component)
-        component = new QQmlComponent(&engine, urlOf(qmlFile), QQmlComponent::Asynchronous, &engine);
+    if (const QString qmlFile = definitions().value(name).qmlFile; !qmlFile.isEmpty())
+        componentOf(qmlFile, engine);
 }
 
 void Scenes::load(const QString& name)
@@ -282,7 +279,7 @@ bool Scenes::open(const Change& change)
         show({change.name, nullptr}, change.kind);
         return true;
     }
-    QQmlComponent* component = componentOf(definitions().value(change.name).qmlFile);
+    QQmlComponent* component = componentOf(definitions().value(change.name).qmlFile, *qmlEngine(m_stage));
     if (component->isLoading()) {
         // Compiled beside the main thread, which goes on meanwhile; the change is applied again once it is.
         m_compiled = connect(component, &QQmlComponent::statusChanged, this, [this] {
@@ -353,11 +350,11 @@ void Scenes::show(Open scene, Change::Kind kind)
         controller->start();
 }
 
-QQmlComponent* Scenes::componentOf(const QString& qmlFile)
+QQmlComponent* Scenes::componentOf(const QString& qmlFile, QQmlEngine& engine)
 {
     QPointer<QQmlComponent>& component = m_components[qmlFile];
-    if (QQmlEngine* engine = qmlEngine(m_stage); !component)
-        component = new QQmlComponent(engine, urlOf(qmlFile), QQmlComponent::Asynchronous, engine);
+    if (!component)
+        component = new QQmlComponent(&engine, urlOf(qmlFile), QQmlComponent::Asynchronous, &engine);
     return component;
 }
 

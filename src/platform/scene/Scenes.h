@@ -87,7 +87,8 @@ private:
     bool open(const Change& change);
     void made();
     void show(Open scene, Change::Kind kind);
-    QQmlComponent* componentOf(const QString& qmlFile);
+    /// The file's component, compiled beside the main thread the first time it is asked for.
+    QQmlComponent* componentOf(const QString& qmlFile, QQmlEngine& engine);
     void close(size_t position);
     void giveInputToTop();
     QList<QObject*> controllersFromTop(const QString& objectName) const;
